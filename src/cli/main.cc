@@ -1,0 +1,15 @@
+// zsudoku: the solver engine without windows.
+#include <CLI/CLI.hpp>
+
+#include "cli/solve_command.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{
+      "zsudoku: solve Sudoku puzzles (9x9 and 16x16) the way a person does, with a\n"
+      "step-by-step solving procedure and a difficulty score."};
+  app.require_subcommand(1);
+  int exit_code = 0;
+  zentha::cli::AddSolveCommand(app, exit_code);
+  CLI11_PARSE(app, argc, argv);
+  return exit_code;
+}

@@ -1,0 +1,87 @@
+#include "cli/puzzle_input.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "engine/geometry.h"
+
+namespace zentha::cli {
+namespace {
+
+std::string Trim(const std::string& line) {
+  const char* blanks = " \t\r\n\f\v";
+  const auto first = line.find_first_not_of(blanks);
+  if (first == std::string::npos) return std::string();
+  const auto last = line.find_last_not_of(blanks);
+  return line.substr(first, last - first + 1);
+}
+
+// Longest line we look at; anything longer is reported without being kept whole.
+constexpr size_t kMaxLine = 4096;
+
+bool ReadStream(std::istream& in, const std::string& source, std::ostream& errors,
+                const std::function<void(const PuzzleLine&)>& handle) {
+  bool ok = true;
+  std::string line;
+  int line_number = 0;
+  while (std::getline(in, line)) {
+    ++line_number;
+    const std::string text = Trim(line);
+    if (text.empty() || text.front() == '#') continue;
+    PuzzleLine puzzle;
+    puzzle.source = source;
+    puzzle.line_number = line_number;
+    if (!ParsePuzzleLine(text, puzzle)) {
+      errors << source << ":" << line_number << ": a puzzle line needs 81 or 256 characters, this one has "
+             << text.size() << "\n";
+      ok = false;
+      continue;
+    }
+    handle(puzzle);
+  }
+  if (in.bad()) {
+    errors << source << ": read error after line " << line_number << "\n";
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool ParsePuzzleLine(const std::string& text, PuzzleLine& out) {
+  int grid_size = 0;
+  if (text.size() == 81) grid_size = 3;
+  if (text.size() == 256) grid_size = 4;
+  if (grid_size == 0) return false;
+  const std::string_view digits = kAllDigits.substr(0, static_cast<size_t>(grid_size * grid_size));
+  out.text = text.size() <= kMaxLine ? text : text.substr(0, kMaxLine);
+  out.grid_size = grid_size;
+  out.puzzle = text;
+  for (char& ch : out.puzzle) {
+    if (digits.find(ch) == std::string_view::npos) ch = '0';
+  }
+  return true;
+}
+
+bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_input,
+                 std::ostream& errors, const std::function<void(const PuzzleLine&)>& handle) {
+  if (files.empty()) return ReadStream(standard_input, "<stdin>", errors, handle);
+  bool ok = true;
+  for (const std::string& file : files) {
+    if (file == "-") {
+      ok &= ReadStream(standard_input, "<stdin>", errors, handle);
+      continue;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      errors << file << ": cannot open the file\n";
+      ok = false;
+      continue;
+    }
+    ok &= ReadStream(in, file, errors, handle);
+  }
+  return ok;
+}
+
+}  // namespace zentha::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zentha::cli {
+
+// One puzzle line as read: the trimmed text, and the puzzle string made from it
+// (every character outside the grid's digit set, "." included, becomes "0").
+struct PuzzleLine {
+  std::string source;  // file name, or "<stdin>"
+  int line_number = 0;
+  std::string text;
+  std::string puzzle;
+  int grid_size = 3;  // 3 for 81 characters, 4 for 256
+};
+
+// Turns one trimmed line into a puzzle; false when its length is neither 81 nor 256.
+bool ParsePuzzleLine(const std::string& text, PuzzleLine& out);
+
+// Reads puzzles, one per line, from the files (standard input when there are none). Blanks
+// around a line and a trailing carriage return are ignored; blank lines and lines starting
+// with "#" are skipped. Every bad line or unreadable file gets a message on `errors` naming the
+// file and line; the other lines are still handed to `handle`. Returns false when anything
+// was wrong.
+bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_input,
+                 std::ostream& errors, const std::function<void(const PuzzleLine&)>& handle);
+
+}  // namespace zentha::cli

@@ -1,0 +1,97 @@
+#include "engine/board.h"
+
+namespace zentha {
+
+Board::Board(int grid_size) : geometry_(grid_size) { InitGeometry(grid_size); }
+
+void Board::InitGeometry(int grid_size) {
+  geometry_ = Geometry(grid_size);
+  const size_t slots = static_cast<size_t>(geometry_.cell_count()) + 1;
+  candidates_.assign(slots, 0);
+  cell_text_.assign(slots, std::string());
+  pending_cells_.clear();
+  pending_cells_.reserve(slots);
+}
+
+void Board::ResetBoard() {
+  const DigitMask all = geometry_.full_mask();
+  for (int cell = 1; cell <= cell_count(); ++cell) {
+    cell_text_[cell].clear();
+    candidates_[cell] = all;
+  }
+  method_trace_.clear();
+  method_mark_ = 0;
+  solve_log_.clear();
+  difficulty_score_ = 0;
+  cells_to_go_ = cell_count();
+  puzzle_string_.assign(static_cast<size_t>(cell_count()), '0');
+}
+
+void Board::SetCellText(int cell, std::string_view text) {
+  if (cell < 1 || cell > cell_count()) return;
+  cell_text_[cell] = std::string(text);
+  if (!text.empty() && static_cast<size_t>(cell) <= puzzle_string_.size()) {
+    puzzle_string_[static_cast<size_t>(cell) - 1] = text.front();
+  }
+}
+
+std::string Board::MaskString(DigitMask mask) const {
+  std::string text;
+  for (int d = 0; mask != 0; ++d, mask >>= 1) {
+    if (mask & 1u) text.push_back(kAllDigits[d]);
+  }
+  return text;
+}
+
+void Board::AppendMethodTrace() {
+  if (current_method_ == kMethodGuessing) return;
+  if (current_method_ < 1 || current_method_ > static_cast<int>(kAllDigits.size())) return;
+  const char symbol = kAllDigits[current_method_ - 1];
+  if (method_trace_.empty() || method_trace_.back() != symbol) method_trace_.push_back(symbol);
+}
+
+bool Board::IsSolved() const {
+  const int side = grid_side();
+  const DigitMask all = geometry_.full_mask();
+  for (int cell = 1; cell <= cell_count(); ++cell) {
+    if (CountDigits(candidates_[cell]) != 1) return false;
+  }
+  // With every cell holding one digit, a unit whose cells together hold all digits holds
+  // each digit exactly once.
+  for (int u = 0; u < side; ++u) {
+    DigitMask row = 0, column = 0, block = 0;
+    for (int p = 0; p < side; ++p) {
+      row |= candidates_[geometry_.RowCol(u, p)];
+      column |= candidates_[geometry_.RowCol(p, u)];
+      block |= candidates_[geometry_.BlockCell(u, p)];
+    }
+    if (row != all || column != all || block != all) return false;
+  }
+  return true;
+}
+
+void Board::SaveSnapshot(Snapshot& snapshot) const {
+  snapshot.candidates = candidates_;
+  snapshot.log_length = solve_log_.size();
+  snapshot.difficulty_score = difficulty_score_;
+  snapshot.cells_to_go = cells_to_go_;
+  snapshot.solution_count = solution_count_;
+}
+
+void Board::RestoreSnapshot(const Snapshot& snapshot) {
+  candidates_ = snapshot.candidates;
+  // Between a snapshot and its restore the procedure only ever grows.
+  solve_log_.resize(snapshot.log_length);
+  difficulty_score_ = snapshot.difficulty_score;
+  cells_to_go_ = snapshot.cells_to_go;
+  solution_count_ = snapshot.solution_count;
+}
+
+void Board::StartSolve() {
+  pending_cells_.clear();
+  guessing_used_ = false;
+  solution_count_ = 1;
+  suppress_text_ = false;
+}
+
+}  // namespace zentha

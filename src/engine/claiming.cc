@@ -1,0 +1,80 @@
+// Method 3: a digit whose places in a row (or column) all lie in one block is struck from
+// the rest of that block.
+#include <array>
+
+#include "engine/methods.h"
+
+namespace zentha {
+namespace {
+
+// One line: line_cell(i) is the cell at index i of the line, off_line(t) tells whether a
+// block cell lies off the line, block_of(band) the block the line crosses in that band.
+template <typename LineCell, typename OffLine, typename BlockOf>
+bool ClaimLine(Board& board, char unit, std::string_view line_name, LineCell line_cell,
+               OffLine off_line, BlockOf block_of) {
+  const Geometry& g = board.geometry();
+  const int side = board.grid_side();
+  const int size = g.grid_size();
+  // Per digit, the bands (groups of blocks along the line) that still allow it.
+  std::array<unsigned, 16> bands{};
+  for (int i = 0; i < side; ++i) {
+    DigitMask mask = board.mask(line_cell(i));
+    if (CountDigits(mask) <= 1) continue;
+    for (int d = 0; mask != 0; ++d, mask >>= 1) {
+      if (mask & 1u) bands[d] |= 1u << (i / size);
+    }
+  }
+  bool result = false;
+  for (int d = 0; d < side; ++d) {
+    if (bands[d] == 0 || (bands[d] & (bands[d] - 1)) != 0) continue;
+    const int block = block_of(__builtin_ctz(bands[d]));
+    const DigitMask bit = DigitBit(d);
+    const char digit = kAllDigits[d];
+    const std::string_view digit_text(&digit, 1);
+    bool heading_written = false;
+    for (int p = 0; p < side; ++p) {
+      const int t = g.BlockCell(block, p);
+      if (!off_line(t) || (board.mask(t) & bit) == 0) continue;
+      board.MarkMethod();
+      if (!heading_written) {
+        board.LogStep(kMethodClaiming, unit, g.BlockCell(block, 0), digit_text, line_name);
+        heading_written = true;
+        result = true;
+      }
+      // Struck whatever the cell's length.
+      board.set_mask(t, board.mask(t) & static_cast<DigitMask>(~bit));
+      if (board.CandidateCount(t) == 1) {
+        board.LogStep(kMethodClaiming, '\0', t, digit_text);
+        board.PlaceValue(t);
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+bool EliminateClaiming(Board& board) {
+  board.set_current_method(kMethodClaiming);
+  const Geometry& g = board.geometry();
+  const int side = board.grid_side();
+  const int size = g.grid_size();
+  bool result = false;
+  for (int r = 0; r < side; ++r) {
+    const char letter = static_cast<char>('A' + r);
+    result |= ClaimLine(
+        board, 'R', std::string_view(&letter, 1), [&](int j) { return g.RowCol(r, j); },
+        [&](int t) { return g.Row(t) != r; },
+        [&](int band) { return size * (r / size) + band; });
+  }
+  for (int c = 0; c < side; ++c) {
+    const std::string number = std::to_string(c + 1);
+    result |= ClaimLine(
+        board, 'C', number, [&](int i) { return g.RowCol(i, c); },
+        [&](int t) { return (t - 1) % size != c % size; },
+        [&](int band) { return c / size + size * band; });
+  }
+  return result;
+}
+
+}  // namespace zentha

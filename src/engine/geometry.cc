@@ -1,0 +1,39 @@
+#include "engine/geometry.h"
+
+namespace zentha {
+
+Geometry::Geometry(int grid_size) {
+  grid_size_ = grid_size == 4 ? 4 : 3;
+  grid_side_ = grid_size_ * grid_size_;
+  cell_count_ = grid_side_ * grid_side_;
+
+  // Blocks row by row, and inside a block its cells row by row.
+  block_cells_.resize(static_cast<size_t>(cell_count_));
+  int block = -1;
+  for (int j = 0; j < grid_size_; ++j) {
+    for (int k = 0; k < grid_size_; ++k) {
+      ++block;
+      int position = -1;
+      for (int m = 0; m < grid_size_; ++m) {
+        for (int f = 0; f < grid_size_; ++f) {
+          ++position;
+          block_cells_[block * grid_side_ + position] =
+              (j * grid_size_ + m) * grid_side_ + k * grid_size_ + f + 1;
+        }
+      }
+    }
+  }
+
+  refs_.resize(static_cast<size_t>(cell_count_) + 1);
+  for (int cell = 1; cell <= cell_count_; ++cell) {
+    refs_[cell] = std::string(1, static_cast<char>('A' + Row(cell))) +
+                  std::to_string(Column(cell) + 1);
+  }
+}
+
+int Geometry::DigitIndex(char ch) const {
+  auto pos = digit_set().find(ch);
+  return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
+}
+
+}  // namespace zentha

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentha {
+
+// Candidate digits of one cell: bit i stands for the i-th character of the digit set.
+using DigitMask = std::uint16_t;
+
+inline constexpr std::string_view kAllDigits = "123456789ABCDEFG";
+
+// Grid geometry: block side (3 or 4), cell numbering and the unit table.
+// Cells are numbered 1..cell_count() row by row; rows, columns, blocks and positions
+// inside a block are 0-based, blocks and positions row by row.
+class Geometry {
+ public:
+  // A block side of 0 is read as 3; any other value than 3 or 4 is clamped to them.
+  explicit Geometry(int grid_size = 3);
+
+  int grid_size() const { return grid_size_; }
+  int grid_side() const { return grid_side_; }
+  int cell_count() const { return cell_count_; }
+  std::string_view digit_set() const { return kAllDigits.substr(0, grid_side_); }
+  DigitMask full_mask() const { return static_cast<DigitMask>((1u << grid_side_) - 1); }
+
+  // Unit table, kind 0: the cell in row r, column c.
+  int RowCol(int r, int c) const { return r * grid_side_ + c + 1; }
+  // Unit table, kind 1: the cell at position p of block b.
+  int BlockCell(int b, int p) const { return block_cells_[b * grid_side_ + p]; }
+
+  int Row(int cell) const { return (cell - 1) / grid_side_; }
+  int Column(int cell) const { return (cell - 1) % grid_side_; }
+  int Block(int cell) const {
+    return grid_size_ * (Row(cell) / grid_size_) + Column(cell) / grid_size_;
+  }
+
+  // The cell as the user sees it: row letter and 1-based column number, "A1" .. "P16".
+  const std::string& CellRef(int cell) const { return refs_[cell]; }
+
+  // 0-based index of ch in the digit set, or -1 when it is not a digit of this grid.
+  int DigitIndex(char ch) const;
+  char Digit(int index) const { return kAllDigits[index]; }
+
+ private:
+  int grid_size_;
+  int grid_side_;
+  int cell_count_;
+  std::vector<int> block_cells_;
+  std::vector<std::string> refs_;
+};
+
+// Number of candidates in a mask.
+inline int CountDigits(DigitMask mask) { return __builtin_popcount(mask); }
+// 0-based digit index of the lowest candidate; mask must not be 0.
+inline int LowestDigit(DigitMask mask) { return __builtin_ctz(mask); }
+inline DigitMask DigitBit(int index) { return static_cast<DigitMask>(1u << index); }
+
+}  // namespace zentha

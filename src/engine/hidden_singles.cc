@@ -1,0 +1,68 @@
+// Method 2: hidden singles, in every block, then every row, then every column.
+#include <array>
+
+#include "engine/methods.h"
+
+namespace zentha {
+namespace {
+
+// Searches one unit until a search places nothing. cell_at(p) gives the cell at position p.
+template <typename CellAt>
+bool SearchUnit(Board& board, char unit, CellAt cell_at, const std::string* block_ref) {
+  const int side = board.grid_side();
+  bool placed_any = false;
+  bool found = true;
+  while (found) {
+    // Counts are taken once, before any placement of this search.
+    std::array<int, 16> count{};
+    std::array<int, 16> last_cell{};
+    for (int p = 0; p < side; ++p) {
+      const int cell = cell_at(p);
+      DigitMask mask = board.mask(cell);
+      if (CountDigits(mask) == 1) continue;
+      for (int d = 0; mask != 0; ++d, mask >>= 1) {
+        if (mask & 1u) {
+          ++count[d];
+          last_cell[d] = cell;
+        }
+      }
+    }
+    found = false;
+    for (int d = 0; d < side; ++d) {
+      if (count[d] != 1) continue;
+      board.MarkMethod();
+      const char digit = kAllDigits[d];
+      const int cell = last_cell[d];
+      board.LogStep(kMethodHiddenSingles, unit, cell, std::string_view(&digit, 1),
+                    block_ref != nullptr ? std::string_view(*block_ref) : std::string_view());
+      placed_any = true;
+      // Placed even when an earlier placement of this search already decided the cell.
+      board.set_mask(cell, DigitBit(d));
+      board.PlaceValue(cell);
+      found = true;
+    }
+  }
+  return placed_any;
+}
+
+}  // namespace
+
+bool PlaceHiddenSingles(Board& board) {
+  board.set_current_method(kMethodHiddenSingles);
+  const Geometry& g = board.geometry();
+  const int side = board.grid_side();
+  bool result = false;
+  for (int b = 0; b < side; ++b) {
+    const std::string& top_left = g.CellRef(g.BlockCell(b, 0));
+    result |= SearchUnit(board, 'B', [&](int p) { return g.BlockCell(b, p); }, &top_left);
+  }
+  for (int r = 0; r < side; ++r) {
+    result |= SearchUnit(board, 'R', [&](int p) { return g.RowCol(r, p); }, nullptr);
+  }
+  for (int c = 0; c < side; ++c) {
+    result |= SearchUnit(board, 'C', [&](int p) { return g.RowCol(p, c); }, nullptr);
+  }
+  return result;
+}
+
+}  // namespace zentha

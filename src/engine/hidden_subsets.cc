@@ -1,0 +1,107 @@
+// Method 5: hidden subsets. n digits (n = 2, 3, 4) that a unit allows in exactly the same n
+// cells reduce those cells to the n digits.
+#include <array>
+#include <vector>
+
+#include "engine/methods.h"
+
+namespace zentha {
+namespace {
+
+template <typename CellAt>
+bool ApplyInUnit(Board& board, CellAt cell_at) {
+  const Geometry& g = board.geometry();
+  const int side = board.grid_side();
+  // Per digit: in how many cells of the unit it stands (decided cells too), and the first
+  // four of those cells in walking order. Taken once for all sizes.
+  std::array<int, 16> count{};
+  std::array<std::array<int, 4>, 16> cells{};
+  for (int p = 0; p < side; ++p) {
+    const int cell = cell_at(p);
+    DigitMask mask = board.mask(cell);
+    for (int d = 0; mask != 0; ++d, mask >>= 1) {
+      if ((mask & 1u) == 0) continue;
+      if (++count[d] <= 4) cells[d][count[d] - 1] = cell;
+    }
+  }
+
+  bool result = false;
+  std::vector<std::vector<int>> groups;
+  for (int n = 2; n <= 4; ++n) {
+    // Digits of count n, grouped by their first cell, in the order the groups were started.
+    groups.clear();
+    for (int d = 0; d < side; ++d) {
+      if (count[d] != n) continue;
+      bool joined = false;
+      for (auto& group : groups) {
+        if (cells[group.back()][0] == cells[d][0]) {
+          group.push_back(d);
+          joined = true;
+          break;
+        }
+      }
+      if (!joined) groups.push_back({d});
+    }
+    for (const auto& group : groups) {
+      if (static_cast<int>(group.size()) != n) continue;
+      const int first = group[0];
+      bool same_cells = true;
+      for (int i = 1; i < n && same_cells; ++i) {
+        for (int s = 0; s < n; ++s) {
+          if (cells[group[i]][s] != cells[first][s]) {
+            same_cells = false;
+            break;
+          }
+        }
+      }
+      if (!same_cells) continue;
+      DigitMask digits = 0;
+      for (int d : group) digits |= DigitBit(d);
+      bool applied_before = true;
+      for (int s = 0; s < n; ++s) applied_before &= board.mask(cells[first][s]) == digits;
+      if (applied_before) continue;
+
+      if (board.record_procedure()) {
+        std::string sentence = "The values ";
+        for (int i = 0; i < n; ++i) {
+          if (i > 0) sentence += " and ";
+          sentence += kAllDigits[group[i]];
+        }
+        sentence += " are set to field [";
+        for (int s = 0; s < n; ++s) {
+          if (s > 0) sentence += " and [";
+          sentence += g.CellRef(cells[first][s]);
+          sentence += "]";
+        }
+        board.LogStep(kMethodHiddenSubsets, '\0', 1, sentence);
+      } else {
+        board.LogStep(kMethodHiddenSubsets, '\0', 1);
+      }
+      result = true;
+      for (int s = 0; s < n; ++s) board.set_mask(cells[first][s], digits);
+      board.MarkMethod();
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+bool ApplyHiddenSubsets(Board& board) {
+  board.set_current_method(kMethodHiddenSubsets);
+  const Geometry& g = board.geometry();
+  const int side = board.grid_side();
+  bool result = false;
+  for (int c = 0; c < side; ++c) {
+    result |= ApplyInUnit(board, [&](int p) { return g.RowCol(p, c); });
+  }
+  for (int r = 0; r < side; ++r) {
+    result |= ApplyInUnit(board, [&](int p) { return g.RowCol(r, p); });
+  }
+  for (int b = 0; b < side; ++b) {
+    result |= ApplyInUnit(board, [&](int p) { return g.BlockCell(b, p); });
+  }
+  return result;
+}
+
+}  // namespace zentha

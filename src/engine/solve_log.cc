@@ -1,0 +1,262 @@
+// The solving procedure: entry texts, points and the status grid.
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "engine/board.h"
+
+namespace zentha {
+namespace {
+
+void AppendNumber(std::string& out, long long value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+constexpr std::string_view kNewLine = "\r\n";
+
+}  // namespace
+
+void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::string_view text2,
+                    std::string_view text3, std::string_view text4) {
+  if (unit >= 'a' && unit <= 'z') unit = static_cast<char>(unit - 'a' + 'A');
+  const bool unit_none = unit == '\0';
+  const bool unit_line = unit == 'R' || unit == 'C';
+  const bool unit_known = unit_none || unit_line || unit == 'B';
+  const bool write = WritesText();
+  const size_t start = solve_log_.size();
+  std::string& log = solve_log_;
+
+  // A new method writes the board as the previous one left it, then its header.
+  if (current_method_ != last_logged_method_ && current_method_ != kMethodNone) {
+    if (write) {
+      if (last_logged_method_ != kMethodNone) AppendStatusGrid();
+      log += kNewLine;
+      if (kind == kEntryGuess) {
+        log += "Solving using guessing";
+      } else {
+        log += "Solving using method ";
+        AppendNumber(log, current_method_);
+      }
+      log += kNewLine;
+    }
+  }
+
+  auto ref = [&]() -> const std::string& { return geometry_.CellRef(cell); };
+  auto cand = [&]() { return CandidateString(cell); };
+  // "leaves " or "leaves only " and what is left of the cell.
+  auto leaves = [&]() {
+    log += "removing ";
+    log += text1;
+    log += " from [";
+    log += ref();
+    log += CandidateCount(cell) == 1 ? "] leaves only " : "] leaves ";
+    log += cand();
+  };
+
+  switch (kind) {
+    case kEntrySummary: {
+      if (write) {
+        log += kNewLine;
+        log += IsSolved() && !guessing_used_ ? "number of possible solution is "
+                                             : "minimum possible solution is ";
+        AppendNumber(log, solution_count_);
+        log += kNewLine;
+        log += "Last status";
+        log += kNewLine;
+        AppendStatusGrid();
+      }
+      last_logged_method_ = current_method_;
+      return;
+    }
+    case kEntryPlacement:
+      if (unit_none) {
+        --cells_to_go_;
+        if (write) {
+          const std::string c = cand();
+          log += "Set cell [";
+          log += ref();
+          log += "] to ";
+          log += c;
+          log += ": Removing ";
+          log += c;
+          log += " from related row, column & block (";
+          AppendNumber(log, cells_to_go_);
+          log += " to go)";
+        }
+      } else if (unit_known) {
+        difficulty_score_ += 1;
+        if (write) {
+          log += "Removing ";
+          log += text1;
+          log += " from [";
+          log += ref();
+          log += "] leaves only ";
+          log += cand();
+        }
+      }
+      break;
+    case kMethodHiddenSingles:
+      difficulty_score_ += 30;
+      if (write && unit_known && !unit_none) {
+        log += "Number ";
+        log += text1;
+        log += " appearce only once at [";
+        log += ref();
+        if (unit == 'R') {
+          log += "] in row ";
+          log += ref().front();
+        } else if (unit == 'C') {
+          log += "] in column ";
+          log += std::string_view(ref()).substr(1);
+        } else {
+          log += "] in block [";
+          log += text2;
+          log += "]";
+        }
+      }
+      break;
+    case kMethodClaiming:
+      if (unit_line) difficulty_score_ += 100;
+      if (write && unit_none) {
+        log += "Removing ";
+        log += text1;
+        log += " from [";
+        log += ref();
+        log += "] leaves only ";
+        log += cand();
+      } else if (write && unit_line) {
+        log += "Number ";
+        log += text1;
+        log += " could only exist in block [";
+        log += ref();
+        log += unit == 'R' ? "] in row " : "] in column ";
+        log += text2;
+      }
+      break;
+    case kMethodPointing:
+      difficulty_score_ += unit_line ? 200 : 100;
+      if (write && unit_none) {
+        leaves();
+      } else if (write && unit_line) {
+        log += "in block [";
+        log += ref();
+        log += "] number ";
+        log += text1;
+        log += unit == 'R' ? " could only be in row " : " could only be in column ";
+        log += text2;
+      }
+      break;
+    case kMethodHiddenSubsets:
+      difficulty_score_ += 80;
+      if (write) log += text1;
+      break;
+    case kMethodSquares:
+      difficulty_score_ += 50;
+      solution_count_ = solution_count_ > INT_MAX / 2 ? INT_MAX : solution_count_ * 2;
+      if (write) {
+        log += "Found square from [";
+        log += text1;
+        log += "] to [";
+        log += text2;
+        log += "]";
+      }
+      break;
+    case kMethodNakedPairs:
+      if (unit_known && !unit_none) difficulty_score_ += 50;
+      if (write && unit_none) {
+        leaves();
+      } else if (write && unit_known) {
+        log += "found ";
+        log += text1;
+        log += " in cell [";
+        log += text2;
+        log += "] and [";
+        log += text3;
+        if (unit == 'R') {
+          log += "] in row ";
+          log += text3.substr(0, 1);
+        } else if (unit == 'C') {
+          log += "] in column ";
+          log += text3.empty() ? text3 : text3.substr(1);
+        } else {
+          log += "] in Block ";
+          log += text4;
+        }
+      }
+      break;
+    case kMethodAttempts:
+      difficulty_score_ += 200;
+      if (write) {
+        log += "Putting ";
+        for (size_t i = 0; i < text3.size(); ++i) {
+          if (i > 0) log += " or ";
+          log += text3[i];
+        }
+        log += " in [";
+        log += text2;
+        log += "] gives ";
+        log += text1;
+        log += " in [";
+        log += ref();
+        log += "]";
+      }
+      break;
+    case kEntryGuess:
+      if (write) {
+        log += "Guessing ";
+        log += text1;
+        log += " at position [";
+        log += ref();
+        log += "]";
+      }
+      break;
+    default:
+      break;
+  }
+
+  // An entry that holds only a header is written as well.
+  if (write && solve_log_.size() != start) log += kNewLine;
+  last_logged_method_ = current_method_;
+}
+
+void Board::AppendStatusGrid() {
+  const int side = grid_side();
+  int width = 6;
+  for (int cell = 1; cell <= cell_count(); ++cell) {
+    width = std::max(width, CandidateCount(cell));
+  }
+  const int half = width / 2;
+  std::string& log = solve_log_;
+
+  log += "\r\n |";
+  for (int k = 1; k <= side; ++k) {
+    const int digits = k < 10 ? 1 : 2;
+    log.append(static_cast<size_t>(half), ' ');
+    AppendNumber(log, k);
+    log.append(static_cast<size_t>(width - half - digits), ' ');
+  }
+  log += kNewLine;
+  log.append(static_cast<size_t>(side * width), '-');
+  log += kNewLine;
+
+  for (int j = 0; j < side; ++j) {
+    const size_t line_start = log.size();
+    log += static_cast<char>('A' + j);
+    log += '|';
+    log.append(static_cast<size_t>(side * width), ' ');
+    for (int k = 0; k < side; ++k) {
+      const DigitMask mask = candidates_[geometry_.RowCol(j, k)];
+      const int length = CountDigits(mask);
+      size_t at = line_start + 2 + static_cast<size_t>(k * width + half - length / 2);
+      DigitMask rest = mask;
+      for (int d = 0; rest != 0; ++d, rest >>= 1) {
+        if (rest & 1u) log[at++] = kAllDigits[d];
+      }
+    }
+    log += kNewLine;
+  }
+}
+
+}  // namespace zentha

@@ -1,0 +1,103 @@
+// The driver: givens, then the methods in their fixed order, then guessing.
+#include "engine/solver.h"
+
+#include "engine/methods.h"
+
+namespace zentha {
+
+void PlaceGivens(Board& board) {
+  board.set_current_method(kMethodGivens);
+  const Geometry& geometry = board.geometry();
+  for (int cell = 1; cell <= board.cell_count(); ++cell) {
+    const std::string& text = board.CellText(cell);
+    if (board.CandidateCount(cell) < 2 || text.size() != 1) continue;
+    // A character outside the digit set cannot be a candidate: it is no given.
+    const int digit = geometry.DigitIndex(text.front());
+    if (digit < 0) continue;
+    board.set_mask(cell, DigitBit(digit));
+    board.PlaceValue(cell);
+  }
+}
+
+namespace {
+
+bool RunMethods(Board& board) {
+  return PlaceHiddenSingles(board) || EliminateClaiming(board) || EliminatePointing(board) ||
+         ApplyHiddenSubsets(board) || ResolveSquares(board) || EliminateNakedPairs(board) ||
+         TryPlacements(board);
+}
+
+}  // namespace
+
+bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
+  if (!options.quiet) {
+    host.ShowBusy(BusyWindow::kSolving);
+    host.ProcessEvents();
+  }
+  board.StartSolve();
+  bool result = false;
+  bool guessing_started = false;
+  int guess_cell = 1;
+  int digit_index = 0;
+  bool exhausted = false;
+  Board::Snapshot snapshot;
+  const int cell_count = board.cell_count();
+
+  PlaceGivens(board);
+  for (;;) {
+    if (board.IsSolved()) {
+      result = true;
+      break;
+    }
+    if (RunMethods(board)) continue;
+    if (!options.use_guessing) break;
+    board.set_guessing_used(true);
+    if (guess_cell == cell_count + 1) {
+      exhausted = true;
+      break;
+    }
+    board.set_current_method(kMethodGuessing);
+    // Every attempt is one guessed digit on the board as it was when the methods first got
+    // stuck, plus what the methods derive from it.
+    if (!guessing_started) {
+      board.SaveSnapshot(snapshot);
+      digit_index = 0;
+      guessing_started = true;
+    } else {
+      board.RestoreSnapshot(snapshot);
+    }
+    while (guess_cell <= cell_count && board.CandidateCount(guess_cell) <= 1) ++guess_cell;
+    if (guess_cell > cell_count) continue;
+
+    const DigitMask candidates = board.mask(guess_cell);
+    const int count = CountDigits(candidates);
+    DigitMask rest = candidates;
+    for (int i = 0; i < digit_index; ++i) rest &= static_cast<DigitMask>(rest - 1);
+    const int digit = LowestDigit(rest);
+    const char digit_char = kAllDigits[digit];
+    const int cell = guess_cell;
+    board.LogStep(kEntryGuess, '\0', cell, std::string_view(&digit_char, 1));
+    board.set_mask(cell, DigitBit(digit));
+    if (++digit_index == count) {
+      ++guess_cell;
+      digit_index = 0;
+    }
+    board.PlaceValue(cell);
+  }
+
+  board.set_current_method(kMethodNone);
+  if (exhausted) {
+    board.TruncateLog(snapshot.log_length);
+    board.set_difficulty_score(snapshot.difficulty_score);
+    board.set_last_logged_method(kMethodNone);
+  } else {
+    board.LogStep(kEntrySummary, '\0', 1, "1");
+  }
+  if (!options.quiet) {
+    host.CloseBusy(BusyWindow::kSolving);
+    host.ProcessEvents();
+  }
+  return result;
+}
+
+}  // namespace zentha

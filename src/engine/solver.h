@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/board.h"
+#include "engine/host.h"
+
+namespace zentha {
+
+struct SolveOptions {
+  // Show the busy window while solving (through the host).
+  bool quiet = true;
+  // When the methods are stuck, try each digit of each undecided cell in turn.
+  bool use_guessing = true;
+};
+
+// Solves the puzzle whose givens were recorded with SetCellText after ResetBoard. The board,
+// its procedure, score and trace stay behind. Returns true when the grid is solved.
+bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host);
+
+// Places the recorded givens in cell order.
+void PlaceGivens(Board& board);
+
+}  // namespace zentha
