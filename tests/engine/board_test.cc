@@ -1,0 +1,129 @@
+// Grid geometry, givens, placement and the solved check.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "test_board.h"
+
+namespace zentha {
+namespace {
+
+using testing::CellAt;
+
+TEST(GeometryTest, UnitTableAndDigits) {
+  const Geometry nine(0);  // 0 is read as 3
+  EXPECT_EQ(nine.grid_side(), 9);
+  EXPECT_EQ(nine.cell_count(), 81);
+  EXPECT_EQ(nine.digit_set(), "123456789");
+  std::vector<int> block4;
+  for (int p = 0; p < 9; ++p) block4.push_back(nine.BlockCell(4, p));
+  EXPECT_EQ(block4, (std::vector<int>{31, 32, 33, 40, 41, 42, 49, 50, 51}));
+  EXPECT_EQ(nine.BlockCell(2, 0), 7);
+  for (int r = 0; r < 9; ++r) EXPECT_EQ(nine.RowCol(r, 8), 9 * (r + 1));
+  EXPECT_EQ(nine.CellRef(1), "A1");
+  EXPECT_EQ(nine.CellRef(81), "I9");
+
+  const Geometry sixteen(4);
+  EXPECT_EQ(sixteen.digit_set(), "123456789ABCDEFG");
+  EXPECT_EQ(sixteen.cell_count(), 256);
+  EXPECT_EQ(sixteen.BlockCell(5, 0), 69);
+  EXPECT_EQ(sixteen.BlockCell(5, 15), 120);
+  EXPECT_EQ(sixteen.CellRef(256), "P16");
+  for (int cell = 1; cell <= 256; ++cell) {
+    EXPECT_EQ(sixteen.BlockCell(sixteen.Block(cell), 0) <= cell, true);
+  }
+}
+
+TEST(BoardTest, SetCellTextRecordsThePuzzleString) {
+  Board board(3);
+  board.ResetBoard();
+  board.SetCellText(5, "7");
+  EXPECT_EQ(board.GetPuzzleString(), std::string(4, '0') + "7" + std::string(76, '0'));
+  board.SetCellText(5, "");
+  EXPECT_EQ(board.GetPuzzleString()[4], '7');
+  EXPECT_EQ(board.CellText(5), "");
+  board.ResetBoard();
+  EXPECT_EQ(board.GetPuzzleString(), std::string(81, '0'));
+}
+
+TEST(PlacementTest, GivenOnEmptyBoardStrikesItsTwentyPeers) {
+  Board board(3);
+  board.ResetBoard();
+  board.set_current_method(kMethodGivens);
+  const int cell = CellAt(board, "E5");
+  board.set_mask(cell, DigitBit(0));
+  board.PlaceValue(cell);
+  EXPECT_EQ(board.solve_log(),
+            "\r\nSolving using method 1\r\n"
+            "Set cell [E5] to 1: Removing 1 from related row, column & block (80 to go)\r\n");
+  int peers_with_eight = 0;
+  for (int other = 1; other <= 81; ++other) {
+    if (board.CandidateCount(other) == 8) ++peers_with_eight;
+  }
+  EXPECT_EQ(peers_with_eight, 20);
+  EXPECT_EQ(board.method_trace(), "1");
+}
+
+TEST(PlacementTest, CellsLeftWithOneDigitArePlacedLastStruckFirst) {
+  // Placing 1 in A1 leaves B2 (its block) and A5 (its row) with one digit: both strike
+  // entries come first, then A5 is placed with its chain, and only then B2.
+  Board board(3);
+  board.ResetBoard();
+  board.set_current_method(kMethodGivens);
+  testing::SetCandidates(board, {{"A1", "1"}, {"B2", "12"}, {"A5", "13"}, {"B3", "23"}});
+  board.PlaceValue(CellAt(board, "A1"));
+  EXPECT_EQ(board.solve_log(),
+            "\r\nSolving using method 1\r\n"
+            "Set cell [A1] to 1: Removing 1 from related row, column & block (80 to go)\r\n"
+            "Removing 1 from [B2] leaves only 2\r\n"
+            "Removing 1 from [A5] leaves only 3\r\n"
+            "Set cell [A5] to 3: Removing 3 from related row, column & block (79 to go)\r\n"
+            "Set cell [B2] to 2: Removing 2 from related row, column & block (78 to go)\r\n"
+            "Removing 2 from [B3] leaves only 3\r\n"
+            "Set cell [B3] to 3: Removing 3 from related row, column & block (77 to go)\r\n");
+  EXPECT_EQ(board.difficulty_score(), 3);
+}
+
+// A solved grid, rows shifted so that every unit holds each digit once.
+std::string SolvedGrid() {
+  std::string grid;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) grid += static_cast<char>('1' + (r * 3 + r / 3 + c) % 9);
+  }
+  return grid;
+}
+
+void Fill(Board& board, const std::string& grid) {
+  board.ResetBoard();
+  for (int cell = 1; cell <= 81; ++cell) board.set_mask(cell, DigitBit(grid[cell - 1] - '1'));
+}
+
+TEST(IsSolvedTest, EveryRowColumnAndBlockMustHoldEachDigitOnce) {
+  Board board(3);
+  Fill(board, SolvedGrid());
+  EXPECT_TRUE(board.IsSolved());
+
+  // Every row correct, but each column holds one digit nine times.
+  std::string same_rows;
+  for (int r = 0; r < 9; ++r) same_rows += "123456789";
+  Fill(board, same_rows);
+  EXPECT_FALSE(board.IsSolved());
+
+  // Rows and columns correct (a Latin square), blocks not.
+  std::string latin;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) latin += static_cast<char>('1' + (r + c) % 9);
+  }
+  Fill(board, latin);
+  EXPECT_FALSE(board.IsSolved());
+
+  // An undecided or an empty cell.
+  Fill(board, SolvedGrid());
+  board.set_mask(40, 3);
+  EXPECT_FALSE(board.IsSolved());
+  board.set_mask(40, 0);
+  EXPECT_FALSE(board.IsSolved());
+}
+
+}  // namespace
+}  // namespace zentha

@@ -1,0 +1,147 @@
+// The solving methods on small crafted boards: a solved grid with a few cells opened up.
+#include <gtest/gtest.h>
+
+#include "engine/methods.h"
+#include "test_board.h"
+
+namespace zentha {
+namespace {
+
+using testing::Candidates;
+using testing::CellAt;
+using testing::SetCandidates;
+
+// Rows of a valid solved grid:
+//   A 123456789  B 456789123  C 789123456  D 234567891  E 567891234
+//   F 891234567  G 345678912  H 678912345  I 912345678
+class MethodTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    board_.ResetBoard();
+    for (int r = 0; r < 9; ++r) {
+      for (int c = 0; c < 9; ++c) {
+        board_.set_mask(board_.geometry().RowCol(r, c), DigitBit((r * 3 + r / 3 + c) % 9));
+      }
+    }
+    board_.set_current_method(kMethodGivens);
+    board_.set_last_logged_method(kMethodGivens);
+  }
+  bool Has(const std::string& text) const {
+    return board_.solve_log().find(text) != std::string::npos;
+  }
+  Board board_{3};
+};
+
+TEST_F(MethodTest, HiddenSingleInABlockIsLoggedAndPlaced) {
+  SetCandidates(board_, {{"B4", "89"}, {"B5", "789"}, {"B6", "89"}});
+  EXPECT_TRUE(PlaceHiddenSingles(board_));
+  EXPECT_TRUE(Has("Solving using method 2\r\nNumber 7 appearce only once at [B5] in block [A4]\r\n"
+                  "Set cell [B5] to 7: Removing 7 from related row, column & block (80 to go)\r\n"));
+  EXPECT_EQ(Candidates(board_, "B5"), "7");
+  EXPECT_EQ(board_.method_trace(), "2");
+  while (PlaceHiddenSingles(board_)) {
+  }
+  // Nothing left to find: no entries, no points, no trace.
+  const std::string log = board_.solve_log();
+  const int score = board_.difficulty_score();
+  EXPECT_FALSE(PlaceHiddenSingles(board_));
+  EXPECT_EQ(board_.solve_log(), log);
+  EXPECT_EQ(board_.difficulty_score(), score);
+  EXPECT_EQ(board_.method_trace(), "2");
+}
+
+TEST_F(MethodTest, TwoHiddenSinglesInOneCellAreBothPlaced) {
+  // 7 and 8 are each possible only in B4: both are placed there, the second overwriting.
+  SetCandidates(board_, {{"B4", "78"}, {"B5", "39"}, {"B6", "39"}});
+  EXPECT_TRUE(PlaceHiddenSingles(board_));
+  EXPECT_TRUE(Has("Set cell [B4] to 7: Removing 7"));
+  EXPECT_TRUE(Has("Set cell [B4] to 8: Removing 8 from related row, column & block (79 to go)"));
+  EXPECT_EQ(Candidates(board_, "B4"), "8");
+}
+
+TEST_F(MethodTest, ClaimingStrikesTheRestOfTheBlock) {
+  // In row B, 4 remains only in B7 and B9 (top-right block); A8 and C7 hold it too. Row A
+  // allows 4 in two blocks, so it claims nothing.
+  SetCandidates(board_, {{"A1", "14"}, {"B7", "14"}, {"B9", "34"}, {"A8", "48"}, {"C7", "46"}});
+  EXPECT_TRUE(EliminateClaiming(board_));
+  EXPECT_TRUE(Has("Solving using method 3\r\nNumber 4 could only exist in block [A7] in row B\r\n"
+                  "Removing 4 from [A8] leaves only 8\r\n"
+                  "Set cell [A8] to 8: Removing 8 from related row, column & block (80 to go)\r\n"
+                  "Removing 4 from [C7] leaves only 6\r\n"));
+  EXPECT_EQ(board_.solve_log().find("in row A"), std::string::npos);
+}
+
+TEST_F(MethodTest, PointingStrikesAlongTheRowOutsideTheBlock) {
+  SetCandidates(board_, {{"A1", "15"}, {"A3", "35"}, {"A7", "57"}, {"A8", "568"}});
+  EXPECT_TRUE(EliminatePointing(board_));
+  EXPECT_TRUE(Has("in block [A1] number 5 could only be in row A\r\n"
+                  "removing 5 from [A7] leaves only 7\r\n"
+                  "Set cell [A7] to 7: Removing 7 from related row, column & block (80 to go)\r\n"
+                  "removing 5 from [A8] leaves 68\r\n"));
+  EXPECT_EQ(board_.difficulty_score(), 200 + 100 + 100);
+}
+
+TEST_F(MethodTest, HiddenPairIsAppliedOnceInItsRow) {
+  SetCandidates(board_, {{"B4", "1347"}, {"B9", "379"}, {"B1", "14"}, {"B2", "19"}});
+  EXPECT_TRUE(ApplyHiddenSubsets(board_));
+  EXPECT_TRUE(Has("The values 3 and 7 are set to field [B4] and [B9]\r\n"));
+  EXPECT_EQ(Candidates(board_, "B4"), "37");
+  EXPECT_EQ(Candidates(board_, "B9"), "37");
+  EXPECT_EQ(board_.difficulty_score(), 80);
+  // Already applied: skipped from now on.
+  const std::string log = board_.solve_log();
+  EXPECT_FALSE(ApplyHiddenSubsets(board_));
+  EXPECT_EQ(board_.solve_log(), log);
+}
+
+TEST_F(MethodTest, SquareInOneBandDoublesTheSolutionCount) {
+  SetCandidates(board_, {{"A1", "27"}, {"A5", "27"}, {"B1", "27"}, {"B5", "27"}});
+  EXPECT_TRUE(ResolveSquares(board_));
+  EXPECT_TRUE(Has("Found square from [A1] to [B5]\r\nSet cell [A1] to 2"));
+  EXPECT_EQ(board_.solution_count(), 2);
+  for (const char* ref : {"A1", "B5"}) EXPECT_EQ(Candidates(board_, ref), "2");
+  for (const char* ref : {"A5", "B1"}) EXPECT_EQ(Candidates(board_, ref), "7");
+}
+
+TEST_F(MethodTest, RectangleAcrossBandsAndStacksIsNoSquare) {
+  SetCandidates(board_, {{"A1", "27"}, {"A5", "27"}, {"D1", "27"}, {"D5", "27"}});
+  EXPECT_FALSE(ResolveSquares(board_));
+  EXPECT_EQ(board_.solve_log(), "");
+}
+
+TEST_F(MethodTest, NakedPairClearsItsRowTwiceForACellHoldingBoth) {
+  SetCandidates(board_, {{"A3", "38"}, {"A8", "38"}, {"A4", "1358"}});
+  EXPECT_TRUE(EliminateNakedPairs(board_));
+  EXPECT_TRUE(Has("found 38 in cell [A3] and [A8] in row A\r\n"
+                  "removing 3 from [A4] leaves 158\r\nremoving 8 from [A4] leaves 15\r\n"));
+  EXPECT_EQ(board_.difficulty_score(), 50);
+}
+
+TEST(AttemptsTest, NothingFoundLeavesTheBoardButMarksTheTrace) {
+  for (bool last_mark_was_placement : {false, true}) {
+    Board board(3);
+    board.ResetBoard();
+    board.set_current_method(kMethodSquares);
+    board.MarkMethod();  // the trace is "6", the last mark method 6's
+    if (last_mark_was_placement) {
+      board.set_mask(1, DigitBit(0));
+      board.PlaceValue(1);
+    }
+    const std::vector<DigitMask> before = board.candidates();
+    const std::string log = board.solve_log();
+    const int score = board.difficulty_score();
+    board.set_current_method(kMethodNakedPairs);
+    EXPECT_FALSE(TryPlacements(board));
+    EXPECT_EQ(board.candidates(), before);
+    EXPECT_EQ(board.solve_log(), log);
+    EXPECT_EQ(board.difficulty_score(), score);
+    // The attempts' placements mark the trace under method 7 only when the last mark was
+    // not a placement's; afterwards the last mark is a placement's either way.
+    EXPECT_EQ(board.method_trace(), last_mark_was_placement ? "6" : "67");
+    EXPECT_EQ(board.method_mark(), kMethodGuessing);
+    EXPECT_EQ(board.last_logged_method(), kMethodNakedPairs);
+  }
+}
+
+}  // namespace
+}  // namespace zentha
