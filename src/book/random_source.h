@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace zentha {
+
+// The run's one source of random numbers. The program seeds it once from the clock at
+// start-up; tests and `zsudoku --seed` give a seed so that a run can be repeated.
+class RandomSource {
+ public:
+  // Seeded from the clock.
+  RandomSource();
+  explicit RandomSource(std::uint64_t seed) { Seed(seed); }
+
+  void Seed(std::uint64_t seed);
+  void SeedFromClock();
+  std::uint64_t seed() const { return seed_; }
+
+  // One draw, uniform in [0, 1).
+  double Rnd();
+  // True when a draw is above one half, compared in single precision.
+  bool RndAboveHalf() { return static_cast<float>(Rnd()) > 0.5f; }
+  // True when a draw is at most one half, compared in single precision.
+  bool RndAtMostHalf() { return static_cast<float>(Rnd()) <= 0.5f; }
+  // A uniform integer from low to high (both included): low + Int(Rnd x (high - low + 1)).
+  int UniformInt(int low, int high);
+
+ private:
+  std::mt19937_64 engine_;
+  std::uint64_t seed_ = 0;
+};
+
+}  // namespace zentha
