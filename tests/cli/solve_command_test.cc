@@ -1,0 +1,119 @@
+// zsudoku solve: input rules, output keys and exit status.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "cli/puzzle_input.h"
+
+namespace zentha::cli {
+namespace {
+
+struct ToolRun {
+  std::string out;
+  int status;
+};
+
+// Runs zsudoku with the arguments, feeding `input` on standard input; stderr goes to err_file.
+ToolRun RunTool(const std::string& args, const std::string& input, const std::string& err_file) {
+  const std::string in_file = ::testing::TempDir() + "zsudoku_in.txt";
+  std::ofstream(in_file, std::ios::binary) << input;
+  const std::string command =
+      std::string(ZSUDOKU) + " " + args + " < " + in_file + " 2> " + err_file;
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+std::string ReadAll(const std::string& path) {
+  std::stringstream s;
+  s << std::ifstream(path).rdbuf();
+  return s.str();
+}
+
+const std::string kPuzzle =
+    ".......1...6...83..1..34276.7.2.6....45...1......4.....3..6.4..1....7..34.7...62.";
+
+TEST(PuzzleInputTest, LinesAreTrimmedSkippedOrReported) {
+  std::istringstream in("# a comment\n\n  " + kPuzzle + " \r\n" + "12345\n" + kPuzzle.substr(0, 80) +
+                        "x\n");
+  std::ostringstream errors;
+  std::vector<PuzzleLine> lines;
+  const bool ok = ReadPuzzles({}, in, errors, [&](const PuzzleLine& line) { lines.push_back(line); });
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, kPuzzle);
+  EXPECT_EQ(lines[0].line_number, 3);
+  EXPECT_EQ(lines[0].puzzle.substr(0, 9), "000000010");
+  // Characters outside the digit set are empty cells; "x" ends the second puzzle.
+  EXPECT_EQ(lines[1].puzzle.back(), '0');
+  EXPECT_EQ(errors.str(), "<stdin>:4: a puzzle line needs 81 or 256 characters, this one has 5\n");
+}
+
+TEST(PuzzleInputTest, SixteenByTwentyFiveSixKeepsLettersAToG) {
+  std::string line(256, '.');
+  line[0] = 'G';
+  line[1] = 'H';  // not a digit of a 16x16 grid
+  line[2] = 'g';  // lower case is not a digit either
+  PuzzleLine parsed;
+  ASSERT_TRUE(ParsePuzzleLine(line, parsed));
+  EXPECT_EQ(parsed.grid_size, 4);
+  EXPECT_EQ(parsed.puzzle.substr(0, 4), "G000");
+}
+
+TEST(SolveCommandTest, PrintsOneObjectPerPuzzleAndReportsBadLines) {
+  const std::string err = ::testing::TempDir() + "zsudoku_err.txt";
+  const ToolRun run = RunTool("solve --candidates", kPuzzle + "\nshort\n" + kPuzzle + "\n", err);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(ReadAll(err), "<stdin>:2: a puzzle line needs 81 or 256 characters, this one has 5\n");
+  std::istringstream out(run.out);
+  std::string line;
+  int count = 0;
+  while (std::getline(out, line)) {
+    const auto json = nlohmann::ordered_json::parse(line);
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"puzzle", "solved", "score", "trace", "grid",
+                                              "procedure", "candidates"}));
+    EXPECT_EQ(json["puzzle"], kPuzzle);
+    EXPECT_EQ(json["solved"], true);
+    EXPECT_EQ(json["score"], 1871);
+    EXPECT_EQ(json["candidates"].size(), 81u);
+    ++count;
+  }
+  EXPECT_EQ(count, 2);
+}
+
+TEST(SolveCommandTest, FilesNoGuessingNoProcedure) {
+  const std::string err = ::testing::TempDir() + "zsudoku_err2.txt";
+  const std::string file = ::testing::TempDir() + "zsudoku_puzzles.txt";
+  std::ofstream(file) << kPuzzle << "\n";
+  const ToolRun run =
+      RunTool("solve --no-guessing --no-procedure " + file + " /nonexistent/file", "", err);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(ReadAll(err).find("/nonexistent/file: cannot open the file"), std::string::npos);
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["solved"], false);
+  EXPECT_EQ(json["trace"], "123457");
+  EXPECT_FALSE(json.contains("procedure"));
+}
+
+TEST(SolveCommandTest, HelpDescribesTheInterface) {
+  const std::string err = ::testing::TempDir() + "zsudoku_err3.txt";
+  const ToolRun run = RunTool("solve --help", "", err);
+  EXPECT_EQ(run.status, 0);
+  for (const char* word : {"--no-guessing", "--no-procedure", "--candidates", "FILE", "\"trace\""}) {
+    EXPECT_NE(run.out.find(word), std::string::npos) << word;
+  }
+}
+
+}  // namespace
+}  // namespace zentha::cli
