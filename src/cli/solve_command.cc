@@ -2,9 +2,9 @@
 
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/cli_host.h"
+#include "cli/json_line.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 #include "engine/solver.h"
@@ -44,20 +44,21 @@ int RunSolve(const SolveFlags& flags) {
       if (ch != '0') board->SetCellText(cell, std::string_view(&ch, 1));
     }
     const bool solved = SolvePuzzle(*board, options, host);
-    nlohmann::ordered_json out;
-    out["puzzle"] = line.text;
-    out["solved"] = solved;
-    out["score"] = board->difficulty_score();
-    out["trace"] = board->method_trace();
-    out["grid"] = GridString(*board);
-    if (!flags.no_procedure) out["procedure"] = board->solve_log();
+    JsonLine out;
+    out.Add("puzzle", line.text)
+        .Add("solved", solved)
+        .Add("score", board->difficulty_score())
+        .Add("trace", board->method_trace())
+        .Add("grid", GridString(*board));
+    if (!flags.no_procedure) out.Add("procedure", board->solve_log());
     if (flags.candidates) {
-      auto& list = out["candidates"] = nlohmann::ordered_json::array();
+      std::vector<std::string> candidates;
       for (int cell = 1; cell <= board->cell_count(); ++cell) {
-        list.push_back(board->CandidateString(cell));
+        candidates.push_back(board->CandidateString(cell));
       }
+      out.Add("candidates", candidates);
     }
-    std::cout << out.dump() << '\n';
+    std::cout << out.Text() << '\n';
   });
   std::cout.flush();
   return ok ? 0 : 1;

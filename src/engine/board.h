@@ -87,6 +87,9 @@ class Board {
   // Places the single candidate of a cell, strikes it from the cell's block, row and column,
   // and places every cell that this leaves with one digit.
   void PlaceValue(int cell);
+  // The same placements and strikes in the same order, with no procedure entries, no trace
+  // marks and no counts: for attempts that are always set back.
+  void PropagateValue(int cell);
 
   // Writes one entry of the solving procedure and adds its points. unit is '\0', 'R', 'C'
   // or 'B' (lower case is read as upper case); cell 0 means "no cell".
@@ -121,6 +124,14 @@ class Board {
   bool guessing_used() const { return guessing_used_; }
   void TruncateLog(size_t length) { solve_log_.resize(length); }
   void set_difficulty_score(int score) { difficulty_score_ = score; }
+  // What a placement leaves in the trace mark and the procedure state, without placing.
+  void MarkPlacement() {
+    if (method_mark_ != kMethodGuessing) {
+      method_mark_ = kMethodGuessing;
+      AppendMethodTrace();
+    }
+    last_logged_method_ = current_method_;
+  }
   int method_mark() const { return method_mark_; }
 
  private:

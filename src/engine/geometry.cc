@@ -24,6 +24,16 @@ Geometry::Geometry(int grid_size) {
     }
   }
 
+  units_.assign(static_cast<size_t>(cell_count_ + 1) * 3 * grid_side_, 0);
+  for (int cell = 1; cell <= cell_count_; ++cell) {
+    int* units = &units_[static_cast<size_t>(cell) * 3 * grid_side_];
+    for (int p = 0; p < grid_side_; ++p) {
+      units[p] = BlockCell(Block(cell), p);
+      units[grid_side_ + p] = RowCol(Row(cell), p);
+      units[2 * grid_side_ + p] = RowCol(p, Column(cell));
+    }
+  }
+
   refs_.resize(static_cast<size_t>(cell_count_) + 1);
   for (int cell = 1; cell <= cell_count_; ++cell) {
     refs_[cell] = std::string(1, static_cast<char>('A' + Row(cell))) +

@@ -37,6 +37,10 @@ class Geometry {
     return grid_size_ * (Row(cell) / grid_size_) + Column(cell) / grid_size_;
   }
 
+  // The cells of a cell's block, row and column, in that order, each walked by position:
+  // 3 x grid_side() entries, the cell itself among them.
+  const int* Units(int cell) const { return &units_[static_cast<size_t>(cell) * 3 * grid_side_]; }
+
   // The cell as the user sees it: row letter and 1-based column number, "A1" .. "P16".
   const std::string& CellRef(int cell) const { return refs_[cell]; }
 
@@ -49,11 +53,23 @@ class Geometry {
   int grid_side_;
   int cell_count_;
   std::vector<int> block_cells_;
+  std::vector<int> units_;
   std::vector<std::string> refs_;
 };
 
-// Number of candidates in a mask.
-inline int CountDigits(DigitMask mask) { return __builtin_popcount(mask); }
+// Number of candidates in a mask. Written out so that it stays inline on processors without
+// a population-count instruction.
+inline int CountDigits(DigitMask mask) {
+  unsigned x = mask;
+  x = x - ((x >> 1) & 0x5555u);
+  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+  x = (x + (x >> 4)) & 0x0F0Fu;
+  return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+}
+// Exactly one candidate: the cell is decided.
+inline bool IsSingle(DigitMask mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
+// Two candidates or more.
+inline bool HasSeveral(DigitMask mask) { return (mask & (mask - 1)) != 0; }
 // 0-based digit index of the lowest candidate; mask must not be 0.
 inline int LowestDigit(DigitMask mask) { return __builtin_ctz(mask); }
 inline DigitMask DigitBit(int index) { return static_cast<DigitMask>(1u << index); }

@@ -13,23 +13,30 @@ bool SearchUnit(Board& board, char unit, CellAt cell_at, const std::string* bloc
   bool placed_any = false;
   bool found = true;
   while (found) {
-    // Counts are taken once, before any placement of this search.
-    std::array<int, 16> count{};
-    std::array<int, 16> last_cell{};
+    // Digits allowed by exactly one undecided cell, taken once before any placement of this
+    // search.
+    DigitMask once = 0, more = 0;
     for (int p = 0; p < side; ++p) {
-      const int cell = cell_at(p);
-      DigitMask mask = board.mask(cell);
-      if (CountDigits(mask) == 1) continue;
-      for (int d = 0; mask != 0; ++d, mask >>= 1) {
-        if (mask & 1u) {
-          ++count[d];
-          last_cell[d] = cell;
+      const DigitMask mask = board.mask(cell_at(p));
+      if (IsSingle(mask)) continue;
+      more |= once & mask;
+      once |= mask;
+    }
+    const DigitMask singles = once & static_cast<DigitMask>(~more);
+    std::array<int, 16> last_cell{};
+    if (singles != 0) {
+      for (int p = 0; p < side; ++p) {
+        const int cell = cell_at(p);
+        const DigitMask mask = board.mask(cell);
+        if (IsSingle(mask)) continue;
+        for (DigitMask hit = mask & singles; hit != 0; hit &= static_cast<DigitMask>(hit - 1)) {
+          last_cell[LowestDigit(hit)] = cell;
         }
       }
     }
     found = false;
     for (int d = 0; d < side; ++d) {
-      if (count[d] != 1) continue;
+      if ((singles & DigitBit(d)) == 0) continue;
       board.MarkMethod();
       const char digit = kAllDigits[d];
       const int cell = last_cell[d];

@@ -8,9 +8,6 @@ void Board::PlaceValue(int cell) {
     method_mark_ = kMethodGuessing;
     AppendMethodTrace();
   }
-  const int row = geometry_.Row(cell);
-  const int column = geometry_.Column(cell);
-  const int block = geometry_.Block(cell);
   const DigitMask value = candidates_[cell];
   const char digit = value != 0 ? kAllDigits[LowestDigit(value)] : '0';
   const std::string_view digit_text(&digit, 1);
@@ -19,15 +16,16 @@ void Board::PlaceValue(int cell) {
 
   // Block, then row, then column; the procedure names every pass "R" except the block's.
   const int side = grid_side();
-  auto strike = [&](int other, char unit) {
-    if (CountDigits(candidates_[other]) > 1) {
+  const int* units = geometry_.Units(cell);
+  for (int i = 0; i < 3 * side; ++i) {
+    const int other = units[i];
+    if (HasSeveral(candidates_[other]) && (candidates_[other] & value) != 0) {
       StrikeCandidate(other, cell);
-      if (CountDigits(candidates_[other]) == 1) LogStep(kEntryPlacement, unit, other, digit_text);
+      if (IsSingle(candidates_[other])) {
+        LogStep(kEntryPlacement, i < side ? 'B' : 'R', other, digit_text);
+      }
     }
-  };
-  for (int p = 0; p < side; ++p) strike(geometry_.BlockCell(block, p), 'B');
-  for (int p = 0; p < side; ++p) strike(geometry_.RowCol(row, p), 'R');
-  for (int p = 0; p < side; ++p) strike(geometry_.RowCol(p, column), 'R');
+  }
 
   // Cells left with one digit are placed last pushed first, each with its whole chain.
   while (!pending_cells_.empty()) {
@@ -37,11 +35,28 @@ void Board::PlaceValue(int cell) {
   }
 }
 
+void Board::PropagateValue(int cell) {
+  const DigitMask value = candidates_[cell];
+  const int side = grid_side();
+  const int* units = geometry_.Units(cell);
+  for (int i = 0; i < 3 * side; ++i) {
+    const int other = units[i];
+    if (HasSeveral(candidates_[other]) && (candidates_[other] & value) != 0) {
+      StrikeCandidate(other, cell);
+    }
+  }
+  while (!pending_cells_.empty()) {
+    const int next = pending_cells_.back();
+    pending_cells_.pop_back();
+    PropagateValue(next);
+  }
+}
+
 void Board::StrikeCandidate(int target, int source) {
   const DigitMask value = candidates_[source];
-  if (CountDigits(value) != 1 || (candidates_[target] & value) == 0) return;
+  if (!IsSingle(value) || (candidates_[target] & value) == 0) return;
   candidates_[target] &= static_cast<DigitMask>(~value);
-  if (CountDigits(candidates_[target]) == 1) pending_cells_.push_back(target);
+  if (IsSingle(candidates_[target])) pending_cells_.push_back(target);
 }
 
 }  // namespace zentha

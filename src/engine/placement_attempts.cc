@@ -27,11 +27,11 @@ bool TryPlacements(Board& board) {
     agreeing = open_cells;
     bool first_attempt = true;
     for (DigitMask rest = tried_candidates; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-      // The attempt's entries are always set back: build no text for them.
-      board.SuppressText(true);
+      // An attempt is always set back: of its placements only the trace mark and the method
+      // of the last procedure entry stay, the same for every attempt.
+      board.MarkPlacement();
       board.set_mask(tried, static_cast<DigitMask>(rest & -rest));
-      board.PlaceValue(tried);
-      board.SuppressText(false);
+      board.PropagateValue(tried);
       size_t kept = 0;
       for (int cell : agreeing) {
         const DigitMask mask = board.mask(cell);

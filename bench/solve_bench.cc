@@ -1,0 +1,68 @@
+// Solving speed with the full procedure and guessing on, per puzzle file.
+// Run: build/bin/solve_bench   (items_per_second = puzzles per second)
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/solver.h"
+
+namespace {
+
+std::vector<std::string> LoadPuzzles(const std::string& name) {
+  std::ifstream in(std::string(ZENTHA_TEST_DATA) + "/" + name);
+  std::vector<std::string> puzzles;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() == 81 || line.size() == 256) puzzles.push_back(line);
+  }
+  return puzzles;
+}
+
+void SolveFile(benchmark::State& state, const std::string& name, bool procedure) {
+  const std::vector<std::string> puzzles = LoadPuzzles(name);
+  if (puzzles.empty()) {
+    state.SkipWithError("no puzzles");
+    return;
+  }
+  zentha::Board board(puzzles.front().size() == 256 ? 4 : 3);
+  board.set_record_procedure(procedure);
+  zentha::SilentHost host;
+  const zentha::SolveOptions options{true, true};
+  size_t next = 0;
+  for (auto _ : state) {
+    const std::string& puzzle = puzzles[next++ % puzzles.size()];
+    board.ResetBoard();
+    for (int cell = 1; cell <= board.cell_count(); ++cell) {
+      const char ch = puzzle[cell - 1];
+      if (ch != '.' && ch != '0') board.SetCellText(cell, std::string(1, ch));
+    }
+    benchmark::DoNotOptimize(zentha::SolvePuzzle(board, options, host));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+void Register() {
+  for (const char* name :
+       {"sudoku9-simple.txt", "sudoku9-easy.txt", "sudoku9-intermediate.txt",
+        "sudoku9-expert.txt", "sudoku9-diabolical.txt", "sudoku16-140.txt", "sudoku16-110.txt"}) {
+    benchmark::RegisterBenchmark((std::string("Solve/") + name).c_str(),
+                                 [name](benchmark::State& s) { SolveFile(s, name, true); })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark("SolveNoProcedure/sudoku9-expert.txt",
+                               [](benchmark::State& s) { SolveFile(s, "sudoku9-expert.txt", false); })
+      ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Register();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

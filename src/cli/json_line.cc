@@ -1,0 +1,85 @@
+#include "cli/json_line.h"
+
+#include <charconv>
+
+namespace zentha::cli {
+
+void JsonLine::Key(std::string_view key) {
+  if (text_.size() > 1) text_ += ',';
+  String(key);
+  text_ += ':';
+}
+
+namespace {
+
+// Bytes that JSON strings must escape: control characters, the quote and the backslash.
+struct EscapeTable {
+  bool escape[256] = {};
+  constexpr EscapeTable() {
+    for (int ch = 0; ch < 0x20; ++ch) escape[ch] = true;
+    escape[static_cast<unsigned char>('"')] = true;
+    escape[static_cast<unsigned char>('\\')] = true;
+  }
+};
+constexpr EscapeTable kEscape;
+
+}  // namespace
+
+void JsonLine::String(std::string_view value) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  text_.reserve(text_.size() + value.size() + value.size() / 16 + 2);
+  text_ += '"';
+  size_t plain = 0;
+  for (size_t i = 0; i < value.size(); ++i) {
+    const auto ch = static_cast<unsigned char>(value[i]);
+    if (!kEscape.escape[ch]) continue;
+    text_.append(value.data() + plain, i - plain);
+    plain = i + 1;
+    switch (ch) {
+      case '"': text_ += "\\\""; break;
+      case '\\': text_ += "\\\\"; break;
+      case '\r': text_ += "\\r"; break;
+      case '\n': text_ += "\\n"; break;
+      case '\t': text_ += "\\t"; break;
+      default:
+        text_ += "\\u00";
+        text_ += kHex[ch >> 4];
+        text_ += kHex[ch & 15];
+    }
+  }
+  text_.append(value.data() + plain, value.size() - plain);
+  text_ += '"';
+}
+
+JsonLine& JsonLine::Add(std::string_view key, std::string_view value) {
+  Key(key);
+  String(value);
+  return *this;
+}
+
+JsonLine& JsonLine::Add(std::string_view key, bool value) {
+  Key(key);
+  text_ += value ? "true" : "false";
+  return *this;
+}
+
+JsonLine& JsonLine::Add(std::string_view key, long long value) {
+  Key(key);
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  text_.append(buffer, result.ptr);
+  return *this;
+}
+
+JsonLine& JsonLine::Add(std::string_view key, const std::vector<std::string>& values) {
+  Key(key);
+  text_ += '[';
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text_ += ',';
+    String(values[i]);
+  }
+  text_ += ']';
+  return *this;
+}
+
+}  // namespace zentha::cli

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentha::cli {
+
+// Builds one JSON object on one line, keys in the order they are added. The solving procedure
+// runs to tens of kilobytes per puzzle, so strings are escaped in one pass over their bytes.
+class JsonLine {
+ public:
+  JsonLine& Add(std::string_view key, std::string_view value);
+  JsonLine& Add(std::string_view key, const char* value) { return Add(key, std::string_view(value)); }
+  JsonLine& Add(std::string_view key, bool value);
+  JsonLine& Add(std::string_view key, long long value);
+  JsonLine& Add(std::string_view key, int value) { return Add(key, static_cast<long long>(value)); }
+  JsonLine& Add(std::string_view key, const std::vector<std::string>& values);
+  // The object's text, without a line end.
+  std::string Text() const { return text_ + "}"; }
+
+ private:
+  void Key(std::string_view key);
+  void String(std::string_view value);
+  std::string text_ = "{";
+};
+
+}  // namespace zentha::cli
