@@ -1,6 +1,9 @@
 // zsudoku: the solver engine without windows.
 #include <CLI/CLI.hpp>
 
+#include "cli/book_command.h"
+#include "cli/create_command.h"
+#include "cli/rate_command.h"
 #include "cli/solve_command.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +13,9 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   int exit_code = 0;
   zentha::cli::AddSolveCommand(app, exit_code);
+  zentha::cli::AddRateCommand(app, exit_code);
+  zentha::cli::AddCreateCommand(app, exit_code);
+  zentha::cli::AddBookCommand(app, exit_code);
   CLI11_PARSE(app, argc, argv);
   return exit_code;
 }

@@ -1,0 +1,129 @@
+#include "book/generator.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "book/level_names.h"
+#include "book/level_rating.h"
+#include "book/solution_counter.h"
+
+namespace zentha {
+namespace {
+
+// One attempt's state: the puzzle being thinned and the shuffled list of its clues.
+class Thinning {
+ public:
+  Thinning(int level, Board& board, Host& host, RandomSource& random)
+      : level_(level), board_(board), host_(host), random_(random) {}
+
+  int Rate() { return ReportPuzzleLevel(board_, s_, kRateOnce, host_, random_); }
+
+  // Empties random cells while the puzzle still rates 0; the first removal that rates
+  // otherwise is put back.
+  void FastThinning() {
+    const int cell_count = static_cast<int>(s_.size());
+    for (;;) {
+      int c = random_.UniformInt(1, cell_count);
+      while (s_[c - 1] == '0') c = random_.UniformInt(1, cell_count);
+      const char digit = s_[c - 1];
+      s_[c - 1] = '0';
+      if (Rate() != 0) {
+        s_[c - 1] = digit;
+        return;
+      }
+    }
+  }
+
+  // The clues left, in cell order, mixed by as many random exchanges as the end index;
+  // the first entry stays where it is.
+  void BuildClueList() {
+    clues_.clear();
+    for (int c = 1; c <= static_cast<int>(s_.size()); ++c) {
+      if (s_[c - 1] != '0') clues_.push_back(c);
+    }
+    end_ = static_cast<int>(clues_.size()) - 1;
+    for (int i = 0; i < end_; ++i) {
+      const int x = random_.UniformInt(1, end_);
+      const int y = random_.UniformInt(1, end_);
+      std::swap(clues_[x], clues_[y]);
+    }
+  }
+
+  // Removes cells that keep the rating at 0, each with even chance.
+  void EasyPass() {
+    int k = 0;
+    while (k <= end_) {
+      const int c = clues_[k];
+      const char digit = s_[c - 1];
+      s_[c - 1] = '0';
+      // The solution count costs far less than a rating, but is only needed for a removal
+      // that is about to be kept.
+      if (Rate() != 0 || !random_.RndAtMostHalf() || !HasOneSolution(s_)) {
+        s_[c - 1] = digit;
+        ++k;
+        continue;
+      }
+      clues_[k] = clues_[end_];  // the moved entry is tried next
+      --end_;
+    }
+  }
+
+  // Removes cells until the rating equals the wanted level; true when it did.
+  bool LevelPass() {
+    int l = 0;
+    while (l <= end_) {
+      const int c = clues_[l];
+      const char digit = s_[c - 1];
+      s_[c - 1] = '0';
+      const int rating = Rate();
+      // A removal that leaves more than one solution is put back, as a rating above the
+      // wanted level would be.
+      if (rating == level_ && HasOneSolution(s_)) return true;
+      if (rating >= level_ || !random_.RndAtMostHalf() || !HasOneSolution(s_)) {
+        s_[c - 1] = digit;
+        ++l;
+        continue;
+      }
+      clues_[l] = clues_[end_];
+      --end_;
+    }
+    return false;
+  }
+
+  std::string Run(std::string_view seed) {
+    for (;;) {
+      s_ = std::string(seed);
+      FastThinning();
+      BuildClueList();
+      EasyPass();
+      if (level_ <= 0 || LevelPass()) return s_;
+    }
+  }
+
+ private:
+  int level_;
+  Board& board_;
+  Host& host_;
+  RandomSource& random_;
+  std::string s_;
+  std::vector<int> clues_;
+  int end_ = -1;
+};
+
+}  // namespace
+
+std::string CreatePuzzle(int level, Board& board, Host& host, RandomSource& random) {
+  host.ShowBusy(BusyWindow::kNew);
+  const auto& seeds = SeedSolutions(board.geometry().grid_size());
+  // Rnd x 10 rounded halves to even: index 0 is half as likely as each of the others.
+  int t = static_cast<int>(std::nearbyint(random.Rnd() * 10.0));
+  while (t > kSeedSolutionCount - 1) t = static_cast<int>(std::nearbyint(random.Rnd() * 10.0));
+  // A wanted level above the hardest could never be reached.
+  Thinning thinning(level < kHardestLevel ? level : kHardestLevel, board, host, random);
+  std::string puzzle = thinning.Run(seeds[t]);
+  host.CloseBusy(BusyWindow::kNew);
+  return puzzle;
+}
+
+}  // namespace zentha

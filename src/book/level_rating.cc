@@ -1,0 +1,134 @@
+#include "book/level_rating.h"
+
+#include <array>
+
+#include "book/level_names.h"
+#include "book/shuffle.h"
+#include "engine/solver.h"
+
+namespace zentha {
+namespace {
+
+constexpr int kRunsSilentOnce = 1;
+constexpr int kRunsTen = 10;
+// What one run that the methods cannot finish adds to the sums.
+constexpr std::int64_t kUnsolvedScore = 1000;
+constexpr std::int64_t kUnsolvedTrace = 100000;
+
+// Bounds of levels 0 to 5: E below the bound belongs to that level.
+constexpr std::array<double, kHardestLevel> kBounds9 = {2, 200, 2800, 6000, 29000, 70000};
+constexpr std::array<double, kHardestLevel> kBounds16 = {2, 250, 7000, 50000, 100000, 800000};
+
+int GridSizeOfLength(size_t length) {
+  if (length == 81) return 3;
+  if (length == 256) return 4;
+  return 0;
+}
+
+}  // namespace
+
+int MethodWeight(char symbol) {
+  switch (symbol) {
+    case '1': return 1;
+    case '2': return 30;
+    case '3': return 100;
+    case '4': return 100;
+    case '5': return 80;
+    case '6': return 100;
+    case '7': return 100;
+    case '8': return 600;
+    default: return 0;
+  }
+}
+
+std::int64_t TraceValue(std::string_view trace) {
+  std::int64_t sum = 0;
+  for (size_t i = 0; i < trace.size(); ++i) {
+    sum += static_cast<std::int64_t>(i + 1) * MethodWeight(trace[i]);
+  }
+  return sum;
+}
+
+std::int64_t RoundHalfEven(std::int64_t numerator, std::int64_t denominator) {
+  std::int64_t quotient = numerator / denominator;
+  std::int64_t remainder = numerator % denominator;
+  // Bring the remainder to the sign of the denominator (floor division).
+  if (remainder < 0) {
+    remainder += denominator;
+    --quotient;
+  }
+  const std::int64_t twice = 2 * remainder;
+  if (twice > denominator || (twice == denominator && quotient % 2 != 0)) ++quotient;
+  return quotient;
+}
+
+int LevelForValue(double e, int grid_size) {
+  const auto& bounds = grid_size == 4 ? kBounds16 : kBounds9;
+  for (int level = 0; level < kHardestLevel; ++level) {
+    if (e < bounds[level]) return level;
+  }
+  return kHardestLevel;
+}
+
+int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, RandomSource& random,
+               RatingDetail* detail) {
+  if (mode == kRateInteractive) host.ShowBusy(BusyWindow::kChecking);
+  host.ProcessEvents();
+
+  const int puzzle_size = GridSizeOfLength(puzzle.size());
+  if (puzzle_size != 0 && puzzle_size != board.geometry().grid_size()) {
+    board.InitGeometry(puzzle_size);
+  }
+  const int grid_size = board.geometry().grid_size();
+  const int cell_count = board.cell_count();
+  const bool record_procedure = board.record_procedure();
+  board.set_record_procedure(false);  // only the score and the trace are read
+
+  SolveOptions options;
+  options.quiet = true;
+  options.use_guessing = false;  // the rating never guesses
+
+  RatingDetail result;
+  result.runs = mode == kRateOnce ? kRunsSilentOnce : kRunsTen;
+  for (int run = 0; run < result.runs; ++run) {
+    const std::string s = ShufflePuzzle(puzzle, grid_size, random);
+    board.ResetBoard();
+    for (int cell = 1; cell <= cell_count; ++cell) {
+      if (static_cast<size_t>(cell) > s.size()) break;
+      const char ch = s[static_cast<size_t>(cell) - 1];
+      if (ch != '0') board.SetCellText(cell, std::string_view(&ch, 1));
+    }
+    if (!SolvePuzzle(board, options, host)) {
+      ++result.unsolved_runs;
+      result.score_sum += kUnsolvedScore;
+      result.trace_sum += kUnsolvedTrace;
+    }
+    result.score_sum += board.difficulty_score();
+    result.trace_sum += TraceValue(board.method_trace());
+  }
+  board.set_record_procedure(record_procedure);
+
+  result.s = RoundHalfEven(result.score_sum, result.runs);
+  result.t = RoundHalfEven(result.trace_sum, result.runs);
+  // The product is formed in extended precision, so no trace, however long, overflows it.
+  result.e = static_cast<double>(static_cast<long double>(result.s) *
+                                 static_cast<long double>(result.t) / 100.0L);
+  result.level = LevelForValue(result.e, grid_size);
+
+  if (mode == kRateInteractive) host.CloseBusy(BusyWindow::kChecking);
+  if (detail != nullptr) *detail = result;
+  return result.level;
+}
+
+int ReportPuzzleLevel(Board& board, std::string_view puzzle, int mode, Host& host,
+                      RandomSource& random, RatingDetail* detail) {
+  const int level = RatePuzzle(board, puzzle, mode, host, random, detail);
+  if (mode == kRateInteractive) {
+    host.ShowMessage("Puzzle belongs to the " + std::string(LevelNames(level)) +
+                         " level of sudokus",
+                     kDefaultTitle, MessageIcon::kNone);
+  }
+  return level;
+}
+
+}  // namespace zentha

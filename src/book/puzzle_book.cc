@@ -1,0 +1,165 @@
+#include "book/puzzle_book.h"
+
+#include <algorithm>
+
+#include "book/generator.h"
+#include "book/level_rating.h"
+#include "book/profile_file.h"
+#include "engine/geometry.h"
+
+namespace zentha {
+namespace {
+
+int SideOfLength(size_t length) { return length == 81 ? 9 : 16; }
+
+// The relabelling of a puzzle that leaves the book: perm[i] (1-based) is the digit the i-th
+// placeholder letter becomes. Each entry is drawn again while it repeats an earlier one.
+std::vector<int> DrawPermutation(int side, RandomSource& random) {
+  std::vector<int> perm;
+  perm.reserve(static_cast<size_t>(side));
+  for (int i = 0; i < side; ++i) {
+    int value = random.UniformInt(1, side);
+    while (std::find(perm.begin(), perm.end(), value) != perm.end()) {
+      value = random.UniformInt(1, side);
+    }
+    perm.push_back(value);
+  }
+  return perm;
+}
+
+}  // namespace
+
+std::string EncodeBookPuzzle(std::string& puzzle) {
+  const int side = SideOfLength(puzzle.size());
+  for (char& ch : puzzle) {
+    const auto digit = kAllDigits.substr(0, static_cast<size_t>(side)).find(ch);
+    if (digit != std::string_view::npos) {
+      ch = kPlaceholderLetters[digit];
+    } else if (ch == '0') {
+      ch = kEmptyCellLetter;
+    }
+  }
+  return puzzle;
+}
+
+bool IsStoredPuzzle(std::string_view stored, int grid_size) {
+  const int side = grid_size * grid_size;
+  if (stored.size() != static_cast<size_t>(side * side)) return false;
+  const std::string_view letters = kPlaceholderLetters.substr(0, static_cast<size_t>(side));
+  return std::all_of(stored.begin(), stored.end(), [&](char ch) {
+    return ch == kEmptyCellLetter || letters.find(ch) != std::string_view::npos;
+  });
+}
+
+std::string DecodeBookPuzzle(std::string_view stored, const std::vector<int>& perm) {
+  const int side = SideOfLength(stored.size());
+  std::string puzzle(stored);
+  for (char& ch : puzzle) {
+    const auto letter = kPlaceholderLetters.substr(0, static_cast<size_t>(side)).find(ch);
+    if (letter != std::string_view::npos) {
+      const int digit = letter < perm.size() ? perm[letter] : static_cast<int>(letter) + 1;
+      ch = kAllDigits[static_cast<size_t>(digit - 1)];
+    } else if (ch == kEmptyCellLetter) {
+      ch = '0';
+    }
+  }
+  return puzzle;
+}
+
+std::string BookSection(int grid_size, int level) {
+  return std::to_string(grid_size) + std::string(LevelNames(level));
+}
+
+void PuzzleBook::InitPuzzleBook(const std::filesystem::path& program_folder) {
+  book_path_ = (program_folder / kBookFileName).string();
+  auto_create_ = true;
+  last_fetched_ = LastFetched();
+}
+
+std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomSource& random) {
+  const int grid_size = board.geometry().grid_size();
+  const std::string section = BookSection(grid_size, level);
+  const int n = NumKeys(book_path_, section, host);
+  bool create = false;
+  std::string stored;
+  if (n == 0) {
+    if (!auto_create_) {
+      host.ShowMessage("There are no puzzles for this level", kDefaultTitle, MessageIcon::kNone);
+      return "";
+    }
+    create = true;
+  } else {
+    const int k = random.UniformInt(1, n);
+    if (auto_create_ && last_fetched_ == LastFetched{level, k}) {
+      create = true;  // never the same puzzle twice in a row
+    } else {
+      last_fetched_ = LastFetched{level, k};
+      const std::string key = GetKey(book_path_, section, k - 1, host);
+      stored = GetKeyValue(book_path_, section, key, host);
+      if (!stored.empty() && !IsStoredPuzzle(stored, grid_size)) {
+        host.ShowMessage("The puzzle \"" + key + "\" of section [" + section + "] in " +
+                             book_path_ + " is damaged; it was not used.",
+                         kDefaultTitle, MessageIcon::kCritical);
+        return "";
+      }
+    }
+  }
+  if (create) {
+    std::string puzzle;
+    do {
+      puzzle = CreatePuzzle(level, board, host, random);
+    } while (ReportPuzzleLevel(board, puzzle, kRateSilent, host, random) != level);
+    AddToBook(puzzle, true, board, host, random);
+    stored = puzzle;
+    last_fetched_ = LastFetched{level, 0};
+  }
+  if (stored.empty()) return "";
+  const int side = grid_size * grid_size;
+  return DecodeBookPuzzle(stored, DrawPermutation(side, random));
+}
+
+bool PuzzleBook::IsInBook(std::string_view stored, int level, int grid_size, Host& host) const {
+  const std::string section = BookSection(grid_size, level);
+  const int n = NumKeys(book_path_, section, host);
+  for (int i = 0; i < n; ++i) {
+    const std::string key = GetKey(book_path_, section, i, host);
+    if (GetKeyValue(book_path_, section, key, host) == stored) return true;
+  }
+  return false;
+}
+
+AddResult PuzzleBook::AddToBook(std::string& puzzle, bool quiet, Board& board, Host& host,
+                                RandomSource& random) {
+  AddResult result;
+  result.level = RatePuzzle(board, puzzle, kRateInteractive, host, random);
+  const int grid_size = board.geometry().grid_size();
+  const std::string section = BookSection(grid_size, result.level);
+  const int n = NumKeys(book_path_, section, host);
+  EncodeBookPuzzle(puzzle);
+  if (IsInBook(puzzle, result.level, grid_size, host)) {
+    if (!quiet) {
+      host.ShowMessage("This puzzle is already in the book", kDefaultTitle, MessageIcon::kNone);
+    }
+    result.outcome = AddResult::Outcome::kAlreadyInBook;
+    return result;
+  }
+  // The new key is the count + 1. In a book whose keys are not 1 to n that number may be
+  // taken; the next free number is used then, so no puzzle is overwritten.
+  std::vector<std::string> keys;
+  for (int i = 0; i < n; ++i) keys.push_back(GetKey(book_path_, section, i, host));
+  int key = n + 1;
+  while (std::find(keys.begin(), keys.end(), std::to_string(key)) != keys.end()) ++key;
+  if (!WriteKeyValue(book_path_, section, std::to_string(key), puzzle, host)) {
+    result.outcome = AddResult::Outcome::kWriteFailed;
+    return result;
+  }
+  result.outcome = AddResult::Outcome::kSaved;
+  result.key = key;
+  if (!quiet) {
+    host.ShowMessage("Puzzle saved as " + std::string(LevelNames(result.level)), kDefaultTitle,
+                     MessageIcon::kNone);
+  }
+  return result;
+}
+
+}  // namespace zentha

@@ -1,0 +1,50 @@
+#include "cli/book_cli_common.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "book/level_names.h"
+
+namespace zentha::cli {
+
+void SeedFlag::Add(CLI::App* command) {
+  command
+      ->add_option_function<std::uint64_t>(
+          "--seed",
+          [this](const std::uint64_t& value) {
+            seed = value;
+            given = true;
+          },
+          "Seed of the random numbers, so that a run can be repeated (default: the clock)")
+      ->type_name("N");
+}
+
+int ParseLevel(const std::string& text) {
+  if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kLevelCount) return text[0] - '0';
+  for (int level = 0; level < kLevelCount; ++level) {
+    const std::string_view name = LevelNames(level);
+    if (name.size() == text.size() &&
+        std::equal(name.begin(), name.end(), text.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return level;
+    }
+  }
+  return -1;
+}
+
+std::string CheckLevel(const std::string& text) {
+  if (ParseLevel(text) >= 0) return "";
+  return "a level is 0 to 6 or one of Easy, Mild, Moderate, Difficult, Hard, Harder, Hardest";
+}
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && !exe.empty()) return exe.parent_path().string();
+  return std::filesystem::current_path(ec).string();
+}
+
+}  // namespace zentha::cli

@@ -1,0 +1,275 @@
+#include "cli/book_command.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "book/level_names.h"
+#include "book/profile_file.h"
+#include "book/puzzle_book.h"
+#include "cli/book_cli_common.h"
+#include "cli/cli_host.h"
+#include "cli/puzzle_input.h"
+#include "engine/board.h"
+
+namespace zentha::cli {
+namespace {
+
+struct BookFlags {
+  std::string book;
+  std::string level;
+  int size = 9;
+  bool no_create = false;
+  SeedFlag seed;
+  std::vector<std::string> files;
+
+  std::string BookPath() const {
+    return book.empty() ? ProgramFolder() + "/" + std::string(kBookFileName) : book;
+  }
+};
+
+// The grid size and level of a program section ("3Easy" .. "4Hardest"); false otherwise.
+bool ParseSection(const std::string& name, int& grid_size, int& level) {
+  if (name.size() < 2 || (name[0] != '3' && name[0] != '4')) return false;
+  for (int l = 0; l < kLevelCount; ++l) {
+    if (name.compare(1, std::string::npos, LevelNames(l)) == 0) {
+      grid_size = name[0] - '0';
+      level = l;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Looks through the book before a command uses it; false when it cannot be read at all.
+bool WarnAboutBook(const std::string& path) {
+  if (!ProfileFileExists(path)) return true;  // the first puzzle written creates it
+  const BookScan scan = ScanBook(path);
+  for (const std::string& problem : scan.problems) std::cerr << problem << "\n";
+  if (!scan.readable) std::cerr << path << ": the book was not changed\n";
+  return scan.readable;
+}
+
+const char* OutcomeText(AddResult::Outcome outcome) {
+  switch (outcome) {
+    case AddResult::Outcome::kSaved: return "saved";
+    case AddResult::Outcome::kAlreadyInBook: return "already in book";
+    case AddResult::Outcome::kWriteFailed: return "write failed";
+  }
+  return "";
+}
+
+int RunFill(const BookFlags& flags) {
+  const std::string path = flags.BookPath();
+  if (!WarnAboutBook(path)) return 1;
+  CliHost host;
+  RandomSource random = flags.seed.MakeSource();
+  Board board(GridSizeOfSide(flags.size));
+  PuzzleBook book;
+  book.set_book_path(path);
+  bool failed = false;
+  auto start = std::chrono::steady_clock::now();
+  const auto fill_start = start;
+  book.FillBook(board, host, random, [&](int level, int done, int wanted, const AddResult& added) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+    start = now;
+    std::cerr << "fill " << BookSection(board.geometry().grid_size(), level) << " " << done << "/"
+              << wanted << ": " << OutcomeText(added.outcome) << " in "
+              << BookSection(board.geometry().grid_size(), added.level);
+    if (added.outcome == AddResult::Outcome::kSaved) std::cerr << " as key " << added.key;
+    std::cerr << " (" << ms << " ms)" << std::endl;
+    failed |= added.outcome == AddResult::Outcome::kWriteFailed;
+  });
+  const auto total = std::chrono::steady_clock::now() - fill_start;
+  std::cerr << "fill: done in " << std::chrono::duration<double>(total).count() << " s"
+            << std::endl;
+  return failed ? 1 : 0;
+}
+
+int RunFetch(const BookFlags& flags) {
+  const std::string path = flags.BookPath();
+  if (!WarnAboutBook(path)) return 1;
+  CliHost host;
+  RandomSource random = flags.seed.MakeSource();
+  Board board(GridSizeOfSide(flags.size));
+  PuzzleBook book;
+  book.set_book_path(path);
+  book.set_auto_create(!flags.no_create);
+  const int level = ParseLevel(flags.level);
+  const std::string puzzle = book.FetchPuzzle(level, board, host, random);
+  if (puzzle.empty()) return 1;
+  nlohmann::ordered_json out;
+  out["puzzle"] = puzzle;
+  out["level"] = level;
+  out["name"] = LevelNames(level);
+  out["key"] = book.last_fetched().key;
+  std::cout << out.dump() << std::endl;
+  return 0;
+}
+
+int RunAdd(const BookFlags& flags) {
+  const std::string path = flags.BookPath();
+  if (!WarnAboutBook(path)) return 1;
+  CliHost host;
+  RandomSource random = flags.seed.MakeSource();
+  Board board;
+  PuzzleBook book;
+  book.set_book_path(path);
+  bool failed = false;
+  const bool ok = ReadPuzzles(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
+    if (failed) return;  // after a failed write the book is left alone
+    std::string puzzle = line.puzzle;
+    const AddResult added = book.AddToBook(puzzle, false, board, host, random);
+    nlohmann::ordered_json out;
+    out["puzzle"] = line.text;
+    out["level"] = added.level;
+    out["name"] = LevelNames(added.level);
+    out["result"] = OutcomeText(added.outcome);
+    out["key"] = added.key;
+    std::cout << out.dump() << std::endl;
+    failed |= added.outcome == AddResult::Outcome::kWriteFailed;
+  });
+  return ok && !failed ? 0 : 1;
+}
+
+int RunList(const BookFlags& flags) {
+  const std::string path = flags.BookPath();
+  if (!ProfileFileExists(path)) {
+    std::cerr << path << ": no book there\n";
+    return 1;
+  }
+  const BookScan scan = ScanBook(path);
+  for (const std::string& problem : scan.problems) std::cerr << problem << "\n";
+  for (const BookScan::Section& section : scan.sections) {
+    nlohmann::ordered_json out;
+    out["section"] = section.name;
+    out["puzzles"] = section.puzzles;
+    out["damaged"] = section.damaged;
+    std::cout << out.dump() << '\n';
+  }
+  std::cout.flush();
+  return scan.readable && scan.problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+BookScan ScanBook(const std::string& path) {
+  BookScan scan;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    scan.problems.push_back(path + ": cannot read the book");
+    return scan;
+  }
+  std::string line;
+  int line_number = 0;
+  int grid_size = 0;
+  int level = -1;
+  while (std::getline(in, line)) {
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string where = path + ":" + std::to_string(line_number) + ": ";
+    if (IsSectionLine(line)) {
+      scan.sections.push_back({line.substr(1, line.size() - 2), 0, 0});
+      if (!ParseSection(scan.sections.back().name, grid_size, level)) {
+        grid_size = 0;
+        scan.problems.push_back(where + "section " + line + " is not one of the book's");
+      }
+      continue;
+    }
+    const std::string_view text = Trim(line);
+    if (text.empty() || text.front() == ';' || text.front() == '#') continue;
+    if (!IsKeyLine(line)) {
+      scan.problems.push_back(where + "neither a section nor a key line");
+      continue;
+    }
+    if (scan.sections.empty()) {
+      scan.problems.push_back(where + "a key line before the first section");
+      continue;
+    }
+    BookScan::Section& section = scan.sections.back();
+    ++section.puzzles;
+    if (grid_size == 0) continue;
+    const auto equals = line.find('=');
+    const std::string_view value = Trim(std::string_view(line).substr(equals + 1));
+    if (!IsStoredPuzzle(value, grid_size)) {
+      ++section.damaged;
+      scan.problems.push_back(where + "key " + std::string(Trim(line.substr(0, equals))) +
+                              " of [" + section.name + "] is not a stored " +
+                              (grid_size == 4 ? "16x16" : "9x9") + " puzzle (" +
+                              std::to_string(value.size()) + " characters)");
+    }
+  }
+  if (in.bad()) {
+    scan.problems.push_back(path + ": read error after line " + std::to_string(line_number));
+    return scan;
+  }
+  scan.readable = true;
+  return scan;
+}
+
+void AddBookCommand(CLI::App& app, int& exit_code) {
+  auto flags = std::make_shared<BookFlags>();
+  CLI::App* book = app.add_subcommand(
+      "book",
+      "Work with the puzzle book, by default Sudokubook.sbk beside the program.");
+  book->require_subcommand(1);
+  auto add_book_option = [&](CLI::App* command) {
+    command->add_option("--book", flags->book, "The book file (default: the one beside the program)");
+  };
+  auto add_size_option = [&](CLI::App* command) {
+    command->add_option("--size", flags->size, "Grid side: 9 or 16 (default 9)")
+        ->check(CLI::IsMember({9, 16}));
+  };
+
+  CLI::App* fill = book->add_subcommand(
+      "fill",
+      "Top up every level of one grid size to 15 puzzles, as the options window does.\n"
+      "Prints a progress line per puzzle on standard error. Can take long for 16x16.");
+  add_book_option(fill);
+  add_size_option(fill);
+  flags->seed.Add(fill);
+  fill->callback([flags, &exit_code]() { exit_code = RunFill(*flags); });
+
+  CLI::App* fetch = book->add_subcommand(
+      "fetch",
+      "Hand out a puzzle of a level as the Create command does (digits relabelled), creating\n"
+      "and filing a new one when the book has none. Prints {\"puzzle\", \"level\", \"name\",\n"
+      "\"key\"}; key 0 means a newly created puzzle.");
+  fetch->add_option("--level", flags->level, "Level: 0 to 6, or Easy .. Hardest")
+      ->required()
+      ->check(CheckLevel);
+  add_book_option(fetch);
+  add_size_option(fetch);
+  fetch->add_flag("--no-create", flags->no_create,
+                  "Do not create a puzzle when the book has none of the level");
+  flags->seed.Add(fetch);
+  fetch->callback([flags, &exit_code]() { exit_code = RunFetch(*flags); });
+
+  CLI::App* add = book->add_subcommand(
+      "add",
+      "Rate each puzzle read (as \"zsudoku solve\" reads them) and file it under its level,\n"
+      "unless that section holds it already. Prints {\"puzzle\", \"level\", \"name\",\n"
+      "\"result\", \"key\"}; result is \"saved\", \"already in book\" or \"write failed\".");
+  add_book_option(add);
+  flags->seed.Add(add);
+  add->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");
+  add->callback([flags, &exit_code]() { exit_code = RunAdd(*flags); });
+
+  CLI::App* list = book->add_subcommand(
+      "list",
+      "Print {\"section\", \"puzzles\", \"damaged\"} for every section of the book, and on\n"
+      "standard error every line that is not what the book expects, with its line number.");
+  add_book_option(list);
+  list->callback([flags, &exit_code]() { exit_code = RunList(*flags); });
+}
+
+}  // namespace zentha::cli

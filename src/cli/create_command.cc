@@ -1,0 +1,70 @@
+#include "cli/create_command.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "book/generator.h"
+#include "book/level_names.h"
+#include "book/level_rating.h"
+#include "cli/book_cli_common.h"
+#include "cli/cli_host.h"
+#include "engine/board.h"
+
+namespace zentha::cli {
+namespace {
+
+struct CreateFlags {
+  std::string level;
+  int size = 9;
+  int count = 1;
+  SeedFlag seed;
+};
+
+int RunCreate(const CreateFlags& flags) {
+  CliHost host;
+  RandomSource random = flags.seed.MakeSource();
+  const int level = ParseLevel(flags.level);
+  Board board(GridSizeOfSide(flags.size));
+  for (int i = 0; i < flags.count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    // As the book makes a new puzzle: create, then ask again until ten runs agree.
+    std::string puzzle;
+    do {
+      puzzle = CreatePuzzle(level, board, host, random);
+    } while (ReportPuzzleLevel(board, puzzle, kRateSilent, host, random) != level);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    nlohmann::ordered_json out;
+    out["puzzle"] = puzzle;
+    out["level"] = level;
+    out["name"] = LevelNames(level);
+    out["ms"] = std::chrono::duration<double, std::milli>(elapsed).count();
+    std::cout << out.dump() << std::endl;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void AddCreateCommand(CLI::App& app, int& exit_code) {
+  auto flags = std::make_shared<CreateFlags>();
+  CLI::App* create = app.add_subcommand(
+      "create",
+      "Create new puzzles of a level, each with exactly one solution, and print one JSON\n"
+      "object per puzzle with the keys \"puzzle\" (empty cells \"0\"), \"level\", \"name\"\n"
+      "and \"ms\" (the time it took). Each puzzle is made as the book makes a new one: a\n"
+      "built-in solved grid is thinned until one rating run gives the level, and that is\n"
+      "repeated until a ten-run rating agrees.");
+  create->add_option("--level", flags->level, "Level: 0 to 6, or Easy .. Hardest")
+      ->required()
+      ->check(CheckLevel);
+  create->add_option("--size", flags->size, "Grid side: 9 or 16 (default 9)")
+      ->check(CLI::IsMember({9, 16}));
+  create->add_option("--count", flags->count, "Number of puzzles (default 1)")
+      ->check(CLI::NonNegativeNumber);
+  flags->seed.Add(create);
+  create->callback([flags, &exit_code]() { exit_code = RunCreate(*flags); });
+}
+
+}  // namespace zentha::cli
