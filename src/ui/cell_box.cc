@@ -1,0 +1,118 @@
+#include "ui/cell_box.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include "ui/look.h"
+
+namespace zentha::ui {
+
+CellBox::CellBox(int number, QWidget* parent) : QLineEdit(parent), number_(number) {
+  setObjectName(QStringLiteral("txtCELL(%1)").arg(number));
+  setMaxLength(1);
+  setAlignment(Qt::AlignCenter);
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  setTextMargins(0, 0, 0, 0);
+  SetTextColor(kCellRed);
+}
+
+void CellBox::SetTextColor(const QColor& color) {
+  text_color_ = color;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Active, QPalette::Text, color);
+  pal.setColor(QPalette::Inactive, QPalette::Text, color);
+  pal.setColor(QPalette::Disabled, QPalette::Text, color);
+  // The selection stays visible when the cell loses the focus.
+  pal.setColor(QPalette::Inactive, QPalette::Highlight,
+               pal.color(QPalette::Active, QPalette::Highlight));
+  pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               pal.color(QPalette::Active, QPalette::HighlightedText));
+  setPalette(pal);
+}
+
+void CellBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    if (event->buttons() == Qt::RightButton) {
+      setFocus(Qt::MouseFocusReason);
+      emit RightClicked(number_, event->globalPosition().toPoint());
+    }
+    return;
+  }
+  QLineEdit::mousePressEvent(event);
+}
+
+void CellBox::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+void CellBox::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_Left:
+        emit MoveRequested(number_, 0, -1);
+        return;
+      case Qt::Key_Right:
+        emit MoveRequested(number_, 0, 1);
+        return;
+      case Qt::Key_Up:
+        emit MoveRequested(number_, -1, 0);
+        return;
+      case Qt::Key_Down:
+        emit MoveRequested(number_, 1, 0);
+        return;
+      default:
+        break;
+    }
+  }
+  // A cell holds one character: typing over a digit replaces it, and Delete removes it
+  // wherever the cursor stands.
+  const QString typed = event->text();
+  const bool printable = typed.size() == 1 && typed.at(0).isPrint();
+  if (!text().isEmpty() && !hasSelectedText() &&
+      (printable || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+    selectAll();
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void CellBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+SideBox::SideBox(Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent), orientation_(orientation) {
+  setFont(SansSerifFont(8));
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Button);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void SideBox::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  update();
+}
+
+int SideBox::HeightFor(int characters) const {
+  return characters * fontMetrics().height() + 4;
+}
+
+void SideBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  if (orientation_ == Qt::Horizontal) {
+    painter.drawText(rect().adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    return;
+  }
+  const int line = fontMetrics().height();
+  for (qsizetype i = 0; i < text_.size(); ++i) {
+    painter.drawText(QRect(0, 2 + static_cast<int>(i) * line, width(), line), Qt::AlignCenter,
+                     text_.mid(i, 1));
+  }
+}
+
+}  // namespace zentha::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace zentha::ui {
+
+// A cell of the main window's grid (`txtCELL`): one character, centred, red or black text.
+// Its own edit context menu never appears; a right click is handed to the main window.
+class CellBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  CellBox(int number, QWidget* parent);
+
+  int number() const { return number_; }
+  QColor text_color() const { return text_color_; }
+  void SetTextColor(const QColor& color);
+
+ signals:
+  // The right button alone was pressed on the cell.
+  void RightClicked(int number, const QPoint& global_pos);
+  // An arrow key asks for the neighbouring cell.
+  void MoveRequested(int number, int row_step, int column_step);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  int number_;
+  QColor text_color_;
+};
+
+// A narrow box beside a row or below a column of the grid that lists the digits still missing
+// from it (`txtHorPos`, `txtVerPos`): read-only, no border, the button-face colour. A column
+// box writes its digits one below the other.
+class SideBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  SideBox(Qt::Orientation orientation, QWidget* parent);
+
+  QString text() const { return text_; }
+  void setText(const QString& text);
+  // Height the box needs to show every digit of a text of the given length.
+  int HeightFor(int characters) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Qt::Orientation orientation_;
+  QString text_;
+};
+
+}  // namespace zentha::ui

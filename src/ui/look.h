@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+
+class QWidget;
+
+namespace zentha::ui {
+
+// The fonts the windows are drawn in are named after the classic Windows faces. Maps each of
+// them to a metric-compatible face that is installed here (Liberation), or a generic family.
+void InstallFontSubstitutes();
+
+QFont ArialFont(int point_size, bool bold = false);
+QFont SansSerifFont(int point_size);  // "MS Sans Serif"
+QFont CourierFont(int point_size);    // "Courier New"
+
+inline const QColor kCellRed(255, 0, 0);
+inline const QColor kCellBlack(0, 0, 0);
+
+// The program's icon: a small grid with a red digit, drawn rather than shipped.
+QIcon ProgramIcon();
+
+// Positions from the window designs are in twips; 15 twips make a pixel.
+constexpr int Twips(int twips) { return twips / 15; }
+
+// Places a top-level window in the middle of the screen it is on.
+void CentreOnScreen(QWidget* window);
+
+}  // namespace zentha::ui

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "book/puzzle_book.h"
+#include "book/random_source.h"
+#include "engine/board.h"
+#include "engine/host.h"
+#include "ui/help_window.h"
+#include "ui/options.h"
+#include "ui/options_window.h"
+#include "ui/procedure_window.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace zentha::ui {
+
+class CellBox;
+class FileDialogs;
+class SideBox;
+
+// The main window (`frmSOLVER`): the command buttons, the level label, the grid of cell boxes
+// and the boxes beside every row and below every column that list the digits still missing.
+// It owns the board the program solves on, the options and the book. Every message goes
+// through the host, every file name through the file dialogs.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // program_folder holds the help document and the book.
+  MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
+             const QString& program_folder, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // ---- The commands, as the buttons and menu items run them ----
+  void Solve();
+  void Clear();
+  void ResetGrid();
+  void Load();
+  void LoadPuzzleFile(const QString& path);
+  void SaveAsFile();
+  void SaveToBook();
+  void FillLevel(int level);  // a click on mnuLev(level)
+  void TestLevel();
+  void ShowHint();
+  void ShowProcedure();  // the Procedure button
+  void ShowHelp();
+  void ShowOptions();
+  // Runs the book filling of the options window; true when the book was filled.
+  bool FillBookFromOptions(const std::function<void()>& before,
+                           const std::function<void()>& after);
+
+  // Rebuilds the grid after a change of grid size: empty, in the size the options now give.
+  void RepaintGrid();
+
+  // ---- What the commands work on ----
+  Board& board() { return board_; }
+  Options& options() { return options_; }
+  PuzzleBook& book() { return book_; }
+  int cell_count() const { return static_cast<int>(cells_.size()) - 1; }
+  // Cell n (1-based), row box i and column box i (1-based); index 0 is the hidden template.
+  CellBox* cell(int n) const { return cells_[static_cast<size_t>(n)]; }
+  SideBox* row_box(int i) const { return row_boxes_[static_cast<size_t>(i)]; }
+  SideBox* column_box(int i) const { return column_boxes_[static_cast<size_t>(i)]; }
+  QLabel* level_label() const { return lev_label_; }
+  QWidget* client() const { return client_; }
+  QMenu* level_menu() const { return mnu_level_; }
+  QMenu* save_menu() const { return mnu_save_; }
+  QMenu* popup_menu() const { return mnu_popup_; }
+  QAction* popup_item(int i) const { return popup_items_[static_cast<size_t>(i)]; }
+  bool grid_busy() const { return grid_busy_; }
+  OptionsWindow* options_window() const { return options_window_; }
+  HelpWindow* help_window() const { return help_window_; }
+  ProcedureWindow* procedure_window() const { return procedure_window_; }
+
+  // The grid as a puzzle string: each cell's digit, "0" for an empty cell.
+  std::string GridPuzzleString() const;
+  // True when at least one cell is empty and at least one holds a digit.
+  bool GridHoldsPuzzle() const;
+  // The solving procedure that the Procedure button shows.
+  const std::string& ProcedureText() const;
+
+  // Writes a cell as a command does; the change handler runs when the text changes.
+  void WriteCell(int n, const QString& text);
+  // Rewrites every row box and column box from the grid.
+  void RefreshSideBoxes();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildButtons();
+  void SizeCells();
+  void BuildGrid();
+  void ClearGrid(bool reset_label);
+  CellBox* MakeCell(int number);
+
+  void OnCellChanged(int n);
+  void OnCellRightClicked(int n, const QPoint& global_pos);
+  void OnPopupItem(int i);
+  void OnCellMove(int n, int row_step, int column_step);
+  void PopUp(QMenu* menu, QPushButton* button);
+
+  // Starts a new puzzle on the board: no givens, empty results.
+  void ResetMainBoard();
+  // After a rating ran on shuffled copies: records the givens Reset grid restores again and
+  // keeps the rating's last run as the procedure.
+  void RestoreGivensAfterRating(const std::string& givens);
+  void RecordGivens(const std::string& givens);
+  void UpdateProcedureWindow();
+  int GridSide() const { return board_.grid_side(); }
+
+  Host& host_;
+  FileDialogs& dialogs_;
+  RandomSource& random_;
+  QString program_folder_;
+
+  Board board_;
+  Options options_;
+  PuzzleBook book_;
+  bool grid_busy_ = false;
+  int popup_cell_ = 0;
+  std::vector<bool> popup_checked_;
+  // The procedure of a rating's last run, shown while the board holds the puzzle's givens.
+  std::optional<std::string> rating_procedure_;
+  bool centred_ = false;
+
+  QWidget* client_ = nullptr;
+  QLabel* lev_label_ = nullptr;
+  QPushButton* btn_create_ = nullptr;
+  QPushButton* btn_save_ = nullptr;
+  std::vector<CellBox*> cells_;
+  std::vector<SideBox*> row_boxes_;
+  std::vector<SideBox*> column_boxes_;
+  int cell_size_ = 32;
+
+  QMenu* mnu_save_ = nullptr;
+  QMenu* mnu_level_ = nullptr;
+  QMenu* mnu_popup_ = nullptr;
+  std::vector<QAction*> popup_items_;
+
+  QPointer<OptionsWindow> options_window_;
+  QPointer<HelpWindow> help_window_;
+  QPointer<ProcedureWindow> procedure_window_;
+};
+
+}  // namespace zentha::ui

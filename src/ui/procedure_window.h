@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zentha::ui {
+
+// The procedure window (`frmStatus`): the solving procedure of the last solve, in a
+// fixed-pitch font so that its status grids line up.
+class ProcedureWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ProcedureWindow(QWidget* parent = nullptr);
+
+  void SetProcedure(std::string_view procedure);
+  QString procedure_text() const;
+
+ private:
+  QPlainTextEdit* txt_status_;
+  QPushButton* btn_close_;
+};
+
+}  // namespace zentha::ui

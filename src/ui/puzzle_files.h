@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+
+namespace zentha::ui {
+
+// Puzzle files. A ".sud" file is one line of cell-count characters (a digit, or "0" for an
+// empty cell) ended by CR LF. A row file holds one line per row, top row first, one character
+// per cell. Any path that contains ".sud" (case-sensitive, anywhere) is a ".sud" file.
+bool IsSudPath(const QString& path);
+
+// The name a puzzle is saved under: ".sud" is appended unless the name already contains it.
+QString SudFileName(const QString& chosen);
+
+// What the reader takes from one line: leading blanks skipped, then up to the first comma (or a
+// quoted text without its quotes), trailing blanks and line ends dropped.
+std::string ReadField(std::string_view line);
+
+// The fields of the first max_lines lines of a file; fewer when the file ends sooner.
+// std::nullopt when the file cannot be opened.
+std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, int max_lines);
+
+// Writes the puzzle line and CR LF. The new file is written beside the old one and renamed
+// over it, so a failed write leaves an existing file as it was. On failure returns false and
+// sets *error to the reason.
+bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* error);
+
+}  // namespace zentha::ui

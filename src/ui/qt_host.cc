@@ -1,0 +1,98 @@
+#include "ui/qt_host.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QWindow>
+
+#include "book/level_names.h"
+#include "ui/busy_window.h"
+#include "ui/look.h"
+
+namespace zentha::ui {
+namespace {
+
+QString Title(std::string_view title) {
+  if (title.empty()) title = kDefaultTitle;
+  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kNone:
+      return QMessageBox::NoIcon;
+    case MessageIcon::kInformation:
+      return QMessageBox::Information;
+    case MessageIcon::kExclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::kCritical:
+      return QMessageBox::Critical;
+    case MessageIcon::kQuestion:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The longest a busy window waits for the windowing system to put it on the screen.
+constexpr int kExposeWaitMs = 300;
+
+}  // namespace
+
+QString DisplayText(std::string_view text) {
+  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return result;
+}
+
+QtHost::QtHost() = default;
+QtHost::~QtHost() = default;
+
+void QtHost::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
+  QMessageBox box(BoxIcon(icon), Title(title), DisplayText(text), QMessageBox::Ok, parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtHost::AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) {
+  QMessageBox box(BoxIcon(icon), Title(title), DisplayText(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtHost::ShowBusy(BusyWindow window) {
+  auto& slot = busy_[window];
+  if (!slot) slot = std::make_unique<BusyDialog>(window);
+  BusyDialog* dialog = slot.get();
+  dialog->adjustSize();
+  dialog->show();
+  CentreOnScreen(dialog);
+  dialog->raise();
+  // The window must be on the screen before the work starts, or it would stay blank until the
+  // work ends. Only painting and window-system events run here, never the user's input.
+  QElapsedTimer timer;
+  timer.start();
+  while (dialog->windowHandle() && !dialog->windowHandle()->isExposed() &&
+         timer.elapsed() < kExposeWaitMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  }
+  dialog->repaint();
+}
+
+void QtHost::CloseBusy(BusyWindow window) {
+  auto it = busy_.find(window);
+  if (it != busy_.end()) busy_.erase(it);
+}
+
+void QtHost::ProcessEvents() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QWidget* QtHost::busy_window(BusyWindow window) const {
+  auto it = busy_.find(window);
+  return it == busy_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace zentha::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "engine/host.h"
+
+namespace zentha::ui {
+
+class BusyDialog;
+
+// Turns "\r\n" and lone "\r" of the program's message texts into line breaks for display.
+QString DisplayText(std::string_view text);
+
+// The desktop program's host: message boxes, the five busy windows and one pass of events.
+class QtHost : public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  // Message boxes are centred on this window.
+  void set_parent(QWidget* parent) { parent_ = parent; }
+
+  // An empty title stands for the application's default title, "Zentha Sudoku".
+  void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
+  bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override;
+  void ShowBusy(BusyWindow window) override;
+  void CloseBusy(BusyWindow window) override;
+  // Runs the pending events once. Input that arrives meanwhile waits for the end of the
+  // operation, so a command cannot start while another one is half done.
+  void ProcessEvents() override;
+
+  // The open busy window of a kind, or nullptr.
+  QWidget* busy_window(BusyWindow window) const;
+
+ private:
+  QPointer<QWidget> parent_;
+  std::map<BusyWindow, std::unique_ptr<BusyDialog>> busy_;
+};
+
+}  // namespace zentha::ui

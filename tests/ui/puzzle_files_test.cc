@@ -1,0 +1,237 @@
+// Loading and saving puzzle files: ".sud" files, row files, the overwrite question and the
+// "Illigal puzzle file" cases.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include "test_support.h"
+#include "ui/cell_box.h"
+#include "ui/look.h"
+#include "ui/puzzle_files.h"
+
+using namespace zentha;
+using namespace zentha::ui;
+using namespace zentha::ui::testing;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(data);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray kEasyRows =
+    "070003000\n090000000\n001002467\n000000024\n000007080\n004000910\n000400690\n968300000\n"
+    "002000308\n";
+
+}  // namespace
+
+class PuzzleFilesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Fixture> f_;
+  MainWindow& w() { return *f_->window; }
+  RecordingHost& host() { return f_->host; }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QuietOffscreenWarnings();
+  }
+  void init() { f_ = std::make_unique<Fixture>(); }
+  void cleanup() { f_.reset(); }
+
+  void ReadFieldTakesWhatTheReaderTakes_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("plain with CR LF") << QByteArray("530070000\r\n") << QByteArray("530070000");
+    QTest::newRow("leading blanks") << QByteArray("   530070000") << QByteArray("530070000");
+    QTest::newRow("up to a comma") << QByteArray("530,070000") << QByteArray("530");
+    QTest::newRow("quoted") << QByteArray("\"5,3\",1") << QByteArray("5,3");
+    QTest::newRow("trailing blanks") << QByteArray("530070000  \n") << QByteArray("530070000");
+    QTest::newRow("empty") << QByteArray("\r\n") << QByteArray("");
+  }
+  void ReadFieldTakesWhatTheReaderTakes() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, field);
+    QCOMPARE(QByteArray::fromStdString(ReadField(line.toStdString())), field);
+  }
+
+  void PathsAreClassedBySud_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("sud");
+    QTest::newRow("bare name") << "puzzle" << "puzzle.sud" << false;
+    QTest::newRow("sud name") << "puzzle.sud" << "puzzle.sud" << true;
+    QTest::newRow("sud inside") << "a.sud.txt" << "a.sud.txt" << true;
+    QTest::newRow("folder x.sudoku") << "x.sudoku/p" << "x.sudoku/p" << true;
+    QTest::newRow("upper case") << "PUZZLE.SUD" << "PUZZLE.SUD.sud" << false;
+  }
+  void PathsAreClassedBySud() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QFETCH(bool, sud);
+    QCOMPARE(IsSudPath(chosen), sud);
+    QCOMPARE(SudFileName(chosen), saved);
+  }
+
+  void SaveWritesOneLineAndLoadReadsItBack() {
+    w().WriteCell(1, "5");
+    f_->dialogs.names = {f_->Path("puzzle")};
+    w().SaveAsFile();
+    QCOMPARE(f_->dialogs.titles, std::vector<QString>{"Save"});
+    QCOMPARE(ReadFile(f_->Path("puzzle.sud")), "5" + QByteArray(80, '0') + "\r\n");
+    QVERIFY(host().calls.empty());
+
+    w().Clear();
+    w().level_label()->setText("Level : Hard");
+    f_->dialogs.names = {f_->Path("puzzle.sud")};
+    w().Load();
+    QCOMPARE(f_->dialogs.titles.back(), QString("Load Sudoku File"));
+    QCOMPARE(w().cell(1)->text(), QString("5"));
+    QCOMPARE(w().cell(1)->text_color(), kCellRed);
+    for (int k = 2; k <= 81; ++k) {
+      QCOMPARE(w().cell(k)->text(), QString());
+      QCOMPARE(w().cell(k)->text_color(), kCellBlack);
+    }
+    QCOMPARE(w().level_label()->text(), QString("Level : "));
+    QCOMPARE(w().row_box(1)->text(), QString("12346789"));
+    QVERIFY(!w().grid_busy());
+    // Loading records no givens: Reset grid empties the grid.
+    w().ResetGrid();
+    QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
+  }
+
+  void SaveUnderSudInsideNameAppendsNothing() {
+    w().WriteCell(81, "9");
+    f_->dialogs.names = {f_->Path("a.sud.txt")};
+    w().SaveAsFile();
+    QCOMPARE(ReadFile(f_->Path("a.sud.txt")), QByteArray(80, '0') + "9\r\n");
+    QVERIFY(!QFile::exists(f_->Path("a.sud.txt.sud")));
+  }
+
+  void OverwriteIsAskedAndNoAsksForAnotherName() {
+    const QString path = f_->Path("old.sud");
+    WriteFile(path, "old contents\r\n");
+    w().WriteCell(2, "7");
+
+    f_->dialogs.names = {path, QString()};  // No, then cancel
+    host().answers = {false};
+    w().SaveAsFile();
+    QCOMPARE(f_->dialogs.titles.size(), size_t{2});
+    QCOMPARE(host().calls.size(), size_t{1});
+    QCOMPARE(host().calls[0].kind, HostCall::Kind::kQuestion);
+    QCOMPARE(host().calls[0].text, std::string("File already exists\r\rOverwrite"));
+    QCOMPARE(host().calls[0].icon, MessageIcon::kCritical);
+    QCOMPARE(host().calls[0].title, std::string("Zentha Sudoku"));
+    QCOMPARE(ReadFile(path), QByteArray("old contents\r\n"));
+
+    f_->dialogs.names = {path};
+    host().answers = {true};
+    w().SaveAsFile();
+    QCOMPARE(ReadFile(path), "07" + QByteArray(79, '0') + "\r\n");
+    // Nothing is left beside it.
+    QCOMPARE(QDir(f_->folder.path()).entryList(QDir::Files), QStringList{"old.sud"});
+  }
+
+  void FailedSaveIsReportedAndKeepsTheOldFile() {
+    // A folder stands where the file should go: the new file cannot take its place.
+    const QString path = f_->Path("taken.sud");
+    QVERIFY(QDir(f_->folder.path()).mkdir("taken.sud"));
+    WriteFile(path + "/keep.txt", "kept");
+    f_->dialogs.names = {path};
+    host().answers = {true};
+    w().SaveAsFile();
+    QCOMPARE(host().calls.size(), size_t{2});
+    QCOMPARE(host().calls[1].kind, HostCall::Kind::kMessage);
+    QVERIFY(host().calls[1].text.starts_with("The puzzle could not be saved as "));
+    QCOMPARE(ReadFile(path + "/keep.txt"), QByteArray("kept"));
+
+    host().Clear();
+    f_->dialogs.names = {f_->Path("no-such-folder/p.sud")};
+    w().SaveAsFile();
+    QCOMPARE(host().calls.size(), size_t{1});
+    QVERIFY(host().calls[0].text.starts_with("The puzzle could not be saved as "));
+  }
+
+  void CancelledDialogsChangeNothing() {
+    w().WriteCell(1, "5");
+    w().Load();
+    w().SaveAsFile();
+    QCOMPARE(w().cell(1)->text(), QString("5"));
+    QCOMPARE(f_->dialogs.titles.size(), size_t{2});
+    QVERIFY(host().calls.empty());
+    QCOMPARE(QDir(f_->folder.path()).entryList(QDir::Files), QStringList{});
+  }
+
+  void RowFileLoadsRowByRow() {
+    const QString path = f_->Path("rows.txt");
+    WriteFile(path, kEasyRows);
+    w().LoadPuzzleFile(path);
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+    QVERIFY(host().calls.empty());
+    QCOMPARE(w().row_box(1)->text(), QString("1245689"));
+    QCOMPARE(w().column_box(9)->text(), QString("123569"));
+  }
+
+  void BadFilesAreIllegal_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");  // empty: the file does not exist
+    QTest::addColumn<int>("rows_kept");
+    QTest::newRow("sud line too short") << "short.sud" << QByteArray("5300\r\n") << 0;
+    QTest::newRow("empty sud file") << "empty.sud" << QByteArray("\n") << 0;
+    QTest::newRow("missing sud file") << "missing.sud" << QByteArray() << 0;
+    QTest::newRow("missing row file") << "missing.txt" << QByteArray() << 0;
+    QTest::newRow("row file ends early") << "five.txt" << kEasyRows.left(50) << 5;
+    QTest::newRow("row too long") << "long.txt" << QByteArray("070003000\n0900000001\n") << 1;
+  }
+  void BadFilesAreIllegal() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, rows_kept);
+    if (!contents.isEmpty()) WriteFile(f_->Path(name), contents);
+    w().WriteCell(40, "1");
+    w().LoadPuzzleFile(f_->Path(name));
+    QCOMPARE(host().MessageList(), QStringList{"Illigal puzzle file"});
+    const std::string expected =
+        std::string(kEasyPuzzle.substr(0, static_cast<size_t>(rows_kept) * 9)) +
+        std::string(81 - static_cast<size_t>(rows_kept) * 9, '0');
+    QCOMPARE(w().GridPuzzleString(), expected);
+    QVERIFY(!w().grid_busy());
+    // The side boxes agree with what stayed in the grid.
+    QCOMPARE(w().row_box(1)->text(), QString(rows_kept > 0 ? "1245689" : "123456789"));
+  }
+
+  void NineByNineFileIsIllegalOnSixteenBySixteen() {
+    const QString path = f_->Path("nine.sud");
+    WriteFile(path, QByteArray(kEasyPuzzle.data()) + "\r\n");
+    w().options().grid_size = 4;
+    w().RepaintGrid();
+    w().LoadPuzzleFile(path);
+    QCOMPARE(host().MessageList(), QStringList{"Illigal puzzle file"});
+    QCOMPARE(w().GridPuzzleString(), std::string(256, '0'));
+  }
+
+  void ClashingDigitsInAFileAreRefusedOneByOne() {
+    const QString path = f_->Path("clash.sud");
+    WriteFile(path, "33" + QByteArray(79, '0') + "\r\n");
+    w().LoadPuzzleFile(path);
+    QCOMPARE(host().MessageList(),
+             QStringList{"the digit 3 is not possible here.\r\nIt must already have been used "
+                         "in this row,column or 3x3 block"});
+    QCOMPARE(w().cell(1)->text(), QString("3"));
+    QCOMPARE(w().cell(2)->text(), QString());
+    QCOMPARE(w().row_box(1)->text(), QString("12456789"));
+  }
+};
+
+QTEST_MAIN(PuzzleFilesTest)
+#include "puzzle_files_test.moc"
