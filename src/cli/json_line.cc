@@ -1,6 +1,8 @@
 #include "cli/json_line.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace zentha::cli {
 
@@ -31,6 +33,20 @@ void JsonLine::String(std::string_view value) {
   text_ += '"';
   size_t plain = 0;
   for (size_t i = 0; i < value.size(); ++i) {
+    // Skip eight plain bytes at a time: no byte below 0x20, no quote, no backslash.
+    while (i + 8 <= value.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, value.data() + i, 8);
+      constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+      constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+      const std::uint64_t quote = word ^ (kOnes * '"');
+      const std::uint64_t backslash = word ^ (kOnes * '\\');
+      const std::uint64_t special = ((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) &
+                                    ~word & kHigh;
+      if (special != 0) break;
+      i += 8;
+    }
+    if (i >= value.size()) break;
     const auto ch = static_cast<unsigned char>(value[i]);
     if (!kEscape.escape[ch]) continue;
     text_.append(value.data() + plain, i - plain);

@@ -91,7 +91,6 @@ void Board::StartSolve() {
   pending_cells_.clear();
   guessing_used_ = false;
   solution_count_ = 1;
-  suppress_text_ = false;
 }
 
 }  // namespace zentha

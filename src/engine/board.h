@@ -112,10 +112,6 @@ class Board {
   void SaveSnapshot(Snapshot& snapshot) const;
   void RestoreSnapshot(const Snapshot& snapshot);
 
-  // While suppressed, entries add points and counts but write no text: used for work whose
-  // entries are certain to be set back.
-  void SuppressText(bool on) { suppress_text_ = on; }
-
   // Driver state of one solve.
   void StartSolve();
   void set_last_logged_method(int method) { last_logged_method_ = method; }
@@ -137,7 +133,7 @@ class Board {
  private:
   void StrikeCandidate(int target, int source);
   void AppendStatusGrid();
-  bool WritesText() const { return record_procedure_ && !suppress_text_; }
+  bool WritesText() const { return record_procedure_; }
 
   Geometry geometry_;
   std::vector<DigitMask> candidates_;  // indexed 1..cell_count
@@ -156,7 +152,6 @@ class Board {
   bool guessing_used_ = false;
 
   bool record_procedure_ = true;
-  bool suppress_text_ = false;
 };
 
 }  // namespace zentha

@@ -1,7 +1,6 @@
 // Method 5: hidden subsets. n digits (n = 2, 3, 4) that a unit allows in exactly the same n
 // cells reduce those cells to the n digits.
 #include <array>
-#include <vector>
 
 #include "engine/methods.h"
 
@@ -26,24 +25,32 @@ bool ApplyInUnit(Board& board, CellAt cell_at) {
   }
 
   bool result = false;
-  std::vector<std::vector<int>> groups;
+  // At most one group per digit, each at most all digits.
+  struct Group {
+    std::array<int, 16> digits;
+    int size = 0;
+  };
+  std::array<Group, 16> groups;
   for (int n = 2; n <= 4; ++n) {
     // Digits of count n, grouped by their first cell, in the order the groups were started.
-    groups.clear();
+    int group_count = 0;
     for (int d = 0; d < side; ++d) {
       if (count[d] != n) continue;
-      bool joined = false;
-      for (auto& group : groups) {
-        if (cells[group.back()][0] == cells[d][0]) {
-          group.push_back(d);
-          joined = true;
-          break;
-        }
+      Group* joined = nullptr;
+      for (int i = 0; i < group_count && joined == nullptr; ++i) {
+        Group& group = groups[i];
+        if (cells[group.digits[group.size - 1]][0] == cells[d][0]) joined = &group;
       }
-      if (!joined) groups.push_back({d});
+      if (joined == nullptr) {
+        joined = &groups[group_count++];
+        joined->size = 0;
+      }
+      joined->digits[joined->size++] = d;
     }
-    for (const auto& group : groups) {
-      if (static_cast<int>(group.size()) != n) continue;
+    for (int g_index = 0; g_index < group_count; ++g_index) {
+      const Group& found = groups[g_index];
+      if (found.size != n) continue;
+      const auto& group = found.digits;
       const int first = group[0];
       bool same_cells = true;
       for (int i = 1; i < n && same_cells; ++i) {
@@ -56,7 +63,7 @@ bool ApplyInUnit(Board& board, CellAt cell_at) {
       }
       if (!same_cells) continue;
       DigitMask digits = 0;
-      for (int d : group) digits |= DigitBit(d);
+      for (int i = 0; i < n; ++i) digits |= DigitBit(group[i]);
       bool applied_before = true;
       for (int s = 0; s < n; ++s) applied_before &= board.mask(cells[first][s]) == digits;
       if (applied_before) continue;

@@ -40,9 +40,10 @@ void Board::PropagateValue(int cell) {
   const int side = grid_side();
   const int* units = geometry_.Units(cell);
   for (int i = 0; i < 3 * side; ++i) {
-    const int other = units[i];
-    if (HasSeveral(candidates_[other]) && (candidates_[other] & value) != 0) {
-      StrikeCandidate(other, cell);
+    DigitMask& other = candidates_[units[i]];
+    if (HasSeveral(other) && (other & value) != 0) {
+      other &= static_cast<DigitMask>(~value);
+      if (IsSingle(other)) pending_cells_.push_back(units[i]);
     }
   }
   while (!pending_cells_.empty()) {
