@@ -1,0 +1,164 @@
+// zsudoku rate, create and book: output keys, repeatable runs, bad input named by file and line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "book/solution_counter.h"
+
+namespace zentha {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+struct ToolRun {
+  std::vector<Json> lines;
+  std::string err;
+  int status;
+};
+
+class BookCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    book_ = (dir_ / "book.sbk").string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ToolRun Run(const std::string& args) {
+    const std::string err_file = (dir_ / "err.txt").string();
+    const std::string command = std::string(ZSUDOKU) + " " + args + " </dev/null 2>" + err_file;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    ToolRun run{{}, ReadFile(err_file), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) run.lines.push_back(Json::parse(line));
+    return run;
+  }
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static std::string ReadFile(const std::string& path) {
+    std::ostringstream s;
+    s << std::ifstream(path, std::ios::binary).rdbuf();
+    return s.str();
+  }
+
+  fs::path dir_;
+  std::string book_;
+};
+
+const std::string kEasy =
+    "0473982566824751935396127483782495619158673242645319877961548328537264194219836.5";
+const std::string kHard =
+    "..9......1......4..679.15..7....5.6..51.......23...........2.733.2.174.....39...5";
+
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+TEST_F(BookCliTest, RateIsRepeatableAndNamesBadLines) {
+  const std::string file = WriteFile("p.txt", kEasy + "\n" + kHard + "\n12345\n");
+  const ToolRun run = Run("rate --seed 3 " + file);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, file + ":3: a puzzle line needs 81 or 256 characters, this one has 5\n");
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(Keys(run.lines[0]), (std::vector<std::string>{"puzzle", "level", "name", "S", "T", "E"}));
+  EXPECT_EQ(run.lines[0]["puzzle"], kEasy);
+  EXPECT_EQ(run.lines[0]["level"], 0);
+  EXPECT_EQ(run.lines[0]["name"], "Easy");
+  EXPECT_EQ(run.lines[0]["T"], 1);
+  EXPECT_EQ(run.lines[1]["name"], "Hardest");
+  EXPECT_EQ(Run("rate --seed 3 " + file).lines, run.lines);
+  EXPECT_EQ(Run("rate --runs 1 --seed 3 " + file).lines.size(), 2u);
+  EXPECT_NE(Run("rate --runs 5 " + file).status, 0);
+}
+
+TEST_F(BookCliTest, CreateGivesOneSolutionPuzzlesOfTheLevel) {
+  const ToolRun run = Run("create --level Hard --count 2 --seed 5");
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 2u);
+  for (const Json& line : run.lines) {
+    EXPECT_EQ(Keys(line), (std::vector<std::string>{"puzzle", "level", "name", "ms"}));
+    EXPECT_EQ(line["level"], 4);
+    EXPECT_EQ(line["name"], "Hard");
+    EXPECT_EQ(CountSolutions(line["puzzle"].get<std::string>()), 1);
+  }
+  const ToolRun again = Run("create --level 4 --count 2 --seed 5");
+  ASSERT_EQ(again.lines.size(), 2u);
+  EXPECT_EQ(again.lines[1]["puzzle"], run.lines[1]["puzzle"]);
+  const ToolRun big = Run("create --level 0 --size 16 --seed 5");
+  ASSERT_EQ(big.lines.size(), 1u);
+  EXPECT_EQ(big.lines[0]["puzzle"].get<std::string>().size(), 256u);
+  EXPECT_NE(Run("create --level 7").status, 0);
+}
+
+TEST_F(BookCliTest, AddListAndFetch) {
+  const std::string file = WriteFile("p.txt", kEasy + "\n" + kEasy + "\n");
+  const ToolRun added = Run("book add --seed 1 --book " + book_ + " " + file);
+  EXPECT_EQ(added.status, 0) << added.err;
+  ASSERT_EQ(added.lines.size(), 2u);
+  EXPECT_EQ(added.lines[0]["result"], "saved");
+  EXPECT_EQ(added.lines[0]["key"], 1);
+  EXPECT_EQ(added.lines[1]["result"], "already in book");
+  EXPECT_NE(added.err.find("Puzzle saved as Easy"), std::string::npos);
+  EXPECT_NE(added.err.find("This puzzle is already in the book"), std::string::npos);
+
+  const ToolRun list = Run("book list --book " + book_);
+  EXPECT_EQ(list.status, 0);
+  ASSERT_EQ(list.lines.size(), 1u);
+  EXPECT_EQ(list.lines[0], Json::parse(R"({"section":"3Easy","puzzles":1,"damaged":0})"));
+
+  const ToolRun fetched = Run("book fetch --no-create --level Easy --seed 2 --book " + book_);
+  EXPECT_EQ(fetched.status, 0) << fetched.err;
+  ASSERT_EQ(fetched.lines.size(), 1u);
+  EXPECT_EQ(fetched.lines[0]["key"], 1);
+  const std::string puzzle = fetched.lines[0]["puzzle"];
+  ASSERT_EQ(puzzle.size(), 81u);
+  for (size_t i = 0; i < puzzle.size(); ++i) {
+    EXPECT_EQ(puzzle[i] == '0', kEasy[i] == '0' || kEasy[i] == '.') << i;
+  }
+
+  const ToolRun empty = Run("book fetch --no-create --level 5 --book " + book_);
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_TRUE(empty.lines.empty());
+  EXPECT_NE(empty.err.find("There are no puzzles for this level"), std::string::npos);
+}
+
+TEST_F(BookCliTest, GarbledBookIsNamedByLineAndKept) {
+  const std::string garbled = "[3Easy]\n1=HIJ\nnonsense\n";
+  WriteFile("book.sbk", garbled);
+  const ToolRun list = Run("book list --book " + book_);
+  EXPECT_EQ(list.status, 1);
+  EXPECT_EQ(list.err, book_ + ":2: key 1 of [3Easy] is not a stored 9x9 puzzle (3 characters)\n" +
+                          book_ + ":3: neither a section nor a key line\n");
+  ASSERT_EQ(list.lines.size(), 1u);
+  EXPECT_EQ(list.lines[0]["damaged"], 1);
+
+  const ToolRun added = Run("book add --seed 1 --book " + book_ + " " +
+                            WriteFile("p.txt", kEasy + "\n"));
+  EXPECT_EQ(added.status, 0);
+  EXPECT_EQ(ReadFile(book_).substr(0, garbled.size()), garbled);
+  EXPECT_EQ(ReadFile(book_).size(), garbled.size() + 2 + 81 + 1);  // "2=" + puzzle + "\n"
+}
+
+}  // namespace
+}  // namespace zentha

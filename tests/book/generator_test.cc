@@ -1,0 +1,56 @@
+// The generator: every puzzle is a thinned built-in grid with exactly one solution.
+#include <gtest/gtest.h>
+
+#include "book/generator.h"
+#include "book/level_rating.h"
+#include "book/solution_counter.h"
+#include "recording_host.h"
+
+namespace zentha {
+namespace {
+
+// True when every clue of the puzzle agrees with one of the size's built-in grids.
+bool ThinnedFromSeed(const std::string& puzzle, int grid_size) {
+  for (std::string_view grid : SeedSolutions(grid_size)) {
+    bool agrees = grid.size() == puzzle.size();
+    for (size_t i = 0; agrees && i < puzzle.size(); ++i) {
+      agrees = puzzle[i] == '0' || puzzle[i] == grid[i];
+    }
+    if (agrees) return true;
+  }
+  return false;
+}
+
+TEST(GeneratorTest, EveryLevelGivesOneSolutionPuzzleFromABuiltInGrid) {
+  struct Case {
+    int grid_size;
+    int level;
+  };
+  std::vector<Case> cases;
+  for (int level = 0; level <= 6; ++level) cases.push_back({3, level});
+  for (int level : {0, 3, 6}) cases.push_back({4, level});
+  for (const Case& c : cases) {
+    Board board(c.grid_size);
+    testing::RecordingHost host;
+    RandomSource random(100 + c.level);
+    const std::string puzzle = CreatePuzzle(c.level, board, host, random);
+    SCOPED_TRACE(puzzle);
+    EXPECT_TRUE(ThinnedFromSeed(puzzle, c.grid_size));
+    EXPECT_NE(puzzle.find('0'), std::string::npos);
+    EXPECT_EQ(CountSolutions(puzzle), 1);
+    EXPECT_EQ(host.busy, (std::vector<std::string>{"show new", "close new"}));
+    EXPECT_TRUE(host.messages.empty());
+    // Every rating let window events run.
+    EXPECT_GT(host.events, 1);
+  }
+}
+
+TEST(GeneratorTest, SameSeedSamePuzzle) {
+  Board board(3);
+  testing::RecordingHost host;
+  RandomSource first(42), second(42);
+  EXPECT_EQ(CreatePuzzle(4, board, host, first), CreatePuzzle(4, board, host, second));
+}
+
+}  // namespace
+}  // namespace zentha

@@ -1,0 +1,153 @@
+// The level rating: thresholds, the trace value, rounding, and what a rating shows.
+#include <gtest/gtest.h>
+
+#include "book/generator.h"
+#include "book/level_rating.h"
+#include "recording_host.h"
+
+namespace zentha {
+namespace {
+
+using testing::RecordingHost;
+
+TEST(LevelRatingTest, ThresholdTableWithBoundsBelongingToTheHigherLevel) {
+  struct Case {
+    double e;
+    int level9;
+    int level16;
+  };
+  const Case cases[] = {
+      {0, 0, 0},          {1.99, 0, 0},       {2, 1, 1},         {199.99, 1, 1},
+      {200, 2, 1},        {249.99, 2, 1},     {250, 2, 2},       {2799.99, 2, 2},
+      {2800, 3, 2},       {5000, 3, 2},       {6000, 4, 2},      {7000, 4, 3},
+      {28999.99, 4, 3},   {29000, 5, 3},      {50000, 5, 4},     {69999.99, 5, 4},
+      {70000, 6, 4},      {100000, 6, 5},     {799999.99, 6, 5}, {800000, 6, 6},
+      {1e12, 6, 6},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LevelForValue(c.e, 3), c.level9) << "E = " << c.e;
+    EXPECT_EQ(LevelForValue(c.e, 4), c.level16) << "E = " << c.e;
+  }
+}
+
+TEST(LevelRatingTest, TraceValueWeighsLaterSymbolsMore) {
+  EXPECT_EQ(TraceValue(""), 0);
+  EXPECT_EQ(TraceValue("1"), 1);
+  EXPECT_EQ(TraceValue("12"), 1 + 2 * 30);
+  EXPECT_EQ(TraceValue("12345678"), 1 + 2 * 30 + 3 * 100 + 4 * 100 + 5 * 80 + 6 * 100 +
+                                        7 * 100 + 8 * 600);
+  // Symbols other than 1 to 8 weigh nothing but still take a position.
+  EXPECT_EQ(TraceValue("1x8"), 1 + 3 * 600);
+  // Far past where position x 600 leaves 16 bits.
+  EXPECT_EQ(TraceValue(std::string(1000, '8')), 600LL * 1000 * 1001 / 2);
+}
+
+TEST(LevelRatingTest, RoundsHalvesToEven) {
+  struct Case {
+    std::int64_t numerator, denominator, rounded;
+  };
+  const Case cases[] = {{5, 2, 2},    {7, 2, 4},    {15, 10, 2}, {25, 10, 2},
+                        {35, 10, 4},  {14, 10, 1},  {16, 10, 2}, {0, 10, 0},
+                        {12345, 1, 12345}, {-15, 10, -2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.numerator, c.denominator), c.rounded)
+        << c.numerator << "/" << c.denominator;
+  }
+}
+
+// Seed grid 0 with a few cells emptied: the givens alone decide every cell.
+std::string NearlySolved() {
+  std::string puzzle(SeedSolutions(3)[0]);
+  for (int cell : {0, 10, 40, 80}) puzzle[cell] = '0';
+  return puzzle;
+}
+
+TEST(LevelRatingTest, InteractiveReportShowsCheckingThenNamesTheLevel) {
+  Board board(3);
+  RecordingHost host;
+  RandomSource random(1);
+  EXPECT_EQ(ReportPuzzleLevel(board, NearlySolved(), kRateInteractive, host, random), 0);
+  EXPECT_EQ(host.busy, (std::vector<std::string>{"show checking", "close checking"}));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Puzzle belongs to the Easy level of sudokus");
+  EXPECT_EQ(host.messages[0].title, "Zentha Sudoku");
+  EXPECT_GE(host.events, 1);
+}
+
+TEST(LevelRatingTest, SilentModesShowNothing) {
+  Board board(3);
+  RandomSource random(1);
+  for (int mode : {kRateOnce, kRateSilent, 7}) {
+    RecordingHost host;
+    ReportPuzzleLevel(board, NearlySolved(), mode, host, random);
+    EXPECT_TRUE(host.busy.empty()) << mode;
+    EXPECT_TRUE(host.messages.empty()) << mode;
+  }
+}
+
+// The sums of one run are the board's score and trace value, plus the unsolved penalty.
+TEST(LevelRatingTest, OneRunSumsAreTheBoardsScoreAndTrace) {
+  const std::string hard =
+      "..9......1......4..679.15..7....5.6..51.......23...........2.733.2.174.....39...5";
+  const std::string medium =
+      "...3......64....2..2.14..93..3....41.9.......41...825..5.....3.1.....86284..2....";
+  for (const std::string& text : {hard, medium, NearlySolved(), std::string(81, '0')}) {
+    std::string puzzle = text;
+    for (char& ch : puzzle) ch = ch == '.' ? '0' : ch;
+    Board board(3);
+    board.set_record_procedure(true);
+    RecordingHost host;
+    RandomSource random(3);
+    RatingDetail detail;
+    const int level = RatePuzzle(board, puzzle, kRateOnce, host, random, &detail);
+    const bool unsolved = detail.unsolved_runs == 1;
+    EXPECT_EQ(unsolved, !board.IsSolved());
+    EXPECT_EQ(detail.s, board.difficulty_score() + (unsolved ? 1000 : 0));
+    EXPECT_EQ(detail.t, TraceValue(board.method_trace()) + (unsolved ? 100000 : 0));
+    EXPECT_DOUBLE_EQ(detail.e, static_cast<double>(detail.s * detail.t) / 100.0);
+    EXPECT_EQ(level, LevelForValue(detail.e, 3));
+    if (unsolved) {
+      EXPECT_EQ(level, 6);
+    }
+    EXPECT_TRUE(board.record_procedure());  // the caller's setting is back
+  }
+}
+
+// Ten runs average what ten single runs on the same random draws give, halves to even.
+TEST(LevelRatingTest, TenRunsAverageTheSingleRuns) {
+  const std::string puzzle =
+      "000000010006000830010034276070206000045000100000040000030060400100007003407000620";
+  Board board(3);
+  RecordingHost host;
+  RandomSource ten(11);
+  RatingDetail detail;
+  RatePuzzle(board, puzzle, kRateSilent, host, ten, &detail);
+  RandomSource once(11);
+  std::int64_t score_sum = 0, trace_sum = 0;
+  for (int run = 0; run < 10; ++run) {
+    RatingDetail single;
+    RatePuzzle(board, puzzle, kRateOnce, host, once, &single);
+    score_sum += single.score_sum;
+    trace_sum += single.trace_sum;
+  }
+  EXPECT_EQ(detail.runs, 10);
+  EXPECT_EQ(detail.score_sum, score_sum);
+  EXPECT_EQ(detail.trace_sum, trace_sum);
+  EXPECT_EQ(detail.s, RoundHalfEven(score_sum, 10));
+  EXPECT_EQ(detail.t, RoundHalfEven(trace_sum, 10));
+}
+
+TEST(LevelRatingTest, SixteenBySixteenPuzzleSetsTheBoardsSize) {
+  std::string puzzle(SeedSolutions(4)[3]);
+  puzzle[0] = puzzle[100] = '0';
+  Board board(3);
+  RecordingHost host;
+  RandomSource random(5);
+  EXPECT_EQ(RatePuzzle(board, puzzle, kRateOnce, host, random), 0);
+  EXPECT_EQ(board.geometry().grid_size(), 4);
+  // An empty 16x16 grid cannot be finished without guessing.
+  EXPECT_EQ(RatePuzzle(board, std::string(256, '0'), kRateOnce, host, random), 6);
+}
+
+}  // namespace
+}  // namespace zentha
