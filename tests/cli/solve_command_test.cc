@@ -20,7 +20,7 @@ struct ToolRun {
 
 // Runs zsudoku with the arguments, feeding `input` on standard input; stderr goes to err_file.
 ToolRun RunTool(const std::string& args, const std::string& input, const std::string& err_file) {
-  const std::string in_file = ::testing::TempDir() + "zsudoku_in.txt";
+  const std::string in_file = err_file + ".in";
   std::ofstream(in_file, std::ios::binary) << input;
   const std::string command =
       std::string(ZSUDOKU) + " " + args + " < " + in_file + " 2> " + err_file;
