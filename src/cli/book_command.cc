@@ -9,6 +9,7 @@
 #include "book/level_names.h"
 #include "book/profile_file.h"
 #include "book/puzzle_book.h"
+#include "book/solution_counter.h"
 #include "cli/book_cli_common.h"
 #include "cli/cli_host.h"
 #include "cli/puzzle_input.h"
@@ -125,8 +126,19 @@ int RunAdd(const BookFlags& flags) {
   PuzzleBook book;
   book.set_book_path(path);
   bool failed = false;
+  bool refused = false;
   const bool ok = ReadPuzzles(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
     if (failed) return;  // after a failed write the book is left alone
+    // The book hands its puzzles out as they are: one that cannot be solved, or can be solved
+    // in more than one way, is not filed.
+    const int solutions = CountSolutions(line.puzzle);
+    if (solutions != 1) {
+      std::cerr << line.source << ":" << line.line_number << ": the puzzle has "
+                << (solutions == 0 ? "no solution" : "more than one solution")
+                << "; it was not added\n";
+      refused = true;
+      return;
+    }
     std::string puzzle = line.puzzle;
     const AddResult added = book.AddToBook(puzzle, false, board, host, random);
     nlohmann::ordered_json out;
@@ -138,7 +150,7 @@ int RunAdd(const BookFlags& flags) {
     std::cout << out.dump() << std::endl;
     failed |= added.outcome == AddResult::Outcome::kWriteFailed;
   });
-  return ok && !failed ? 0 : 1;
+  return ok && !failed && !refused ? 0 : 1;
 }
 
 int RunList(const BookFlags& flags) {
@@ -258,7 +270,9 @@ void AddBookCommand(CLI::App& app, int& exit_code) {
       "add",
       "Rate each puzzle read (as \"zsudoku solve\" reads them) and file it under its level,\n"
       "unless that section holds it already. Prints {\"puzzle\", \"level\", \"name\",\n"
-      "\"result\", \"key\"}; result is \"saved\", \"already in book\" or \"write failed\".");
+      "\"result\", \"key\"}; result is \"saved\", \"already in book\" or \"write failed\".\n"
+      "A puzzle without exactly one solution is reported with its file and line and not\n"
+      "added; the exit status is then 1.");
   add_book_option(add);
   flags->seed.Add(add);
   add->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");

@@ -137,6 +137,17 @@ TEST_F(BookCliTest, AddListAndFetch) {
     EXPECT_EQ(puzzle[i] == '0', kEasy[i] == '0' || kEasy[i] == '.') << i;
   }
 
+  // Puzzles without exactly one solution stay out of the book.
+  const ToolRun refused = Run("book add --book " + book_ + " " +
+                              WriteFile("bad.txt", std::string(81, '0') + "\n11" +
+                                                       kEasy.substr(2) + "\n"));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(refused.lines.empty());
+  EXPECT_EQ(refused.err, (dir_ / "bad.txt").string() +
+                             ":1: the puzzle has more than one solution; it was not added\n" +
+                             (dir_ / "bad.txt").string() +
+                             ":2: the puzzle has no solution; it was not added\n");
+
   const ToolRun empty = Run("book fetch --no-create --level 5 --book " + book_);
   EXPECT_EQ(empty.status, 1);
   EXPECT_TRUE(empty.lines.empty());
