@@ -46,15 +46,16 @@ void SolveFile(benchmark::State& state, const std::string& name, bool procedure)
 
 void Register() {
   for (const char* name :
-       {"sudoku9-simple.txt", "sudoku9-easy.txt", "sudoku9-intermediate.txt",
-        "sudoku9-expert.txt", "sudoku9-diabolical.txt", "sudoku16-140.txt", "sudoku16-110.txt"}) {
-    benchmark::RegisterBenchmark((std::string("Solve/") + name).c_str(),
-                                 [name](benchmark::State& s) { SolveFile(s, name, true); })
-        ->Unit(benchmark::kMicrosecond);
+       {"sudoku9-simple.txt", "sudoku9-easy.txt", "sudoku9-intermediate.txt", "sudoku9-expert.txt",
+        "sudoku9-diabolical.txt", "sudoku16-140.txt", "sudoku16-110.txt"}) {
+    benchmark::RegisterBenchmark((std::string("Solve/") + name).c_str(), [name](
+                                                                             benchmark::State& s) {
+      SolveFile(s, name, true);
+    })->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark("SolveNoProcedure/sudoku9-expert.txt",
-                               [](benchmark::State& s) { SolveFile(s, "sudoku9-expert.txt", false); })
-      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("SolveNoProcedure/sudoku9-expert.txt", [](benchmark::State& s) {
+    SolveFile(s, "sudoku9-expert.txt", false);
+  })->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ void JsonLine::String(std::string_view value) {
       constexpr std::uint64_t kHigh = 0x8080808080808080ull;
       const std::uint64_t quote = word ^ (kOnes * '"');
       const std::uint64_t backslash = word ^ (kOnes * '\\');
-      const std::uint64_t special = ((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) &
-                                    ~word & kHigh;
+      const std::uint64_t special =
+          ((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) & ~word & kHigh;
       if (special != 0) break;
       i += 8;
     }
@@ -52,11 +52,21 @@ void JsonLine::String(std::string_view value) {
     text_.append(value.data() + plain, i - plain);
     plain = i + 1;
     switch (ch) {
-      case '"': text_ += "\\\""; break;
-      case '\\': text_ += "\\\\"; break;
-      case '\r': text_ += "\\r"; break;
-      case '\n': text_ += "\\n"; break;
-      case '\t': text_ += "\\t"; break;
+      case '"':
+        text_ += "\\\"";
+        break;
+      case '\\':
+        text_ += "\\\\";
+        break;
+      case '\r':
+        text_ += "\\r";
+        break;
+      case '\n':
+        text_ += "\\n";
+        break;
+      case '\t':
+        text_ += "\\t";
+        break;
       default:
         text_ += "\\u00";
         text_ += kHex[ch >> 4];

@@ -11,7 +11,9 @@ namespace zentha::cli {
 class JsonLine {
  public:
   JsonLine& Add(std::string_view key, std::string_view value);
-  JsonLine& Add(std::string_view key, const char* value) { return Add(key, std::string_view(value)); }
+  JsonLine& Add(std::string_view key, const char* value) {
+    return Add(key, std::string_view(value));
+  }
   JsonLine& Add(std::string_view key, bool value);
   JsonLine& Add(std::string_view key, long long value);
   JsonLine& Add(std::string_view key, int value) { return Add(key, static_cast<long long>(value)); }

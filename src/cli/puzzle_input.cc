@@ -33,8 +33,8 @@ bool ReadStream(std::istream& in, const std::string& source, std::ostream& error
     puzzle.source = source;
     puzzle.line_number = line_number;
     if (!ParsePuzzleLine(text, puzzle)) {
-      errors << source << ":" << line_number << ": a puzzle line needs 81 or 256 characters, this one has "
-             << text.size() << "\n";
+      errors << source << ":" << line_number
+             << ": a puzzle line needs 81 or 256 characters, this one has " << text.size() << "\n";
       ok = false;
       continue;
     }

@@ -64,8 +64,7 @@ bool EliminateClaiming(Board& board) {
     const char letter = static_cast<char>('A' + r);
     result |= ClaimLine(
         board, 'R', std::string_view(&letter, 1), [&](int j) { return g.RowCol(r, j); },
-        [&](int t) { return g.Row(t) != r; },
-        [&](int band) { return size * (r / size) + band; });
+        [&](int t) { return g.Row(t) != r; }, [&](int band) { return size * (r / size) + band; });
   }
   for (int c = 0; c < side; ++c) {
     const std::string number = std::to_string(c + 1);

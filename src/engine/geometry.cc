@@ -36,8 +36,8 @@ Geometry::Geometry(int grid_size) {
 
   refs_.resize(static_cast<size_t>(cell_count_) + 1);
   for (int cell = 1; cell <= cell_count_; ++cell) {
-    refs_[cell] = std::string(1, static_cast<char>('A' + Row(cell))) +
-                  std::to_string(Column(cell) + 1);
+    refs_[cell] =
+        std::string(1, static_cast<char>('A' + Row(cell))) + std::to_string(Column(cell) + 1);
   }
 }
 

@@ -61,13 +61,16 @@ bool PlaceHiddenSingles(Board& board) {
   bool result = false;
   for (int b = 0; b < side; ++b) {
     const std::string& top_left = g.CellRef(g.BlockCell(b, 0));
-    result |= SearchUnit(board, 'B', [&](int p) { return g.BlockCell(b, p); }, &top_left);
+    result |= SearchUnit(
+        board, 'B', [&](int p) { return g.BlockCell(b, p); }, &top_left);
   }
   for (int r = 0; r < side; ++r) {
-    result |= SearchUnit(board, 'R', [&](int p) { return g.RowCol(r, p); }, nullptr);
+    result |= SearchUnit(
+        board, 'R', [&](int p) { return g.RowCol(r, p); }, nullptr);
   }
   for (int c = 0; c < side; ++c) {
-    result |= SearchUnit(board, 'C', [&](int p) { return g.RowCol(p, c); }, nullptr);
+    result |= SearchUnit(
+        board, 'C', [&](int p) { return g.RowCol(p, c); }, nullptr);
   }
   return result;
 }

@@ -29,8 +29,7 @@ bool ClearPairs(Board& board, char unit, const std::string* block_ref, CellAt ce
           board.MarkMethod();
           if (!header_written) {
             board.LogStep(kMethodNakedPairs, unit, 0, pair_text, g.CellRef(a), g.CellRef(b),
-                          block_ref != nullptr ? std::string_view(*block_ref)
-                                               : std::string_view());
+                          block_ref != nullptr ? std::string_view(*block_ref) : std::string_view());
             header_written = true;
           }
           // Struck whatever the cell's length.

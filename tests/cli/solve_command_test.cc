@@ -1,12 +1,12 @@
 // zsudoku solve: input rules, output keys and exit status.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "cli/puzzle_input.h"
 
@@ -43,11 +43,12 @@ const std::string kPuzzle =
     ".......1...6...83..1..34276.7.2.6....45...1......4.....3..6.4..1....7..34.7...62.";
 
 TEST(PuzzleInputTest, LinesAreTrimmedSkippedOrReported) {
-  std::istringstream in("# a comment\n\n  " + kPuzzle + " \r\n" + "12345\n" + kPuzzle.substr(0, 80) +
-                        "x\n");
+  std::istringstream in("# a comment\n\n  " + kPuzzle + " \r\n" + "12345\n" +
+                        kPuzzle.substr(0, 80) + "x\n");
   std::ostringstream errors;
   std::vector<PuzzleLine> lines;
-  const bool ok = ReadPuzzles({}, in, errors, [&](const PuzzleLine& line) { lines.push_back(line); });
+  const bool ok =
+      ReadPuzzles({}, in, errors, [&](const PuzzleLine& line) { lines.push_back(line); });
   EXPECT_FALSE(ok);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].text, kPuzzle);
@@ -110,7 +111,8 @@ TEST(SolveCommandTest, HelpDescribesTheInterface) {
   const std::string err = ::testing::TempDir() + "zsudoku_err3.txt";
   const ToolRun run = RunTool("solve --help", "", err);
   EXPECT_EQ(run.status, 0);
-  for (const char* word : {"--no-guessing", "--no-procedure", "--candidates", "FILE", "\"trace\""}) {
+  for (const char* word :
+       {"--no-guessing", "--no-procedure", "--candidates", "FILE", "\"trace\""}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
 }

@@ -25,7 +25,8 @@ TEST(DriverTest, BusyWindowOnlyWhenNotQuiet) {
     RecordingHost host;
     SolvePuzzle(board, SolveOptions{quiet, true}, host);
     const std::vector<std::string> expected =
-        quiet ? std::vector<std::string>() : std::vector<std::string>{"show", "events", "close", "events"};
+        quiet ? std::vector<std::string>()
+              : std::vector<std::string>{"show", "events", "close", "events"};
     EXPECT_EQ(host.calls, expected);
   }
 }
@@ -73,7 +74,10 @@ TEST(DriverTest, ContradictoryGivensAlwaysFinish) {
       {std::string(81, '0'), true},
       // The wrong last given is skipped: its cell is already decided by the others.
       {full_but_one_wrong, true, true},
-      {"12345678000000000" "9" + std::string(63, '0'), true},
+      {"12345678000000000"
+       "9" +
+           std::string(63, '0'),
+       true},
       {std::string(256, '0'), false},
       {"1" + std::string(15, '0') + "1" + std::string(239, '0'), false},
   };

@@ -1,7 +1,8 @@
 // The solving methods on small crafted boards: a solved grid with a few cells opened up.
+#include "engine/methods.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/methods.h"
 #include "test_board.h"
 
 namespace zentha {
@@ -35,8 +36,9 @@ class MethodTest : public ::testing::Test {
 TEST_F(MethodTest, HiddenSingleInABlockIsLoggedAndPlaced) {
   SetCandidates(board_, {{"B4", "89"}, {"B5", "789"}, {"B6", "89"}});
   EXPECT_TRUE(PlaceHiddenSingles(board_));
-  EXPECT_TRUE(Has("Solving using method 2\r\nNumber 7 appearce only once at [B5] in block [A4]\r\n"
-                  "Set cell [B5] to 7: Removing 7 from related row, column & block (80 to go)\r\n"));
+  EXPECT_TRUE(
+      Has("Solving using method 2\r\nNumber 7 appearce only once at [B5] in block [A4]\r\n"
+          "Set cell [B5] to 7: Removing 7 from related row, column & block (80 to go)\r\n"));
   EXPECT_EQ(Candidates(board_, "B5"), "7");
   EXPECT_EQ(board_.method_trace(), "2");
   while (PlaceHiddenSingles(board_)) {
@@ -64,20 +66,22 @@ TEST_F(MethodTest, ClaimingStrikesTheRestOfTheBlock) {
   // allows 4 in two blocks, so it claims nothing.
   SetCandidates(board_, {{"A1", "14"}, {"B7", "14"}, {"B9", "34"}, {"A8", "48"}, {"C7", "46"}});
   EXPECT_TRUE(EliminateClaiming(board_));
-  EXPECT_TRUE(Has("Solving using method 3\r\nNumber 4 could only exist in block [A7] in row B\r\n"
-                  "Removing 4 from [A8] leaves only 8\r\n"
-                  "Set cell [A8] to 8: Removing 8 from related row, column & block (80 to go)\r\n"
-                  "Removing 4 from [C7] leaves only 6\r\n"));
+  EXPECT_TRUE(
+      Has("Solving using method 3\r\nNumber 4 could only exist in block [A7] in row B\r\n"
+          "Removing 4 from [A8] leaves only 8\r\n"
+          "Set cell [A8] to 8: Removing 8 from related row, column & block (80 to go)\r\n"
+          "Removing 4 from [C7] leaves only 6\r\n"));
   EXPECT_EQ(board_.solve_log().find("in row A"), std::string::npos);
 }
 
 TEST_F(MethodTest, PointingStrikesAlongTheRowOutsideTheBlock) {
   SetCandidates(board_, {{"A1", "15"}, {"A3", "35"}, {"A7", "57"}, {"A8", "568"}});
   EXPECT_TRUE(EliminatePointing(board_));
-  EXPECT_TRUE(Has("in block [A1] number 5 could only be in row A\r\n"
-                  "removing 5 from [A7] leaves only 7\r\n"
-                  "Set cell [A7] to 7: Removing 7 from related row, column & block (80 to go)\r\n"
-                  "removing 5 from [A8] leaves 68\r\n"));
+  EXPECT_TRUE(
+      Has("in block [A1] number 5 could only be in row A\r\n"
+          "removing 5 from [A7] leaves only 7\r\n"
+          "Set cell [A7] to 7: Removing 7 from related row, column & block (80 to go)\r\n"
+          "removing 5 from [A8] leaves 68\r\n"));
   EXPECT_EQ(board_.difficulty_score(), 200 + 100 + 100);
 }
 
@@ -112,8 +116,9 @@ TEST_F(MethodTest, RectangleAcrossBandsAndStacksIsNoSquare) {
 TEST_F(MethodTest, NakedPairClearsItsRowTwiceForACellHoldingBoth) {
   SetCandidates(board_, {{"A3", "38"}, {"A8", "38"}, {"A4", "1358"}});
   EXPECT_TRUE(EliminateNakedPairs(board_));
-  EXPECT_TRUE(Has("found 38 in cell [A3] and [A8] in row A\r\n"
-                  "removing 3 from [A4] leaves 158\r\nremoving 8 from [A4] leaves 15\r\n"));
+  EXPECT_TRUE(
+      Has("found 38 in cell [A3] and [A8] in row A\r\n"
+          "removing 3 from [A4] leaves 158\r\nremoving 8 from [A4] leaves 15\r\n"));
   EXPECT_EQ(board_.difficulty_score(), 50);
 }
 
