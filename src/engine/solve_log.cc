@@ -44,7 +44,13 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
   }
 
   auto ref = [&]() -> const std::string& { return geometry_.CellRef(cell); };
-  auto cand = [&]() { return CandidateString(cell); };
+  // Appends the cell's candidate digits to the procedure.
+  auto append_cand = [&]() {
+    DigitMask rest = candidates_[cell];
+    for (int d = 0; rest != 0; ++d, rest >>= 1) {
+      if (rest & 1u) log += kAllDigits[d];
+    }
+  };
   // "leaves " or "leaves only " and what is left of the cell.
   auto leaves = [&]() {
     log += "removing ";
@@ -52,7 +58,7 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
     log += " from [";
     log += ref();
     log += CandidateCount(cell) == 1 ? "] leaves only " : "] leaves ";
-    log += cand();
+    append_cand();
   };
 
   switch (kind) {
@@ -74,13 +80,12 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
       if (unit_none) {
         --cells_to_go_;
         if (write) {
-          const std::string c = cand();
           log += "Set cell [";
           log += ref();
           log += "] to ";
-          log += c;
+          append_cand();
           log += ": Removing ";
-          log += c;
+          append_cand();
           log += " from related row, column & block (";
           AppendNumber(log, cells_to_go_);
           log += " to go)";
@@ -93,7 +98,7 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
           log += " from [";
           log += ref();
           log += "] leaves only ";
-          log += cand();
+          append_cand();
         }
       }
       break;
@@ -125,7 +130,7 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
         log += " from [";
         log += ref();
         log += "] leaves only ";
-        log += cand();
+        append_cand();
       } else if (write && unit_line) {
         log += "Number ";
         log += text1;
