@@ -37,7 +37,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 bool HelpWindow::LoadDocument(const QString& path) {
-  return ReadRtfFile(path, rtb_help_->document());
+  if (!ReadRtfFile(path, rtb_help_->document())) return false;
+  rtb_help_->moveCursor(QTextCursor::Start);
+  return true;
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,6 @@
 #include "ui/options_window.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,10 +79,7 @@ void OptionsWindow::Accept() {
 
 void OptionsWindow::FillBook() {
   main_.FillBookFromOptions(
-      [this] {
-        hide();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      },
+      [this] { hide(); },  // the book filling lets the pending events run next
       [this] { show(); });
 }
 

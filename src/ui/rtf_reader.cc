@@ -37,7 +37,7 @@ struct GroupState {
   int space_after = 0;
 };
 
-// Deeper groups are read but not stacked further; nobody writes help text 200 levels deep.
+// Deeper groups share the state of the deepest one; nobody writes help text 200 levels deep.
 constexpr size_t kMaxDepth = 200;
 // Parameters are clamped to this; RTF numbers are 16-bit in practice.
 constexpr long long kMaxParameter = 1'000'000;
@@ -318,7 +318,7 @@ class RtfReader {
   void Character(QChar ch) {
     switch (state().destination) {
       case Destination::kText:
-        if (overflow_ == 0) pending_ += ch;
+        pending_ += ch;
         return;
       case Destination::kFontTable:
         if (ch == QLatin1Char(';')) {
@@ -344,7 +344,7 @@ class RtfReader {
 
   void Paragraph() {
     Flush();
-    if (state().destination != Destination::kText || overflow_ > 0) return;
+    if (state().destination != Destination::kText) return;
     cursor_.setBlockFormat(BlockFormat());
     cursor_.insertBlock();
   }
@@ -380,6 +380,11 @@ class RtfReader {
     format.setTextIndent(s.first_indent / 15.0);
     format.setTopMargin(std::max(0, s.space_before) / 15.0);
     format.setBottomMargin(std::max(0, s.space_after) / 15.0);
+    // A hanging indent has an implicit tab stop at the indent, where the text of a list item
+    // starts after its bullet.
+    if (s.first_indent < 0 && s.left_indent > 0) {
+      format.setTabPositions({QTextOption::Tab(-s.first_indent / 15.0, QTextOption::LeftTab)});
+    }
     return format;
   }
 

@@ -49,6 +49,7 @@ class RecordingHost : public Host {
   }
   void ProcessEvents() override {
     calls.push_back({HostCall::Kind::kEvents, {}, {}, MessageIcon::kNone, {}});
+    if (on_events) on_events();
   }
 
   // Texts of the message boxes and questions, in order.
@@ -79,6 +80,7 @@ class RecordingHost : public Host {
   std::vector<HostCall> calls;
   std::deque<bool> answers;
   std::function<void(const HostCall&)> on_message;
+  std::function<void()> on_events;
 };
 
 // File dialogs that return scripted names ("" = cancel) and record their titles.

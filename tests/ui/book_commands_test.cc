@@ -1,0 +1,238 @@
+// The commands that use the book and the rating: a level fill, Save to book, Test level and
+// the book filling of the options window.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "book/puzzle_book.h"
+#include "test_support.h"
+#include "ui/cell_box.h"
+#include "ui/free_digits.h"
+#include "ui/look.h"
+#include "ui/options_window.h"
+#include "ui/procedure_window.h"
+
+using namespace zentha;
+using namespace zentha::ui;
+using namespace zentha::ui::testing;
+
+namespace {
+
+// A book whose sections each hold the given puzzles.
+void WriteBook(const QString& path, const std::vector<std::pair<std::string, std::string>>& keys) {
+  QByteArray text;
+  std::string section;
+  int key = 0;
+  for (const auto& [name, puzzle] : keys) {
+    if (name != section) {
+      section = name;
+      key = 0;
+      text += "[" + QByteArray::fromStdString(section) + "]\r\n";
+    }
+    std::string stored = puzzle;
+    EncodeBookPuzzle(stored);
+    text += QByteArray::number(++key) + "=" + QByteArray::fromStdString(stored) + "\r\n";
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+int Clues(std::string_view puzzle) {
+  return static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(),
+                                        [](char ch) { return ch != '0'; }));
+}
+
+// kEasySolution less one digit: the givens decide every cell.
+std::string AlmostFull() {
+  std::string grid(kEasySolution);
+  grid[40] = '0';
+  return grid;
+}
+
+}  // namespace
+
+class BookCommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Fixture> f_;
+  MainWindow& w() { return *f_->window; }
+  RecordingHost& host() { return f_->host; }
+  QString BookPath() { return f_->Path("Sudokubook.sbk"); }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QuietOffscreenWarnings();
+  }
+  void init() {
+    f_ = std::make_unique<Fixture>();
+    w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w()));
+  }
+  void cleanup() { f_.reset(); }
+
+  void LevelMenuFillsTheGridFromTheBook() {
+    WriteBook(BookPath(), {{"3Mild", std::string(kEasyPuzzle)}});
+    QAction* item = w().level_menu()->findChild<QAction*>("mnuLev(1)");
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(), QString("Moderate"));
+    item->trigger();
+
+    QVERIFY(host().calls.empty());
+    QCOMPARE(w().level_label()->text(), QString("Level : Mild"));
+    const std::string grid = w().GridPuzzleString();
+    QCOMPARE(Clues(grid), Clues(kEasyPuzzle));
+    QCOMPARE(w().board().GetPuzzleString(), grid);
+    for (int k = 1; k <= 81; ++k) {
+      const bool given = grid[static_cast<size_t>(k) - 1] != '0';
+      QCOMPARE(w().cell(k)->text_color(), given ? kCellRed : kCellBlack);
+    }
+    QCOMPARE(w().focusWidget(), w().cell(1));
+    for (int i = 1; i <= 9; ++i) {
+      const RowColumnFree free = FindRowColumnFree(w().board().geometry(), grid, (i - 1) * 9 + i);
+      QCOMPARE(w().row_box(i)->text().toStdString(), free.row_free);
+      QCOMPARE(w().column_box(i)->text().toStdString(), free.column_free);
+    }
+
+    // Typing, then Reset grid: the level's givens come back and the label stays.
+    const int empty = static_cast<int>(grid.find('0')) + 1;
+    const std::string free = FindCellFree(w().board().geometry(), grid, empty);
+    w().WriteCell(empty, QString(QChar::fromLatin1(free[0])));
+    w().ResetGrid();
+    QCOMPARE(w().GridPuzzleString(), grid);
+    QCOMPARE(w().level_label()->text(), QString("Level : Mild"));
+
+    // Clear after a level fill forgets the givens and the level.
+    w().Clear();
+    QCOMPARE(w().level_label()->text(), QString("Level : "));
+    w().ResetGrid();
+    QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
+  }
+
+  void EmptyLevelWithoutAutoCreateLeavesTheGridEmpty() {
+    w().book().set_auto_create(false);
+    w().WriteCell(5, "3");
+    w().level_label()->setText("Level : Hard");
+    w().FillLevel(6);
+    QCOMPARE(host().MessageList().back(), QString("There are no puzzles for this level"));
+    QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
+    QCOMPARE(w().level_label()->text(), QString("Level : "));
+    QVERIFY(!w().grid_busy());
+    w().ResetGrid();
+    QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
+  }
+
+  void SaveToBookNeedsAPuzzle() {
+    w().SaveToBook();
+    WriteGrid(w(), kEasySolution);
+    w().SaveToBook();
+    QCOMPARE(host().MessageList(),
+             (QStringList{"There is nothing to be saved", "There is nothing to be saved"}));
+    QVERIFY(!QFile::exists(BookPath()));
+  }
+
+  void SaveToBookFilesThePuzzleAndKeepsTheGivens() {
+    WriteBook(BookPath(), {{"3Hardest", std::string(kNeedsGuessing)}});
+    WriteGrid(w(), kEasyPuzzle);
+    w().Solve();
+    w().ResetGrid();
+    host().Clear();
+
+    w().SaveToBook();
+    QCOMPARE(host().BusyShown(BusyWindow::kChecking), 1);
+    QVERIFY(host().MessageList().back().startsWith("Puzzle saved as "));
+    QFile book(BookPath());
+    QVERIFY(book.open(QIODevice::ReadOnly));
+    std::string stored(kEasyPuzzle);
+    EncodeBookPuzzle(stored);
+    QVERIFY(book.readAll().contains(QByteArray::fromStdString(stored)));
+    book.close();
+
+    // The rating worked on shuffled copies: the procedure is the rating's last run, and Reset
+    // grid still brings back this puzzle.
+    QVERIFY(w().ProcedureText().starts_with("\r\nSolving using method 1\r\n"));
+    w().WriteCell(1, "2");
+    w().ResetGrid();
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+
+    host().Clear();
+    w().SaveToBook();
+    QCOMPARE(host().MessageList().back(), QString("This puzzle is already in the book"));
+  }
+
+  void TestLevelNamesTheLevelAndLeavesTheGrid() {
+    w().TestLevel();
+    QCOMPARE(host().MessageList(), QStringList{"Nothing to show"});
+    QCOMPARE(host().BusyShown(BusyWindow::kChecking), 0);
+
+    const std::string grid = AlmostFull();
+    WriteGrid(w(), kEasyPuzzle);
+    w().Solve();  // records the easy puzzle's givens
+    w().WriteCell(41, QString());
+    w().ShowProcedure();
+    const QString solve_procedure = w().procedure_window()->procedure_text();
+    host().Clear();
+
+    w().TestLevel();
+    QCOMPARE(host().MessageList(), QStringList{"Puzzle belongs to the Easy level of sudokus"});
+    QCOMPARE(host().BusyShown(BusyWindow::kChecking), 1);
+    QCOMPARE(host().calls.back().kind, HostCall::Kind::kMessage);
+    QCOMPARE(w().GridPuzzleString(), grid);
+    // The open procedure window now shows the rating's last run, a solve of givens alone.
+    const QString rating_procedure = w().procedure_window()->procedure_text();
+    QVERIFY(rating_procedure != solve_procedure);
+    QVERIFY(!rating_procedure.contains("Solving using method 2"));
+
+    w().ResetGrid();
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+  }
+
+  void FillBookAsksFirst() {
+    w().ShowOptions();
+    OptionsWindow* options = w().options_window();
+    host().answers = {false};
+    options->findChild<QPushButton*>("btnFillBook")->click();
+    QCOMPARE(host().calls.size(), size_t{1});
+    QCOMPARE(host().calls[0].kind, HostCall::Kind::kQuestion);
+    QCOMPARE(host().calls[0].title, std::string("Create book"));
+    QCOMPARE(host().calls[0].icon, MessageIcon::kNone);
+    QCOMPARE(host().calls[0].text,
+             std::string("This option will fill the book until 15 puzzles of every level is "
+                         "reached\r\nit will do that for the active GRIDSIZE\r\nWARNING. This can "
+                         "take a long time (especially by 4x4)\r\nDo you like to continue"));
+    QVERIFY(options->isVisible());
+    QVERIFY(!QFile::exists(BookPath()));
+  }
+
+  void FillBookHidesTheOptionsWhileItWorks() {
+    // Every 9 x 9 level already holds 15 puzzles: nothing to create, only the counting.
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (int level = 0; level < kLevelCount; ++level) {
+      for (int i = 0; i < kBookTarget; ++i) keys.emplace_back(BookSection(3, level), kEasyPuzzle);
+    }
+    WriteBook(BookPath(), keys);
+    WriteGrid(w(), kEasyPuzzle);
+    w().Solve();
+    w().ResetGrid();
+
+    w().ShowOptions();
+    OptionsWindow* options = w().options_window();
+    host().answers = {true};
+    bool hidden_while_working = false;
+    host().on_events = [&] { hidden_while_working = !options->isVisible(); };
+    options->findChild<QPushButton*>("btnFillBook")->click();
+    QVERIFY(hidden_while_working);
+    QVERIFY(options->isVisible());
+    QCOMPARE(host().BusyShown(BusyWindow::kNew), 0);
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+    QCOMPARE(w().board().GetPuzzleString(), std::string(kEasyPuzzle));
+  }
+};
+
+QTEST_MAIN(BookCommandsTest)
+#include "book_commands_test.moc"

@@ -1,0 +1,202 @@
+// The help window with and without its document, the Hint command, and the busy windows of
+// the Qt host.
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "test_support.h"
+#include "ui/busy_window.h"
+#include "ui/cell_box.h"
+#include "ui/help_window.h"
+#include "ui/hint.h"
+#include "ui/look.h"
+#include "ui/qt_host.h"
+
+using namespace zentha;
+using namespace zentha::ui;
+using namespace zentha::ui::testing;
+
+namespace {
+
+const QString kShippedHelp = QStringLiteral(ZENTHA_SOURCE_DATA "/SudHelp.rtf");
+constexpr std::string_view kSorry =
+    "Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or 2.The "
+    "sudoku grid is full";
+
+}  // namespace
+
+class HelpHintTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Fixture> f_;
+  MainWindow& w() { return *f_->window; }
+  RecordingHost& host() { return f_->host; }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QuietOffscreenWarnings();
+  }
+  void init() { f_ = std::make_unique<Fixture>(); }
+  void cleanup() { f_.reset(); }
+
+  void HelpWithoutTheDocument() {
+    w().ShowHelp();
+    QCOMPARE(host().MessageList(), QStringList{"Helpfile is not availlible"});
+    QVERIFY(w().help_window() == nullptr);
+  }
+
+  void HelpShowsTheShippedDocumentReadOnly() {
+    QVERIFY(QFile::copy(kShippedHelp, f_->Path("SudHelp.rtf")));
+    w().ShowHelp();
+    QVERIFY(host().calls.empty());
+    HelpWindow* help = w().help_window();
+    QVERIFY(help != nullptr && help->isVisible());
+    QCOMPARE(help->windowTitle(), QString("Sudoku help"));
+    QVERIFY(help->rtb_help()->isReadOnly());
+    const QString text = help->rtb_help()->toPlainText();
+    for (const char* heading : {"The buttons", "Options", "Levels", "How the puzzles are solved",
+                                "Puzzle files", "Keyboard", "Reset grid", "Satan"}) {
+      QVERIFY2(text.contains(heading), heading);
+    }
+    // No piece of markup leaks into the text.
+    QVERIFY(!text.contains('\\') && !text.contains('{') && !text.contains("Arial"));
+
+    help->findChild<QPushButton*>("btnClose")->click();
+    QTRY_VERIFY(w().help_window() == nullptr);
+  }
+
+  void HelpFindsTheDocumentWhenTheFolderEndsWithASlash() {
+    QVERIFY(QFile::copy(kShippedHelp, f_->Path("SudHelp.rtf")));
+    MainWindow window(host(), f_->dialogs, f_->random, f_->folder.path() + "/");
+    window.ShowHelp();
+    QVERIFY(host().calls.empty());
+    QVERIFY(window.help_window() != nullptr);
+  }
+
+  void HintOnEmptyOrFullGrid() {
+    w().ShowHint();
+    WriteGrid(w(), kEasySolution);
+    w().ShowHint();
+    QCOMPARE(host().MessageList(),
+             (QStringList{QString::fromStdString(std::string(kSorry)),
+                          QString::fromStdString(std::string(kSorry))}));
+  }
+
+  void HintOffersTheFirstDecidedCell() {
+    WriteGrid(w(), kEasyPuzzle);
+    w().Solve();
+    w().ResetGrid();
+    const std::string givens = w().board().GetPuzzleString();
+    host().Clear();
+
+    host().answers = {false};
+    w().ShowHint();
+    QCOMPARE(host().calls.back().kind, HostCall::Kind::kQuestion);
+    const std::string question = host().calls.back().text;
+    QVERIFY(question.ends_with("\r\nPut number in place ?"));
+    QCOMPARE(host().calls.back().title, std::string("Zentha Sudoku"));
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));  // No: nothing written
+
+    host().answers = {true};
+    w().ShowHint();
+    QCOMPARE(host().calls.back().text, question);
+    const std::string grid = w().GridPuzzleString();
+    int written = 0;
+    for (size_t i = 0; i < grid.size(); ++i) {
+      if (grid[i] != kEasyPuzzle[i]) {
+        ++written;
+        QCOMPARE(grid[i], kEasySolution[i]);
+        // The sentence names the cell the digit went to.
+        const std::string ref = w().board().geometry().CellRef(static_cast<int>(i) + 1);
+        QVERIFY(question.find("[" + ref + "]") != std::string::npos);
+      }
+    }
+    QCOMPARE(written, 1);
+    // The hint solved on a board of its own.
+    QCOMPARE(w().board().GetPuzzleString(), givens);
+    QCOMPARE(host().BusyShown(BusyWindow::kSolving), 2);
+  }
+
+  void HintWithNothingDecided() {
+    w().options().use_guessing = false;
+    w().WriteCell(1, "5");
+    w().ShowHint();
+    QCOMPARE(host().MessageList(), QStringList{"Nothing to show"});
+  }
+
+  void HintTakesTheMethodSentenceOfTheFirstEmptyCell() {
+    // A1 is in the grid already; B5 is decided by method 2, C1 only by its placement.
+    const std::string procedure =
+        "\r\nSolving using method 1\r\n"
+        "Set cell [A1] to 5: Removing 5 from related row, column & block (80 to go)\r\n"
+        "\r\nSolving using method 2\r\n"
+        "Number 7 appearce only once at [B5] in block [A4]\r\n"
+        "Set cell [B5] to 7: Removing 7 from related row, column & block (79 to go)\r\n"
+        "Set cell [C1] to 2: Removing 2 from related row, column & block (78 to go)\r\n";
+    std::string grid(81, '0');
+    grid[0] = '5';
+    const auto hint = FirstDecisionInProcedure(procedure, grid, 3);
+    QVERIFY(hint.has_value());
+    QCOMPARE(hint->cell, 14);
+    QCOMPARE(hint->digit, '7');
+    QCOMPARE(hint->reason, std::string("Number 7 appearce only once at [B5] in block [A4]"));
+
+    grid[13] = '7';  // B5 filled by the user: the next decision is C1's bare placement
+    const auto next = FirstDecisionInProcedure(procedure, grid, 3);
+    QVERIFY(next.has_value());
+    QCOMPARE(next->cell, 19);
+    QVERIFY(next->reason.starts_with("Set cell [C1] to 2"));
+  }
+
+  void BusyWindowsShowTheirTextAndCannotBeClosed_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("solving") << int(BusyWindow::kSolving) << "frmSolving" << "Solving puzzle"
+                             << QStringList{"Trying to solve puzzle"};
+    QTest::newRow("checking") << int(BusyWindow::kChecking) << "frmChecking"
+                              << "Zentha Sudoku 2.0" << QStringList{"Checking level"};
+    QTest::newRow("new") << int(BusyWindow::kNew) << "frmNew" << "Create new puzzle"
+                         << QStringList{"Creating new puzzle", "One moment please"};
+    QTest::newRow("collecting") << int(BusyWindow::kCollecting) << "frmCollecting"
+                                << "Collecting puzzles"
+                                << QStringList{"Collecting puzzles", "One moment please"};
+    QTest::newRow("printing") << int(BusyWindow::kPrinting) << "frmPrinting" << "Print puzzles"
+                              << QStringList{"Printing puzzles"};
+  }
+  void BusyWindowsShowTheirTextAndCannotBeClosed() {
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, lines);
+    QtHost qt_host;
+    const auto busy = static_cast<BusyWindow>(kind);
+    qt_host.ShowBusy(busy);
+    QWidget* window = qt_host.busy_window(busy);
+    QVERIFY(window != nullptr && window->isVisible());
+    QCOMPARE(window->objectName(), name);
+    QCOMPARE(window->windowTitle(), caption);
+    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+    QStringList shown;
+    for (QLabel* label : window->findChildren<QLabel*>()) shown << label->text();
+    QCOMPARE(shown, lines);
+    QVERIFY(!window->close());  // the user cannot close it
+    QVERIFY(window->isVisible());
+    qt_host.CloseBusy(busy);
+    QVERIFY(qt_host.busy_window(busy) == nullptr);
+  }
+
+  void MessageTextsShowTheirLineBreaks() {
+    QCOMPARE(DisplayText("File already exists\r\rOverwrite"),
+             QString("File already exists\n\nOverwrite"));
+    QCOMPARE(DisplayText("a\r\nb"), QString("a\nb"));
+  }
+};
+
+QTEST_MAIN(HelpHintTest)
+#include "help_hint_test.moc"
