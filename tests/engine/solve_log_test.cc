@@ -133,3 +133,21 @@ TEST(SolveLogTest, SummaryWordsFollowSolvedAndGuessing) {
 
 }  // namespace
 }  // namespace zentha
+
+namespace zentha {
+namespace {
+
+TEST(SolveLogTest, SolutionCountDoublesPerSquareAndStopsAtTheLargestValue) {
+  Board board(3);
+  board.ResetBoard();
+  board.StartSolve();
+  board.set_current_method(kMethodSquares);
+  board.LogStep(kMethodSquares, '\0', 1, "A1", "B5");
+  board.LogStep(kMethodSquares, '\0', 1, "A1", "B5");
+  EXPECT_EQ(board.solution_count(), 4);
+  for (int i = 0; i < 40; ++i) board.LogStep(kMethodSquares, '\0', 1, "A1", "B5");
+  EXPECT_EQ(board.solution_count(), 2147483647);
+}
+
+}  // namespace
+}  // namespace zentha
