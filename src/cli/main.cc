@@ -3,6 +3,9 @@
 
 #include "cli/book_command.h"
 #include "cli/create_command.h"
+#ifdef ZENTHA_WITH_PRINT
+#include "cli/print_command.h"
+#endif
 #include "cli/rate_command.h"
 #include "cli/solve_command.h"
 
@@ -16,6 +19,9 @@ int main(int argc, char** argv) {
   zentha::cli::AddRateCommand(app, exit_code);
   zentha::cli::AddCreateCommand(app, exit_code);
   zentha::cli::AddBookCommand(app, exit_code);
+#ifdef ZENTHA_WITH_PRINT
+  zentha::cli::AddPrintCommand(app, exit_code);
+#endif
   CLI11_PARSE(app, argc, argv);
   return exit_code;
 }

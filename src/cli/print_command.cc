@@ -1,0 +1,236 @@
+#include "cli/print_command.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QtGlobal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "book/level_names.h"
+#include "book/level_rating.h"
+#include "book/puzzle_book.h"
+#include "cli/book_cli_common.h"
+#include "cli/cli_host.h"
+#include "cli/puzzle_input.h"
+#include "engine/board.h"
+#include "print/page_layout.h"
+#include "print/pdf_output.h"
+#include "print/puzzle_collection.h"
+
+namespace zentha::cli {
+namespace {
+
+struct PrintFlags {
+  std::string pdf;
+  int per_page = 1;
+  bool names = false;
+  std::string paper = "A4";
+  CLI::Option* book_option = nullptr;
+  std::string book;
+  std::string levels;
+  int count = 0;
+  bool random = false;
+  int size = 9;
+  bool no_create = false;
+  SeedFlag seed;
+  std::vector<std::string> files;
+
+  bool from_book() const { return book_option != nullptr && book_option->count() > 0; }
+};
+
+bool Fail(const std::string& message) {
+  std::cerr << "zsudoku print: " << message << "\n";
+  return false;
+}
+
+// The levels of a --levels list ("0,2,5" or names) as the print window's level boxes would
+// give them: each once, in index order.
+bool ParseLevelList(const std::string& text, std::string& selected) {
+  std::vector<bool> checked(kLevelCount, false);
+  std::stringstream items(text);
+  std::string item;
+  bool any = false;
+  while (std::getline(items, item, ',')) {
+    const auto first = item.find_first_not_of(" \t");
+    const auto last = item.find_last_not_of(" \t");
+    const std::string level_text =
+        first == std::string::npos ? std::string() : item.substr(first, last - first + 1);
+    const int level = ParseLevel(level_text);
+    if (level < 0) {
+      return Fail("--levels: \"" + level_text + "\": " + CheckLevel(level_text));
+    }
+    checked[static_cast<size_t>(level)] = true;
+    any = true;
+  }
+  if (!any) return Fail("--levels: name at least one level");
+  selected = print::SelectedLevels(checked);
+  return true;
+}
+
+// The options that belong to one way of choosing puzzles must not come with the other.
+bool CheckFlags(const PrintFlags& flags, const CLI::App& command) {
+  if (flags.from_book()) {
+    if (!flags.files.empty()) return Fail("give puzzle files or --book, not both");
+    if (command.count("--levels") == 0 || command.count("--count") == 0) {
+      return Fail("--book needs --levels and --count");
+    }
+    if (flags.size == 16 && flags.per_page == 4) {
+      return Fail("four puzzles to a page are for 9x9 puzzles only");
+    }
+    return true;
+  }
+  for (const char* option : {"--levels", "--count", "--random", "--size", "--no-create"}) {
+    if (command.count(option) > 0) return Fail(std::string(option) + " goes with --book");
+  }
+  return true;
+}
+
+// Reads the puzzles of the files into the settings; with names, rates each for its caption.
+// False when a line or a file was wrong (the others are still read).
+bool ReadFilePuzzles(const PrintFlags& flags, print::PrintSettings& settings, int& grid_size,
+                     Host& host, RandomSource& random) {
+  Board board;
+  grid_size = 0;
+  bool sizes_agree = true;
+  const bool read = ReadPuzzles(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
+    if (grid_size == 0) grid_size = line.grid_size;
+    if (line.grid_size != grid_size) {
+      std::cerr << line.source << ":" << line.line_number << ": a "
+                << (line.grid_size == 4 ? "16x16" : "9x9") << " puzzle among "
+                << (grid_size == 4 ? "16x16" : "9x9")
+                << " puzzles; one PDF holds puzzles of one size\n";
+      sizes_agree = false;
+      return;
+    }
+    settings.print_puzzles.push_back(line.puzzle);
+    const int level = flags.names ? RatePuzzle(board, line.puzzle, kRateSilent, host, random) : 0;
+    settings.print_levels += static_cast<char>('0' + level);
+  });
+  settings.print_count = static_cast<int>(settings.print_puzzles.size());
+  return read && sizes_agree;
+}
+
+// Qt's own notes about the environment (no runtime folder, no display) mean nothing to a
+// user of this command; only its errors are passed on.
+void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::cerr << "zsudoku print: " << message.toStdString() << "\n";
+  }
+}
+
+int RunPrint(const PrintFlags& flags, const CLI::App& command) {
+  if (!CheckFlags(flags, command)) return 1;
+  std::string selected;
+  if (flags.from_book() && !ParseLevelList(flags.levels, selected)) return 1;
+
+  CliHost host;
+  RandomSource random = flags.seed.MakeSource();
+  print::PrintSettings settings;
+  settings.puzzles_per_page = flags.per_page;
+  settings.show_level_names = flags.names;
+  int grid_size = GridSizeOfSide(flags.size);
+  bool ok = true;
+  if (flags.from_book()) {
+    const std::string path =
+        flags.book.empty() ? ProgramFolder() + "/" + std::string(kBookFileName) : flags.book;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+      Fail(path + ": no book there");
+      return 1;
+    }
+    PuzzleBook book;
+    book.set_book_path(path);
+    book.set_auto_create(!flags.no_create);
+    Board board(grid_size);
+    settings.print_count = flags.count;
+    print::CollectPuzzles(settings, selected, flags.random, book, board, host, random);
+    // A level the book could not hand out prints as empty grids, as in the print window.
+    for (const std::string& puzzle : settings.print_puzzles) ok &= !puzzle.empty();
+  } else {
+    ok = ReadFilePuzzles(flags, settings, grid_size, host, random);
+    const char* refusal = nullptr;
+    if (settings.print_count == 0) refusal = "no puzzles to print";
+    if (grid_size == 4 && flags.per_page == 4) {
+      refusal = "four puzzles to a page are for 9x9 puzzles only";
+    }
+    if (refusal != nullptr) {
+      Fail(refusal);
+      return 1;
+    }
+  }
+
+  // The fonts need a GUI application; it needs no display.
+  static char arg0[] = "zsudoku";
+  static char arg1[] = "-platform";
+  static char arg2[] = "offscreen";
+  char* qt_argv[] = {arg0, arg1, arg2, nullptr};
+  int qt_argc = 3;
+  qInstallMessageHandler(QtErrorsOnly);
+  QGuiApplication application(qt_argc, qt_argv);
+  const QPageSize paper(flags.paper == "Letter" ? QPageSize::Letter : QPageSize::A4);
+  const QString pdf = QString::fromStdString(flags.pdf);
+  const print::PdfResult result =
+      print::PrintToPdf(pdf, settings, grid_size, print::PdfPageLayout(paper));
+  if (!result.ok) {
+    Fail(flags.pdf + ": the PDF could not be written: " + result.error.toStdString());
+    return 1;
+  }
+  for (int i = 0; i < settings.print_count; ++i) {
+    nlohmann::ordered_json out;
+    out["page"] = i / flags.per_page + 1;
+    out["puzzle"] = settings.print_puzzles[static_cast<size_t>(i)];
+    if (flags.from_book() || flags.names) {
+      const int level = settings.print_levels[static_cast<size_t>(i)] - '0';
+      out["level"] = level;
+      out["name"] = LevelNames(level);
+    }
+    std::cout << out.dump() << '\n';
+  }
+  std::cout.flush();
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+void AddPrintCommand(CLI::App& app, int& exit_code) {
+  auto flags = std::make_shared<PrintFlags>();
+  CLI::App* print = app.add_subcommand(
+      "print",
+      "Print puzzles into a PDF file, one, two or four to a page, laid out as the program\n"
+      "prints them: thick block borders, clues centred, a page number at the foot of every\n"
+      "page and, with --names, the level under each puzzle.\n"
+      "Puzzles come from the files (read as by \"zsudoku solve\"; standard input when none is\n"
+      "given), each rated with ten runs for its caption when --names is given; or, with\n"
+      "--book, from the book: --count puzzles shared out over the --levels, level after level\n"
+      "or with --random in random order, as the print puzzles window collects them.\n"
+      "Prints {\"page\", \"puzzle\"} for each puzzle, with \"level\" and \"name\" when known.");
+  print->add_option("--pdf", flags->pdf, "The PDF file to write")->required()->type_name("OUT.pdf");
+  print->add_option("--per-page", flags->per_page, "Puzzles on a page: 1, 2 or 4 (default 1)")
+      ->check(CLI::IsMember({1, 2, 4}));
+  print->add_flag("--names", flags->names, "Print the level under each puzzle");
+  print->add_option("--paper", flags->paper, "Paper size: A4 or Letter (default A4)")
+      ->check(CLI::IsMember({"A4", "Letter"}));
+  flags->book_option =
+      print
+          ->add_option("--book", flags->book,
+                       "Take the puzzles from the book, by default the one beside the program")
+          ->expected(0, 1)
+          ->type_name("[PATH]");
+  print->add_option("--levels", flags->levels, "With --book: levels, e.g. 0,2,5 or Easy,Hard")
+      ->type_name("LIST");
+  print->add_option("--count", flags->count, "With --book: number of puzzles, 1 to 500")
+      ->check(CLI::Range(1, print::kMaxPrintCount));
+  print->add_flag("--random", flags->random, "With --book: the levels in random order");
+  print->add_option("--size", flags->size, "With --book: grid side, 9 or 16 (default 9)")
+      ->check(CLI::IsMember({9, 16}));
+  print->add_flag("--no-create", flags->no_create,
+                  "With --book: do not create puzzles for a level the book has none of");
+  flags->seed.Add(print);
+  print->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");
+  print->callback([flags, print, &exit_code]() { exit_code = RunPrint(*flags, *print); });
+}
+
+}  // namespace zentha::cli

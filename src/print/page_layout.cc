@@ -1,0 +1,135 @@
+#include "print/page_layout.h"
+
+#include <algorithm>
+#include <string>
+
+#include "book/level_names.h"
+
+namespace zentha::print {
+namespace {
+
+int NormalPerPage(int per_page) { return per_page == 2 || per_page == 4 ? per_page : 1; }
+
+// The level digit of puzzle i (0-based); a missing or non-digit character counts as 0.
+int LevelOf(const std::string& levels, int i) {
+  if (i >= static_cast<int>(levels.size())) return 0;
+  const char ch = levels[static_cast<size_t>(i)];
+  return ch >= '0' && ch <= '9' ? ch - '0' : 0;
+}
+
+void PrintFooter(PrintSurface& surface, int page, double anchor_x, bool centred) {
+  const std::string text = "Page " + std::to_string(page);
+  surface.SetFontSize(kFooterFontSize);
+  surface.SetFontBold(false);
+  const double width = surface.TextWidth(text);
+  surface.SetCurrentX(centred ? anchor_x - width / 2 : anchor_x - width);
+  surface.SetCurrentY(surface.ScaleHeight() - 2 * surface.TextHeight(text));
+  surface.PrintText(text);
+}
+
+}  // namespace
+
+void SetPrinterScale(PrintSurface& surface) {
+  surface.SetSolidLines();
+  surface.SetCentimetreScale();
+}
+
+int PageCount(int count, int per_page) {
+  if (count < 1) return 0;
+  per_page = NormalPerPage(per_page);
+  return (count + per_page - 1) / per_page;
+}
+
+void PrintPuzzlePages(const PrintSettings& settings, int grid_size, PrintSurface& surface) {
+  if (settings.print_count < 1) return;
+  SetPrinterScale(surface);
+  const double w = surface.ScaleWidth() - 3;
+  const double h = surface.ScaleHeight() - 2;
+  const double w2 = w / 2, w4 = w2 / 2, h2 = h / 2, h4 = h2 / 2;
+  const int n = grid_size * grid_size;
+  const int per_page = NormalPerPage(settings.puzzles_per_page);
+
+  // Grid centres, left to right and top to bottom; margins of 2 cm left and 1 cm at the top.
+  struct Point {
+    double x, y;
+  };
+  Point centres[4] = {};
+  double cell = 0;
+  if (per_page == 1) {
+    cell = std::min(w, h) / n;
+    centres[0] = {w2 + 2, h2 + 1};
+  } else if (per_page == 2) {
+    cell = std::min(w, h2) / n * 0.85;
+    centres[0] = {w2 + 2, h4 + 1};
+    centres[1] = {w2 + 2, h2 + h4 + 1};
+  } else {
+    cell = std::min(w2, h2) / n * 0.85;
+    centres[0] = {w4 + 2, h4 + 1};
+    centres[1] = {w2 + w4 + 2, h4 + 1};
+    centres[2] = {w4 + 2, h2 + h4 + 1};
+    centres[3] = {w2 + w4 + 2, h2 + h4 + 1};
+  }
+  const double half = n * cell / 2;
+
+  int place = 0;  // puzzles on the current page
+  int page = 1;
+  for (int i = 0; i < settings.print_count; ++i) {
+    surface.SetFontBold(true);
+    surface.SetFontSize(cell * 20);
+    const std::string_view puzzle = i < static_cast<int>(settings.print_puzzles.size())
+                                        ? std::string_view(settings.print_puzzles[i])
+                                        : std::string_view();
+    const Point& centre = centres[place];
+    DrawPuzzle(surface, centre.y - half, centre.x - half, cell, puzzle,
+               LevelOf(settings.print_levels, i), grid_size, settings.show_level_names);
+    if (++place < per_page) continue;
+    PrintFooter(surface, page, w2, true);
+    surface.NewPage();
+    place = 0;
+    ++page;
+  }
+  // A last page that is not full has not had its footer yet. It ends at the middle of the
+  // page rather than standing centred on it.
+  if (place != 0) PrintFooter(surface, page, w2, false);
+  surface.EndDoc();
+}
+
+void DrawPuzzle(PrintSurface& surface, double top, double left, double cell,
+                std::string_view puzzle, int level, int grid_size, bool show_level_names) {
+  const int n = grid_size * grid_size;
+  const double side = n * cell;
+  if (top + side < surface.ScaleHeight()) {
+    for (int j = 0; j <= n; ++j) {
+      surface.SetLineWidth(j % grid_size == 0 ? kThickLine : kThinLine);
+      surface.DrawLine(left + j * cell, top, left + j * cell, top + side, kBlack);
+    }
+  }
+  if (left + side < surface.ScaleWidth()) {
+    for (int j = 0; j <= n; ++j) {
+      surface.SetLineWidth(j % grid_size == 0 ? kThickLine : kThinLine);
+      surface.DrawLine(left, top + j * cell, left + side, top + j * cell, kBlack);
+    }
+  }
+
+  if (show_level_names) {
+    const double font_size = surface.FontSize();
+    surface.SetFontSize(font_size / 2.5);
+    const std::string text = "level : " + std::string(LevelNames(level));
+    surface.SetCurrentX(left + side / 2 - surface.TextWidth(text) / 2);
+    surface.SetCurrentY(top + side + surface.TextHeight(text));
+    surface.PrintText(text);
+    surface.SetFontSize(font_size);
+  }
+
+  const int cells = std::min(n * n, static_cast<int>(puzzle.size()));
+  for (int k = 0; k < cells; ++k) {
+    const std::string_view clue = puzzle.substr(static_cast<size_t>(k), 1);
+    if (clue == "0") continue;
+    const int r = k / n, c = k % n;
+    surface.SetCurrentX(left + c * cell + cell / 2 - surface.TextWidth(clue) / 2);
+    surface.SetCurrentY(top + r * cell + cell / 2 - surface.TextHeight(clue) / 2);
+    surface.PrintText(clue);
+  }
+}
+
+}  // namespace zentha::print

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentha::print {
+
+// The print window offers counts up to this; a larger typed count is taken as this.
+inline constexpr int kMaxPrintCount = 500;
+
+// What the next print job prints. The print commands fill it; it keeps its last values
+// between jobs, so the print window opens with the count, puzzles per page and caption
+// choice of the last job.
+struct PrintSettings {
+  int print_count = 1;
+  // Puzzle strings of the active grid size, one per puzzle to print; "" prints an empty grid.
+  std::vector<std::string> print_puzzles;
+  // Character i is the decimal digit of the level of puzzle i.
+  std::string print_levels;
+  int puzzles_per_page = 1;  // 1, 2 or 4
+  bool show_level_names = false;
+};
+
+// The start values. Runs at start-up and whenever the grid is rebuilt for another size.
+void InitPrintSettings(PrintSettings& settings);
+
+// The leading number of a text as a user typed it: blanks skipped, then an optional sign,
+// digits, a fraction and an exponent; 0 when the text does not start with a number.
+double LeadingNumber(std::string_view text);
+
+// A typed number of puzzles: rounded to the nearest whole number (halves to even) and taken
+// as kMaxPrintCount above that. Anything that rounds below 1 means nothing to print.
+int PrintCountFromText(std::string_view text);
+
+}  // namespace zentha::print
