@@ -56,8 +56,7 @@ QLabel* MakeLine(const Line& line, QWidget* parent) {
 const char* BusyWindowName(BusyWindow kind) { return LookOf(kind).name; }
 
 BusyDialog::BusyDialog(BusyWindow kind, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      kind_(kind) {
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kind_(kind) {
   const BusyLook look = LookOf(kind);
   setObjectName(QString::fromLatin1(look.name));
   setWindowTitle(QString::fromLatin1(look.caption));

@@ -97,9 +97,7 @@ void SideBox::setText(const QString& text) {
   update();
 }
 
-int SideBox::HeightFor(int characters) const {
-  return characters * fontMetrics().height() + 4;
-}
+int SideBox::HeightFor(int characters) const { return characters * fontMetrics().height() + 4; }
 
 void SideBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);

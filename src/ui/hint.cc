@@ -33,8 +33,7 @@ bool Decides(std::string_view line, const std::string& ref, char digit) {
   const std::string d(1, digit);
   const std::string at = "[" + ref + "]";
   return StartsWith(line, "Number " + d + " appearce only once at " + at) ||
-         EndsWith(line, at + " leaves only " + d) ||
-         EndsWith(line, "gives " + d + " in " + at) ||
+         EndsWith(line, at + " leaves only " + d) || EndsWith(line, "gives " + d + " in " + at) ||
          StartsWith(line, "Guessing " + d + " at position " + at) ||
          StartsWith(line, "Found square from " + at);
 }

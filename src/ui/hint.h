@@ -9,9 +9,9 @@
 namespace zentha::ui {
 
 struct Hint {
-  int cell = 0;         // the cell to fill, 1-based
-  char digit = '0';     // the digit it gets
-  std::string reason;   // the procedure sentence that decided it
+  int cell = 0;        // the cell to fill, 1-based
+  char digit = '0';    // the digit it gets
+  std::string reason;  // the procedure sentence that decided it
 };
 
 // Solves the grid's digits on a board of its own (the caller's board, procedure and givens
@@ -20,8 +20,8 @@ struct Hint {
 // grid size (3 or 4). The solve shows its busy window through the host.
 std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_guessing, Host& host);
 
-// The step of a solving procedure that decided the cell named ref to digit: the method's
-// sentence when one names that decision, otherwise the "Set cell" entry. Exposed for tests.
+// The first cell, empty in grid, that a solving procedure sets, with the step that decided it:
+// the method's sentence when one names that decision, otherwise the "Set cell" entry.
 std::optional<Hint> FirstDecisionInProcedure(std::string_view procedure, std::string_view grid,
                                              int grid_size);
 

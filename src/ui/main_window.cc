@@ -1,7 +1,5 @@
 #include "ui/main_window.h"
 
-#include <array>
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
@@ -10,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <array>
 
 #include "book/level_names.h"
 #include "book/level_rating.h"
@@ -89,9 +88,12 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
 
   lev_label_ = new QLabel(FromStd(kLevelCaption), client_);
   lev_label_->setObjectName(QStringLiteral("LevLabel"));
-  const int label_width =
-      std::max(kLabelWidth, lev_label_->fontMetrics().horizontalAdvance(
-                                QStringLiteral("Level : Difficult")) + 4);
+  // Wide enough for the longest level name, so that no name is cut off.
+  int label_width = kLabelWidth;
+  for (int level = 0; level < kLevelCount; ++level) {
+    const QString text = FromStd(kLevelCaption) + FromStd(LevelNames(level));
+    label_width = std::max(label_width, lev_label_->fontMetrics().horizontalAdvance(text) + 4);
+  }
   lev_label_->resize(label_width, kLabelHeight);
 
   // The hidden templates at index 0 of the three box arrays.
@@ -216,8 +218,8 @@ void MainWindow::SizeCells() {
   const int last_top = kGridTop + (side - 1) * cell_size_ + (side - 1) / grid_size * kBlockGap;
   const int column_box_top = last_top + cell_size_ + 10;
   QSize client = ClientSize(grid_size);
-  client.setHeight(std::max(client.height(),
-                            column_box_top + column_boxes_[0]->HeightFor(side) + 4));
+  client.setHeight(
+      std::max(client.height(), column_box_top + column_boxes_[0]->HeightFor(side) + 4));
   client_->setFixedSize(client);
   setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
@@ -255,8 +257,8 @@ void MainWindow::BuildGrid() {
     auto* column_box = new SideBox(Qt::Vertical, client_);
     column_box->setObjectName(QStringLiteral("txtVerPos(%1)").arg(i));
     column_box->setText(column_boxes_[0]->text());
-    column_box->setGeometry(column_end->x() + w / 2 - kColumnBoxWidth / 2,
-                            column_end->y() + h + 10, kColumnBoxWidth, column_box_height);
+    column_box->setGeometry(column_end->x() + w / 2 - kColumnBoxWidth / 2, column_end->y() + h + 10,
+                            kColumnBoxWidth, column_box_height);
     column_boxes_.push_back(column_box);
     column_box->show();
   }
@@ -317,7 +319,9 @@ bool MainWindow::GridHoldsPuzzle() const {
   return empty_cell && digit_cell;
 }
 
-void MainWindow::WriteCell(int n, const QString& text) { cells_[static_cast<size_t>(n)]->setText(text); }
+void MainWindow::WriteCell(int n, const QString& text) {
+  cells_[static_cast<size_t>(n)]->setText(text);
+}
 
 void MainWindow::OnCellChanged(int n) {
   CellBox* box = cells_[static_cast<size_t>(n)];
@@ -325,8 +329,8 @@ void MainWindow::OnCellChanged(int n) {
   QString text = box->text();
 
   // Only a digit of the grid stays; anything else empties the cell without a word.
-  if (text == QLatin1String("0") ||
-      (!text.isEmpty() && g.DigitIndex(text.at(0).toLatin1()) < 0) || text.size() > 1) {
+  if (text == QLatin1String("0") || (!text.isEmpty() && g.DigitIndex(text.at(0).toLatin1()) < 0) ||
+      text.size() > 1) {
     box->SetTextColor(kCellBlack);
     box->setText(QString());
     text.clear();
@@ -498,8 +502,8 @@ void MainWindow::ResetGrid() {
   const std::string givens = board_.GetPuzzleString();
   ClearGrid(false);
   for (int k = 1; k <= cell_count(); ++k) {
-    const char ch = static_cast<size_t>(k) <= givens.size() ? givens[static_cast<size_t>(k) - 1]
-                                                             : '0';
+    const char ch =
+        static_cast<size_t>(k) <= givens.size() ? givens[static_cast<size_t>(k) - 1] : '0';
     WriteCell(k, QString(QChar::fromLatin1(ch)));
     if (ch != '0') board_.SetCellText(k, std::string_view(&ch, 1));
   }
@@ -568,8 +572,7 @@ void MainWindow::SaveAsFile() {
     if (path.isEmpty()) return;
     path = SudFileName(path);
     if (!QFileInfo::exists(path)) break;
-    if (host_.AskYesNo("File already exists\r\rOverwrite", kDefaultTitle,
-                       MessageIcon::kCritical)) {
+    if (host_.AskYesNo("File already exists\r\rOverwrite", kDefaultTitle, MessageIcon::kCritical)) {
       break;
     }
   }

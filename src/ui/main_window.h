@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QMainWindow>
-#include <QPointer>
 
 #include "book/puzzle_book.h"
 #include "book/random_source.h"
@@ -37,8 +36,8 @@ class MainWindow : public QMainWindow {
 
  public:
   // program_folder holds the help document and the book.
-  MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
-             const QString& program_folder, QWidget* parent = nullptr);
+  MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random, const QString& program_folder,
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // ---- The commands, as the buttons and menu items run them ----
@@ -56,8 +55,7 @@ class MainWindow : public QMainWindow {
   void ShowHelp();
   void ShowOptions();
   // Runs the book filling of the options window; true when the book was filled.
-  bool FillBookFromOptions(const std::function<void()>& before,
-                           const std::function<void()>& after);
+  bool FillBookFromOptions(const std::function<void()>& before, const std::function<void()>& after);
 
   // Rebuilds the grid after a change of grid size: empty, in the size the options now give.
   void RepaintGrid();

@@ -35,8 +35,7 @@ OptionsWindow::OptionsWindow(MainWindow& main, QWidget* parent)
   chk_auto_create_ = new QCheckBox(QStringLiteral("Auto create new puzzles if needed"), this);
   chk_auto_create_->setObjectName(QStringLiteral("chkAutoCreate"));
   chk_auto_create_->setGeometry(Twips(480), Twips(1920), Twips(3735), Twips(255));
-  chk_right_click_ =
-      new QCheckBox(QStringLiteral("Use right click to show possibilities"), this);
+  chk_right_click_ = new QCheckBox(QStringLiteral("Use right click to show possibilities"), this);
   chk_right_click_->setObjectName(QStringLiteral("chkRightClick"));
   chk_right_click_->setGeometry(Twips(480), Twips(2280), Twips(3735), Twips(255));
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QString>
 
 namespace zentha::ui {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-#include <memory>
-
 #include <QPointer>
 #include <QWidget>
+#include <map>
+#include <memory>
 
 #include "engine/host.h"
 

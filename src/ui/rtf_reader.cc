@@ -1,18 +1,17 @@
 #include "ui/rtf_reader.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <map>
-#include <string_view>
-#include <vector>
-
 #include <QColor>
 #include <QFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <vector>
 
 namespace zentha::ui {
 namespace {
@@ -30,7 +29,7 @@ struct GroupState {
   int font = -1;
   int unicode_skip = 1;  // characters that stand in for each \u
   Qt::Alignment alignment = Qt::AlignLeft;
-  int left_indent = 0;   // twips
+  int left_indent = 0;  // twips
   int first_indent = 0;
   int right_indent = 0;
   int space_before = 0;
@@ -55,22 +54,57 @@ QChar FromCp1252(unsigned char byte) {
 }
 
 bool IsSkippedDestination(std::string_view word) {
-  static constexpr std::string_view kSkipped[] = {
-      "stylesheet", "info",      "pict",       "object",   "header",   "headerl",
-      "headerr",    "headerf",   "footer",     "footerl",  "footerr",  "footerf",
-      "fldinst",    "footnote",  "annotation", "listtable", "listoverridetable",
-      "rsidtbl",    "generator", "xmlnstbl",   "themedata", "colorschememapping",
-      "latentstyles", "datastore", "filetbl",  "revtbl",   "bkmkstart", "bkmkend",
-      "pgdsctbl",   "nonshppict", "shp",       "comment",  "title",
-      "author",     "operator",  "creatim",    "revtim",   "printim",  "buptim",
-      "keywords",   "subject",   "doccomm",    "template", "wgrffmtfilter", "mmathPr"};
+  static constexpr std::string_view kSkipped[] = {"stylesheet",
+                                                  "info",
+                                                  "pict",
+                                                  "object",
+                                                  "header",
+                                                  "headerl",
+                                                  "headerr",
+                                                  "headerf",
+                                                  "footer",
+                                                  "footerl",
+                                                  "footerr",
+                                                  "footerf",
+                                                  "fldinst",
+                                                  "footnote",
+                                                  "annotation",
+                                                  "listtable",
+                                                  "listoverridetable",
+                                                  "rsidtbl",
+                                                  "generator",
+                                                  "xmlnstbl",
+                                                  "themedata",
+                                                  "colorschememapping",
+                                                  "latentstyles",
+                                                  "datastore",
+                                                  "filetbl",
+                                                  "revtbl",
+                                                  "bkmkstart",
+                                                  "bkmkend",
+                                                  "pgdsctbl",
+                                                  "nonshppict",
+                                                  "shp",
+                                                  "comment",
+                                                  "title",
+                                                  "author",
+                                                  "operator",
+                                                  "creatim",
+                                                  "revtim",
+                                                  "printim",
+                                                  "buptim",
+                                                  "keywords",
+                                                  "subject",
+                                                  "doccomm",
+                                                  "template",
+                                                  "wgrffmtfilter",
+                                                  "mmathPr"};
   return std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped);
 }
 
 class RtfReader {
  public:
-  RtfReader(const QByteArray& data, QTextDocument* document)
-      : data_(data), cursor_(document) {
+  RtfReader(const QByteArray& data, QTextDocument* document) : data_(data), cursor_(document) {
     default_font_ = document->defaultFont().family();
   }
 
@@ -332,8 +366,7 @@ class RtfReader {
         return;
       case Destination::kColorTable:
         if (ch == QLatin1Char(';')) {
-          colors_.push_back(color_.set ? QColor(color_.red, color_.green, color_.blue)
-                                       : QColor());
+          colors_.push_back(color_.set ? QColor(color_.red, color_.green, color_.blue) : QColor());
           color_ = {};
         }
         return;
@@ -421,8 +454,8 @@ class RtfReader {
 
 bool LooksLikeRtf(const QByteArray& data) {
   qsizetype i = 0;
-  while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' ||
-                             data[i] == '\n')) {
+  while (i < data.size() &&
+         (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n')) {
     ++i;
   }
   return data.mid(i, 5) == "{\\rtf";

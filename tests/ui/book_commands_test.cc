@@ -42,8 +42,8 @@ void WriteBook(const QString& path, const std::vector<std::pair<std::string, std
 }
 
 int Clues(std::string_view puzzle) {
-  return static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(),
-                                        [](char ch) { return ch != '0'; }));
+  return static_cast<int>(
+      std::count_if(puzzle.begin(), puzzle.end(), [](char ch) { return ch != '0'; }));
 }
 
 // kEasySolution less one digit: the givens decide every cell.

@@ -81,9 +81,8 @@ class HelpHintTest : public QObject {
     w().ShowHint();
     WriteGrid(w(), kEasySolution);
     w().ShowHint();
-    QCOMPARE(host().MessageList(),
-             (QStringList{QString::fromStdString(std::string(kSorry)),
-                          QString::fromStdString(std::string(kSorry))}));
+    QCOMPARE(host().MessageList(), (QStringList{QString::fromStdString(std::string(kSorry)),
+                                                QString::fromStdString(std::string(kSorry))}));
   }
 
   void HintOffersTheFirstDecidedCell() {
@@ -157,17 +156,18 @@ class HelpHintTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("solving") << int(BusyWindow::kSolving) << "frmSolving" << "Solving puzzle"
-                             << QStringList{"Trying to solve puzzle"};
+    QTest::newRow("solving") << int(BusyWindow::kSolving) << "frmSolving"
+                             << "Solving puzzle" << QStringList{"Trying to solve puzzle"};
     QTest::newRow("checking") << int(BusyWindow::kChecking) << "frmChecking"
                               << "Zentha Sudoku 2.0" << QStringList{"Checking level"};
-    QTest::newRow("new") << int(BusyWindow::kNew) << "frmNew" << "Create new puzzle"
+    QTest::newRow("new") << int(BusyWindow::kNew) << "frmNew"
+                         << "Create new puzzle"
                          << QStringList{"Creating new puzzle", "One moment please"};
     QTest::newRow("collecting") << int(BusyWindow::kCollecting) << "frmCollecting"
                                 << "Collecting puzzles"
                                 << QStringList{"Collecting puzzles", "One moment please"};
-    QTest::newRow("printing") << int(BusyWindow::kPrinting) << "frmPrinting" << "Print puzzles"
-                              << QStringList{"Printing puzzles"};
+    QTest::newRow("printing") << int(BusyWindow::kPrinting) << "frmPrinting"
+                              << "Print puzzles" << QStringList{"Printing puzzles"};
   }
   void BusyWindowsShowTheirTextAndCannotBeClosed() {
     QFETCH(int, kind);

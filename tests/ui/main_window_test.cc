@@ -112,9 +112,9 @@ class MainWindowTest : public QObject {
     const QRect client = w().client()->rect();
     QVERIFY(client.contains(w().column_box(9)->geometry().topLeft() +
                             QPoint(0, w().column_box(9)->HeightFor(9))));
-    QVERIFY(client.contains(w().row_box(9)->geometry().topLeft() +
-                            QPoint(w().row_box(9)->fontMetrics().horizontalAdvance("123456789"),
-                                   0)));
+    QVERIFY(
+        client.contains(w().row_box(9)->geometry().topLeft() +
+                        QPoint(w().row_box(9)->fontMetrics().horizontalAdvance("123456789"), 0)));
     const Options defaults = w().options();
     QVERIFY(defaults.use_guessing && !defaults.right_click_help && !defaults.show_procedure);
     QVERIFY(w().book().auto_create());
@@ -296,8 +296,8 @@ class MainWindowTest : public QObject {
     w().options().right_click_help = true;
     // Row of cell 1 holds 1, 3, 4; its column 5, 6; its block 8, 9: 2 and 7 are left.
     std::string grid(81, '0');
-    for (auto [cell, digit] : {std::pair{4, '1'}, {5, '3'}, {6, '4'}, {20, '8'}, {21, '9'},
-                               {46, '5'}, {64, '6'}}) {
+    for (auto [cell, digit] :
+         {std::pair{4, '1'}, {5, '3'}, {6, '4'}, {20, '8'}, {21, '9'}, {46, '5'}, {64, '6'}}) {
       grid[static_cast<size_t>(cell) - 1] = digit;
     }
     WriteGrid(w(), grid);
@@ -310,9 +310,9 @@ class MainWindowTest : public QObject {
     w().WriteCell(28, "7");
     host().Clear();
     QTest::mouseClick(w().cell(1), Qt::RightButton);
-    QCOMPARE(host().MessageList(),
-             QStringList{
-                 "You must have made an error someware\r\nThere are no possebilities here"});
+    QCOMPARE(
+        host().MessageList(),
+        QStringList{"You must have made an error someware\r\nThere are no possebilities here"});
     QVERIFY(!w().popup_menu()->isVisible());
   }
 
@@ -353,7 +353,7 @@ class MainWindowTest : public QObject {
     w().Solve();
     QCOMPARE(host().MessageList(),
              QStringList{"Could not solve this puzzle\r\nPush 'reset grid' and try "
-                                      "it again with option 'use geussing'"});
+                         "it again with option 'use geussing'"});
     const std::string partly = w().GridPuzzleString();
     QVERIFY(partly != kNeedsGuessing && partly.find('0') != std::string::npos);
 

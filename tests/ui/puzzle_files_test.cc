@@ -1,5 +1,7 @@
 // Loading and saving puzzle files: ".sud" files, row files, the overwrite question and the
 // "Illigal puzzle file" cases.
+#include "ui/puzzle_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include "test_support.h"
 #include "ui/cell_box.h"
 #include "ui/look.h"
-#include "ui/puzzle_files.h"
 
 using namespace zentha;
 using namespace zentha::ui;
@@ -69,11 +70,16 @@ class PuzzleFilesTest : public QObject {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("saved");
     QTest::addColumn<bool>("sud");
-    QTest::newRow("bare name") << "puzzle" << "puzzle.sud" << false;
-    QTest::newRow("sud name") << "puzzle.sud" << "puzzle.sud" << true;
-    QTest::newRow("sud inside") << "a.sud.txt" << "a.sud.txt" << true;
-    QTest::newRow("folder x.sudoku") << "x.sudoku/p" << "x.sudoku/p" << true;
-    QTest::newRow("upper case") << "PUZZLE.SUD" << "PUZZLE.SUD.sud" << false;
+    QTest::newRow("bare name") << "puzzle"
+                               << "puzzle.sud" << false;
+    QTest::newRow("sud name") << "puzzle.sud"
+                              << "puzzle.sud" << true;
+    QTest::newRow("sud inside") << "a.sud.txt"
+                                << "a.sud.txt" << true;
+    QTest::newRow("folder x.sudoku") << "x.sudoku/p"
+                                     << "x.sudoku/p" << true;
+    QTest::newRow("upper case") << "PUZZLE.SUD"
+                                << "PUZZLE.SUD.sud" << false;
   }
   void PathsAreClassedBySud() {
     QFETCH(QString, chosen);

@@ -1,12 +1,11 @@
 // The small RTF reader behind the help window: what it shows, how it formats, and that no
 // malformed document crashes or hangs it.
-#include <random>
+#include "ui/rtf_reader.h"
 
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-
-#include "ui/rtf_reader.h"
+#include <random>
 
 using namespace zentha::ui;
 
@@ -45,17 +44,19 @@ class RtfReaderTest : public QObject {
         << QByteArray("{\\rtf1 \\u8364?=\\uc2\\u8212\\'97\\'97!}") << QString("\u20ac=\u2014!");
     QTest::newRow("negative unicode") << QByteArray("{\\rtf1 \\u-3913?}") << QString("\uf0b7");
     QTest::newRow("font and colour tables hidden")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
-                      "Text}")
+        << QByteArray(
+               "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+               "Text}")
         << "Text";
     QTest::newRow("ignorable and known destinations skipped")
-        << QByteArray("{\\rtf1{\\*\\generator Writer;}{\\info{\\title T}}{\\stylesheet{s1 x;}}"
-                      "{\\*\\unknown y}Body}")
+        << QByteArray(
+               "{\\rtf1{\\*\\generator Writer;}{\\info{\\title T}}{\\stylesheet{s1 x;}}"
+               "{\\*\\unknown y}Body}")
         << "Body";
     QTest::newRow("field shows its result")
         << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}}") << "link";
-    QTest::newRow("control word delimiter") << QByteArray("{\\rtf1\\b bold\\b0  plain}")
-                                            << "bold plain";
+    QTest::newRow("control word delimiter")
+        << QByteArray("{\\rtf1\\b bold\\b0  plain}") << "bold plain";
     QTest::newRow("raw line ends ignored") << QByteArray("{\\rtf1 a\r\nb\nc}") << "abc";
     QTest::newRow("not rtf at all") << QByteArray("just text\nline two") << "just text\nline two";
   }
@@ -100,12 +101,13 @@ class RtfReaderTest : public QObject {
     QTest::newRow("lone backslash at end") << QByteArray("{\\rtf1 a\\") << "a";
     QTest::newRow("huge numbers") << QByteArray("{\\rtf1\\fs99999999999999 a\\u99999999999?b}")
                                   << "ab";
-    QTest::newRow("binary longer than the data") << QByteArray("{\\rtf1 a\\bin999999999 xyz}")
-                                                 << "a";
+    QTest::newRow("binary longer than the data")
+        << QByteArray("{\\rtf1 a\\bin999999999 xyz}") << "a";
     QTest::newRow("colour index past the table") << QByteArray("{\\rtf1\\cf99 a}") << "a";
     QTest::newRow("font table never closed") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial") << "";
     QTest::newRow("overlong control word")
-        << QByteArray("{\\rtf1\\") + QByteArray(5000, 'q') + " a}" << "a";
+        << QByteArray("{\\rtf1\\") + QByteArray(5000, 'q') + " a}"
+        << "a";
     QTest::newRow("deep nesting") << QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "x" +
                                          QByteArray(100000, '}') + " y}"
                                   << "x y";

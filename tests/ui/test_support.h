@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QApplication>
+#include <QString>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
 
 #include "book/random_source.h"
 #include "engine/host.h"
