@@ -90,10 +90,8 @@ BENCHMARK_CAPTURE(BM_RateTenRuns, easy9, "sudoku9-easy.txt")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_RateTenRuns, expert9, "sudoku9-expert.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RateTenRuns, diabolical9, "sudoku9-diabolical.txt")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RateTenRuns, clues140_16, "sudoku16-140.txt")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RateTenRuns, clues110_16, "sudoku16-110.txt")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RateTenRuns, clues140_16, "sudoku16-140.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RateTenRuns, clues110_16, "sudoku16-110.txt")->Unit(benchmark::kMillisecond);
 
 double ChildCpuSeconds() {
   rusage usage{};
@@ -111,7 +109,8 @@ void BM_QqwingExpert(benchmark::State& state) {
   }
   for (auto _ : state) {
     const double before = ChildCpuSeconds();
-    const int status = std::system("qqwing --generate 20 --difficulty expert --one-line >/dev/null");
+    const int status =
+        std::system("qqwing --generate 20 --difficulty expert --one-line >/dev/null");
     if (status != 0) state.SkipWithError("qqwing failed");
     // Its processor time, per puzzle: comparable with the CPU column of the runs above, also
     // on a busy machine.

@@ -29,15 +29,24 @@ int GridSizeOfLength(size_t length) {
 
 int MethodWeight(char symbol) {
   switch (symbol) {
-    case '1': return 1;
-    case '2': return 30;
-    case '3': return 100;
-    case '4': return 100;
-    case '5': return 80;
-    case '6': return 100;
-    case '7': return 100;
-    case '8': return 600;
-    default: return 0;
+    case '1':
+      return 1;
+    case '2':
+      return 30;
+    case '3':
+      return 100;
+    case '4':
+      return 100;
+    case '5':
+      return 80;
+    case '6':
+      return 100;
+    case '7':
+      return 100;
+    case '8':
+      return 600;
+    default:
+      return 0;
   }
 }
 
@@ -124,9 +133,9 @@ int ReportPuzzleLevel(Board& board, std::string_view puzzle, int mode, Host& hos
                       RandomSource& random, RatingDetail* detail) {
   const int level = RatePuzzle(board, puzzle, mode, host, random, detail);
   if (mode == kRateInteractive) {
-    host.ShowMessage("Puzzle belongs to the " + std::string(LevelNames(level)) +
-                         " level of sudokus",
-                     kDefaultTitle, MessageIcon::kNone);
+    host.ShowMessage(
+        "Puzzle belongs to the " + std::string(LevelNames(level)) + " level of sudokus",
+        kDefaultTitle, MessageIcon::kNone);
   }
   return level;
 }

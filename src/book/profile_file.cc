@@ -274,7 +274,8 @@ bool WriteKeyValue(const std::string& path, std::string_view section, std::strin
     } else {
       // After the section's last line that is not blank.
       int insert = end;
-      while (insert > begin && TrimBlanks(file.lines[static_cast<size_t>(insert - 1)].text).empty()) {
+      while (insert > begin &&
+             TrimBlanks(file.lines[static_cast<size_t>(insert - 1)].text).empty()) {
         --insert;
       }
       if (insert > 0 && file.lines[static_cast<size_t>(insert - 1)].ending.empty()) {

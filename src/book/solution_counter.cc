@@ -26,7 +26,7 @@ struct Shape {
   int side = 0;
   int cells = 0;
   Mask full = 0;
-  std::array<std::array<int, 16>, 48> units{};  // rows, columns, blocks
+  std::array<std::array<int, 16>, 48> units{};   // rows, columns, blocks
   std::array<std::array<int, 39>, 256> peers{};  // 3 x (side - 1) - 2 x (block side - 1)
   int peer_count = 0;
 

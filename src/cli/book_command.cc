@@ -61,9 +61,12 @@ bool WarnAboutBook(const std::string& path) {
 
 const char* OutcomeText(AddResult::Outcome outcome) {
   switch (outcome) {
-    case AddResult::Outcome::kSaved: return "saved";
-    case AddResult::Outcome::kAlreadyInBook: return "already in book";
-    case AddResult::Outcome::kWriteFailed: return "write failed";
+    case AddResult::Outcome::kSaved:
+      return "saved";
+    case AddResult::Outcome::kAlreadyInBook:
+      return "already in book";
+    case AddResult::Outcome::kWriteFailed:
+      return "write failed";
   }
   return "";
 }
@@ -214,8 +217,8 @@ BookScan ScanBook(const std::string& path) {
     const std::string_view value = Trim(std::string_view(line).substr(equals + 1));
     if (!IsStoredPuzzle(value, grid_size)) {
       ++section.damaged;
-      scan.problems.push_back(where + "key " + std::string(Trim(line.substr(0, equals))) +
-                              " of [" + section.name + "] is not a stored " +
+      scan.problems.push_back(where + "key " + std::string(Trim(line.substr(0, equals))) + " of [" +
+                              section.name + "] is not a stored " +
                               (grid_size == 4 ? "16x16" : "9x9") + " puzzle (" +
                               std::to_string(value.size()) + " characters)");
     }
@@ -231,11 +234,11 @@ BookScan ScanBook(const std::string& path) {
 void AddBookCommand(CLI::App& app, int& exit_code) {
   auto flags = std::make_shared<BookFlags>();
   CLI::App* book = app.add_subcommand(
-      "book",
-      "Work with the puzzle book, by default Sudokubook.sbk beside the program.");
+      "book", "Work with the puzzle book, by default Sudokubook.sbk beside the program.");
   book->require_subcommand(1);
   auto add_book_option = [&](CLI::App* command) {
-    command->add_option("--book", flags->book, "The book file (default: the one beside the program)");
+    command->add_option("--book", flags->book,
+                        "The book file (default: the one beside the program)");
   };
   auto add_size_option = [&](CLI::App* command) {
     command->add_option("--size", flags->size, "Grid side: 9 or 16 (default 9)")

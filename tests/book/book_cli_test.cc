@@ -81,7 +81,8 @@ TEST_F(BookCliTest, RateIsRepeatableAndNamesBadLines) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, file + ":3: a puzzle line needs 81 or 256 characters, this one has 5\n");
   ASSERT_EQ(run.lines.size(), 2u);
-  EXPECT_EQ(Keys(run.lines[0]), (std::vector<std::string>{"puzzle", "level", "name", "S", "T", "E"}));
+  EXPECT_EQ(Keys(run.lines[0]),
+            (std::vector<std::string>{"puzzle", "level", "name", "S", "T", "E"}));
   EXPECT_EQ(run.lines[0]["puzzle"], kEasy);
   EXPECT_EQ(run.lines[0]["level"], 0);
   EXPECT_EQ(run.lines[0]["name"], "Easy");
@@ -138,9 +139,9 @@ TEST_F(BookCliTest, AddListAndFetch) {
   }
 
   // Puzzles without exactly one solution stay out of the book.
-  const ToolRun refused = Run("book add --book " + book_ + " " +
-                              WriteFile("bad.txt", std::string(81, '0') + "\n11" +
-                                                       kEasy.substr(2) + "\n"));
+  const ToolRun refused =
+      Run("book add --book " + book_ + " " +
+          WriteFile("bad.txt", std::string(81, '0') + "\n11" + kEasy.substr(2) + "\n"));
   EXPECT_EQ(refused.status, 1);
   EXPECT_TRUE(refused.lines.empty());
   EXPECT_EQ(refused.err, (dir_ / "bad.txt").string() +
@@ -164,8 +165,8 @@ TEST_F(BookCliTest, GarbledBookIsNamedByLineAndKept) {
   ASSERT_EQ(list.lines.size(), 1u);
   EXPECT_EQ(list.lines[0]["damaged"], 1);
 
-  const ToolRun added = Run("book add --seed 1 --book " + book_ + " " +
-                            WriteFile("p.txt", kEasy + "\n"));
+  const ToolRun added =
+      Run("book add --seed 1 --book " + book_ + " " + WriteFile("p.txt", kEasy + "\n"));
   EXPECT_EQ(added.status, 0);
   EXPECT_EQ(ReadFile(book_).substr(0, garbled.size()), garbled);
   EXPECT_EQ(ReadFile(book_).size(), garbled.size() + 2 + 81 + 1);  // "2=" + puzzle + "\n"

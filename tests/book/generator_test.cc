@@ -1,7 +1,8 @@
 // The generator: every puzzle is a thinned built-in grid with exactly one solution.
+#include "book/generator.h"
+
 #include <gtest/gtest.h>
 
-#include "book/generator.h"
 #include "book/level_rating.h"
 #include "book/solution_counter.h"
 #include "recording_host.h"

@@ -1,8 +1,9 @@
 // The level rating: thresholds, the trace value, rounding, and what a rating shows.
+#include "book/level_rating.h"
+
 #include <gtest/gtest.h>
 
 #include "book/generator.h"
-#include "book/level_rating.h"
 #include "recording_host.h"
 
 namespace zentha {
@@ -17,11 +18,10 @@ TEST(LevelRatingTest, ThresholdTableWithBoundsBelongingToTheHigherLevel) {
     int level16;
   };
   const Case cases[] = {
-      {0, 0, 0},          {1.99, 0, 0},       {2, 1, 1},         {199.99, 1, 1},
-      {200, 2, 1},        {249.99, 2, 1},     {250, 2, 2},       {2799.99, 2, 2},
-      {2800, 3, 2},       {5000, 3, 2},       {6000, 4, 2},      {7000, 4, 3},
-      {28999.99, 4, 3},   {29000, 5, 3},      {50000, 5, 4},     {69999.99, 5, 4},
-      {70000, 6, 4},      {100000, 6, 5},     {799999.99, 6, 5}, {800000, 6, 6},
+      {0, 0, 0},        {1.99, 0, 0},  {2, 1, 1},        {199.99, 1, 1},    {200, 2, 1},
+      {249.99, 2, 1},   {250, 2, 2},   {2799.99, 2, 2},  {2800, 3, 2},      {5000, 3, 2},
+      {6000, 4, 2},     {7000, 4, 3},  {28999.99, 4, 3}, {29000, 5, 3},     {50000, 5, 4},
+      {69999.99, 5, 4}, {70000, 6, 4}, {100000, 6, 5},   {799999.99, 6, 5}, {800000, 6, 6},
       {1e12, 6, 6},
   };
   for (const Case& c : cases) {
@@ -34,8 +34,8 @@ TEST(LevelRatingTest, TraceValueWeighsLaterSymbolsMore) {
   EXPECT_EQ(TraceValue(""), 0);
   EXPECT_EQ(TraceValue("1"), 1);
   EXPECT_EQ(TraceValue("12"), 1 + 2 * 30);
-  EXPECT_EQ(TraceValue("12345678"), 1 + 2 * 30 + 3 * 100 + 4 * 100 + 5 * 80 + 6 * 100 +
-                                        7 * 100 + 8 * 600);
+  EXPECT_EQ(TraceValue("12345678"),
+            1 + 2 * 30 + 3 * 100 + 4 * 100 + 5 * 80 + 6 * 100 + 7 * 100 + 8 * 600);
   // Symbols other than 1 to 8 weigh nothing but still take a position.
   EXPECT_EQ(TraceValue("1x8"), 1 + 3 * 600);
   // Far past where position x 600 leaves 16 bits.
@@ -46,9 +46,8 @@ TEST(LevelRatingTest, RoundsHalvesToEven) {
   struct Case {
     std::int64_t numerator, denominator, rounded;
   };
-  const Case cases[] = {{5, 2, 2},    {7, 2, 4},    {15, 10, 2}, {25, 10, 2},
-                        {35, 10, 4},  {14, 10, 1},  {16, 10, 2}, {0, 10, 0},
-                        {12345, 1, 12345}, {-15, 10, -2}};
+  const Case cases[] = {{5, 2, 2},   {7, 2, 4},   {15, 10, 2}, {25, 10, 2},       {35, 10, 4},
+                        {14, 10, 1}, {16, 10, 2}, {0, 10, 0},  {12345, 1, 12345}, {-15, 10, -2}};
   for (const Case& c : cases) {
     EXPECT_EQ(RoundHalfEven(c.numerator, c.denominator), c.rounded)
         << c.numerator << "/" << c.denominator;

@@ -1,11 +1,12 @@
 // The profile file: line-by-line counting, value reads and writes that keep every other byte.
+#include "book/profile_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "book/profile_file.h"
 #include "recording_host.h"
 
 namespace zentha {
@@ -17,8 +18,9 @@ using testing::RecordingHost;
 class ProfileFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("profile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        fs::path(::testing::TempDir()) /
+        ("profile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     path_ = (dir_ / "book.sbk").string();

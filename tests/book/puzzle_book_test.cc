@@ -1,4 +1,6 @@
 // The puzzle book: stored form, fetching, adding and filling, with a scripted host.
+#include "book/puzzle_book.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "book/generator.h"
 #include "book/level_rating.h"
 #include "book/profile_file.h"
-#include "book/puzzle_book.h"
 #include "book/solution_counter.h"
 #include "recording_host.h"
 
@@ -216,12 +217,13 @@ TEST_F(PuzzleBookTest, FillTopsUpOnlyShortSectionsOfTheActiveSize) {
   text += "[4Easy]\n";
   Write(text);
   std::vector<int> progress_levels;
-  book_.FillBook(board_, host_, random_, [&](int level, int done, int wanted, const AddResult& added) {
-    progress_levels.push_back(level);
-    EXPECT_EQ(wanted, 2);
-    EXPECT_EQ(added.outcome, AddResult::Outcome::kSaved);
-    EXPECT_LE(done, wanted);
-  });
+  book_.FillBook(board_, host_, random_,
+                 [&](int level, int done, int wanted, const AddResult& added) {
+                   progress_levels.push_back(level);
+                   EXPECT_EQ(wanted, 2);
+                   EXPECT_EQ(added.outcome, AddResult::Outcome::kSaved);
+                   EXPECT_LE(done, wanted);
+                 });
   EXPECT_EQ(progress_levels, (std::vector<int>{0, 0}));
   int total = 0;
   for (int level = 0; level < kLevelCount; ++level) {

@@ -49,11 +49,16 @@ class RecordingHost : public Host {
  private:
   static std::string Name(BusyWindow window) {
     switch (window) {
-      case BusyWindow::kSolving: return "solving";
-      case BusyWindow::kChecking: return "checking";
-      case BusyWindow::kNew: return "new";
-      case BusyWindow::kCollecting: return "collecting";
-      case BusyWindow::kPrinting: return "printing";
+      case BusyWindow::kSolving:
+        return "solving";
+      case BusyWindow::kChecking:
+        return "checking";
+      case BusyWindow::kNew:
+        return "new";
+      case BusyWindow::kCollecting:
+        return "collecting";
+      case BusyWindow::kPrinting:
+        return "printing";
     }
     return "";
   }
@@ -70,7 +75,9 @@ inline bool IsValidSolvedGrid(std::string_view grid, int grid_size) {
       const int kind = unit / n, k = unit % n;
       int r = k, c = i;
       if (kind == 1) r = i, c = k;
-      if (kind == 2) r = grid_size * (k / grid_size) + i / grid_size, c = grid_size * (k % grid_size) + i % grid_size;
+      if (kind == 2)
+        r = grid_size * (k / grid_size) + i / grid_size,
+        c = grid_size * (k % grid_size) + i % grid_size;
       seen.push_back(grid[static_cast<size_t>(r * n + c)]);
     }
     for (char d : digits) {

@@ -1,11 +1,12 @@
 // The shuffle keeps a puzzle equivalent: same characters, same units.
+#include "book/shuffle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "book/generator.h"
-#include "book/shuffle.h"
 #include "recording_host.h"
 
 namespace zentha {

@@ -1,11 +1,12 @@
 // The one-solution check and the built-in solved grids the generator starts from.
+#include "book/solution_counter.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 
 #include "book/generator.h"
-#include "book/solution_counter.h"
 #include "recording_host.h"
 
 namespace zentha {
