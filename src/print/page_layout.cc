@@ -34,12 +34,6 @@ void SetPrinterScale(PrintSurface& surface) {
   surface.SetCentimetreScale();
 }
 
-int PageCount(int count, int per_page) {
-  if (count < 1) return 0;
-  per_page = NormalPerPage(per_page);
-  return (count + per_page - 1) / per_page;
-}
-
 void PrintPuzzlePages(const PrintSettings& settings, int grid_size, PrintSurface& surface) {
   if (settings.print_count < 1) return;
   SetPrinterScale(surface);

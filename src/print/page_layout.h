@@ -31,7 +31,4 @@ void PrintPuzzlePages(const PrintSettings& settings, int grid_size, PrintSurface
 void DrawPuzzle(PrintSurface& surface, double top, double left, double cell,
                 std::string_view puzzle, int level, int grid_size, bool show_level_names);
 
-// Pages that a job of count puzzles fills at per_page to a page.
-int PageCount(int count, int per_page);
-
 }  // namespace zentha::print

@@ -1,0 +1,154 @@
+// zsudoku print, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "pdf_text.h"
+#include "test_book.h"
+
+namespace zentha::print {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+struct ToolRun {
+  std::vector<Json> lines;
+  std::string err;
+  int status;
+};
+
+class PrintCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("print_cli_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    pdf_ = (dir_ / "out.pdf").string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ToolRun Run(const std::string& args) {
+    const std::string err_file = (dir_ / "err.txt").string();
+    const std::string command =
+        std::string(ZSUDOKU) + " print " + args + " </dev/null 2>" + err_file;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    std::ostringstream err;
+    err << std::ifstream(err_file).rdbuf();
+    ToolRun run{{}, err.str(), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) run.lines.push_back(Json::parse(line));
+    return run;
+  }
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  fs::path dir_;
+  std::string pdf_;
+};
+
+TEST_F(PrintCliTest, PuzzlesFromFilesWithTheirLevels) {
+  const std::string file = WriteFile("three.txt", "# three puzzles\n" + testing::kBookPuzzles[0] +
+                                                      "\n" + testing::kBookPuzzles[1] + "\n\n" +
+                                                      testing::kBookPuzzles[0] + "\n");
+  const ToolRun run = Run("--pdf " + pdf_ + " --per-page 2 --names --seed 4 " + file);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[0]["page"], 1);
+  EXPECT_EQ(run.lines[1]["page"], 1);
+  EXPECT_EQ(run.lines[2]["page"], 2);
+  EXPECT_EQ(run.lines[1]["puzzle"], testing::kBookPuzzles[1]);
+  EXPECT_TRUE(run.lines[0].contains("name"));
+  const std::string text = testing::PdfText(pdf_);
+  if (!text.empty()) {
+    EXPECT_EQ(testing::PageCount(text), 2);
+    EXPECT_NE(text.find("level : " + run.lines[2]["name"].get<std::string>()), std::string::npos);
+  }
+}
+
+TEST_F(PrintCliTest, PuzzlesFromTheBookByLevels) {
+  const testing::TestBook book({0, 2, 5}, "cli");
+  const ToolRun run = Run("--pdf " + pdf_ + " --book " + book.path() +
+                          " --levels Easy,2,5 --count 10 --per-page 4 --seed 9");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string levels;
+  for (const Json& line : run.lines) levels += std::to_string(line["level"].get<int>());
+  EXPECT_EQ(levels, "0000222555");
+  EXPECT_EQ(run.lines.back()["page"], 3);
+  const std::string text = testing::PdfText(pdf_);
+  if (!text.empty()) {
+    EXPECT_EQ(testing::PageCount(text), 3);
+  }
+}
+
+TEST_F(PrintCliTest, ALevelTheBookLacksIsReported) {
+  const testing::TestBook book({0}, "lacks");
+  const ToolRun run =
+      Run("--pdf " + pdf_ + " --book " + book.path() + " --levels 0,1 --count 2 --no-create");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("There are no puzzles for this level"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::exists(pdf_)) << "the other puzzles are printed, the missing one empty";
+}
+
+TEST_F(PrintCliTest, BadInputIsRefusedWithAMessage) {
+  const std::string puzzle9 = WriteFile("nine.txt", testing::kBookPuzzles[0] + "\n");
+  const std::string puzzle16 = WriteFile("sixteen.txt", std::string(255, '0') + "A\n");
+  const std::string mixed =
+      WriteFile("mixed.txt", testing::kBookPuzzles[0] + "\n" + std::string(256, '.') + "\n");
+  const std::string short_line = WriteFile("short.txt", "123\n" + testing::kBookPuzzles[0] + "\n");
+  const testing::TestBook book({0}, "bad");
+  const std::string with_book = " --book " + book.path();
+  struct Case {
+    std::string args;
+    std::string message;
+    bool pdf_written;
+  };
+  const std::vector<Case> cases = {
+      {puzzle9, "--pdf is required", false},
+      {"--pdf " + pdf_ + " --per-page 3 " + puzzle9, "--per-page", false},
+      {"--pdf " + pdf_ + " --per-page 4 " + puzzle16, "9x9 puzzles only", false},
+      {"--pdf " + pdf_ + " " + mixed, "mixed.txt:2: a 16x16 puzzle among 9x9 puzzles", true},
+      {"--pdf " + pdf_ + " " + short_line, "short.txt:1:", true},
+      {"--pdf " + pdf_ + " " + (dir_ / "missing.txt").string(), "cannot open", false},
+      {"--pdf " + pdf_ + " --levels 0 " + puzzle9, "--levels goes with --book", false},
+      {"--pdf " + pdf_ + with_book + " " + puzzle9, "not both", false},
+      {"--pdf " + pdf_ + with_book + " --levels 0", "--book needs --levels and --count", false},
+      {"--pdf " + pdf_ + with_book + " --levels 0,9 --count 2", "\"9\"", false},
+      {"--pdf " + pdf_ + with_book + " --levels 0 --count 501", "--count", false},
+      {"--pdf " + pdf_ + with_book + " --levels 0 --count 0", "--count", false},
+      {"--pdf " + pdf_ + with_book + " --size 16 --per-page 4 --levels 0 --count 2",
+       "9x9 puzzles only", false},
+      {"--pdf " + pdf_ + " --book " + (dir_ / "none.sbk").string() + " --levels 0 --count 1",
+       "no book there", false},
+      {"--pdf " + (dir_ / "no-folder" / "x.pdf").string() + " " + puzzle9,
+       "the PDF could not be written", false},
+  };
+  for (const Case& c : cases) {
+    fs::remove(pdf_);
+    const ToolRun run = Run(c.args);
+    EXPECT_NE(run.status, 0) << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+    EXPECT_EQ(fs::exists(pdf_), c.pdf_written) << c.args;
+  }
+}
+
+}  // namespace
+}  // namespace zentha::print
