@@ -80,6 +80,8 @@ PrintSettings& PrintCommands::settings() {
   return settings_;
 }
 
+PrintWindow* PrintCommands::print_window() const { return print_window_.data(); }
+
 void PrintCommands::CloseWindows() {
   if (print_window_) print_window_->close();
 }

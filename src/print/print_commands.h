@@ -66,7 +66,8 @@ class PrintCommands : public QObject {
   Host& host() { return host_; }
   // The current printer, made on first use: the system's default printer, or PDF output.
   QPrinter& printer();
-  PrintWindow* print_window() const { return print_window_; }
+  // The open print window, or nullptr.
+  PrintWindow* print_window() const;
 
  private:
   // Settings made for another grid size start over.
