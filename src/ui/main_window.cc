@@ -75,9 +75,11 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   setWindowIcon(ProgramIcon());
   setFont(SansSerifFont(8));
 
-  // Start-up, in this order: the book's start values, the geometry, the grid; then the
-  // options that the window sets.
+  // Start-up, in this order: the book's start values, the print settings, the geometry, the
+  // grid; then the options that the window sets.
   book_.InitPuzzleBook(program_folder.toStdString());
+  print_commands_ = new print::PrintCommands(this, board_, book_, host_, random_,
+                                             [this] { return GridPuzzleString(); });
   board_.InitGeometry(options_.grid_size);
 
   client_ = new QWidget(this);
@@ -187,6 +189,14 @@ void MainWindow::BuildButtons() {
   }
   connect(btn_create_, &QPushButton::clicked, this, [this] { PopUp(mnu_level_, btn_create_); });
   connect(btn_save_, &QPushButton::clicked, this, [this] { PopUp(mnu_save_, btn_save_); });
+
+  // The print command goes at the foot of the column.
+  btn_print_ = new QPushButton(QStringLiteral("Print"), client_);
+  btn_print_->setObjectName(QStringLiteral("btnPrint"));
+  btn_print_->setGeometry(Twips(120), top, Twips(1095), Twips(375));
+  btn_print_->setAutoDefault(false);
+  connect(btn_print_, &QPushButton::clicked, this,
+          [this] { PopUp(print_commands_->menu(), btn_print_); });
 }
 
 CellBox* MainWindow::MakeCell(int number) {
@@ -274,6 +284,7 @@ void MainWindow::RepaintGrid() {
   column_boxes_.resize(1);
   popup_cell_ = 0;
 
+  print_commands_->InitPrintSettings();
   board_.InitGeometry(options_.grid_size);
   ResetMainBoard();
   SizeCells();
@@ -295,6 +306,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (options_window_) options_window_->close();
   if (help_window_) help_window_->close();
   if (procedure_window_) procedure_window_->close();
+  print_commands_->CloseWindows();
   event->accept();
 }
 

@@ -11,6 +11,8 @@
 #include "book/random_source.h"
 #include "engine/board.h"
 #include "engine/host.h"
+#include "print/print_commands.h"
+#include "print/print_window.h"  // print_commands.h needs the complete type
 #include "ui/help_window.h"
 #include "ui/options.h"
 #include "ui/options_window.h"
@@ -74,6 +76,7 @@ class MainWindow : public QMainWindow {
   QMenu* level_menu() const { return mnu_level_; }
   QMenu* save_menu() const { return mnu_save_; }
   QMenu* popup_menu() const { return mnu_popup_; }
+  print::PrintCommands* print_commands() const { return print_commands_; }
   QAction* popup_item(int i) const { return popup_items_[static_cast<size_t>(i)]; }
   bool grid_busy() const { return grid_busy_; }
   OptionsWindow* options_window() const { return options_window_; }
@@ -138,6 +141,7 @@ class MainWindow : public QMainWindow {
   QLabel* lev_label_ = nullptr;
   QPushButton* btn_create_ = nullptr;
   QPushButton* btn_save_ = nullptr;
+  QPushButton* btn_print_ = nullptr;
   std::vector<CellBox*> cells_;
   std::vector<SideBox*> row_boxes_;
   std::vector<SideBox*> column_boxes_;
@@ -147,6 +151,7 @@ class MainWindow : public QMainWindow {
   QMenu* mnu_level_ = nullptr;
   QMenu* mnu_popup_ = nullptr;
   std::vector<QAction*> popup_items_;
+  print::PrintCommands* print_commands_ = nullptr;  // owned through the Qt parent
 
   QPointer<OptionsWindow> options_window_;
   QPointer<HelpWindow> help_window_;

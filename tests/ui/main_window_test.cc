@@ -120,6 +120,28 @@ class MainWindowTest : public QObject {
     QVERIFY(w().book().auto_create());
   }
 
+  void CommandButtonsStandInTheirColumn() {
+    const QStringList names = {"BtnCreate",  "btnLoad",       "BtnSave",  "btnHint",
+                               "cmdSOLVE",   "BtnShowStatus", "cmdCLEAR", "btnReset",
+                               "btnOptions", "btnTest",       "btnPrint"};
+    for (int i = 0; i < names.size(); ++i) {
+      auto* button = w().client()->findChild<QPushButton*>(names[i]);
+      QVERIFY2(button != nullptr, qPrintable(names[i]));
+      QCOMPARE(button->geometry(), QRect(8, 16 + 32 * i, 73, 25));
+    }
+    // Create, Save and Print pop up their menus.
+    w().client()->findChild<QPushButton*>("BtnCreate")->click();
+    QVERIFY(w().level_menu()->isVisible());
+    w().level_menu()->hide();
+    w().client()->findChild<QPushButton*>("BtnSave")->click();
+    QVERIFY(w().save_menu()->isVisible());
+    QCOMPARE(w().save_menu()->actions().size(), 2);
+    w().save_menu()->hide();
+    w().client()->findChild<QPushButton*>("btnPrint")->click();
+    QVERIFY(w().print_commands()->menu()->isVisible());
+    w().print_commands()->menu()->hide();
+  }
+
   void SwitchesToSixteenAndBack() {
     w().WriteCell(1, "5");
     SwitchGridSize(4);
