@@ -12,7 +12,6 @@
 #include "engine/board.h"
 #include "engine/host.h"
 #include "print/print_commands.h"
-#include "print/print_window.h"  // print_commands.h needs the complete type
 #include "ui/help_window.h"
 #include "ui/options.h"
 #include "ui/options_window.h"
