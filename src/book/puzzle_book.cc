@@ -77,6 +77,8 @@ void PuzzleBook::InitPuzzleBook(const std::filesystem::path& program_folder) {
 }
 
 std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomSource& random) {
+  // No other level has a section, and a new puzzle could never rate as one.
+  if (level < 0 || level >= kLevelCount) return "";
   const int grid_size = board.geometry().grid_size();
   const std::string section = BookSection(grid_size, level);
   const int n = NumKeys(book_path_, section, host);

@@ -148,6 +148,8 @@ TEST_F(PuzzleBookTest, FetchWithoutAutoCreateFromAnEmptyLevel) {
             (std::vector<std::string>{book_.book_path() + " not found.",
                                       "There are no puzzles for this level"}));
   EXPECT_FALSE(fs::exists(book_.book_path()));
+  book_.set_auto_create(true);
+  EXPECT_EQ(book_.FetchPuzzle(7, board_, host_, random_), "");
 }
 
 // The relabelling maps each stored letter to one digit and different letters to different ones.
