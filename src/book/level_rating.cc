@@ -90,8 +90,9 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
   }
   const int grid_size = board.geometry().grid_size();
   const int cell_count = board.cell_count();
+  // Only the score and the trace are read; the procedure is written for the last run alone,
+  // which the board keeps for the procedure window.
   const bool record_procedure = board.record_procedure();
-  board.set_record_procedure(false);  // only the score and the trace are read
 
   SolveOptions options;
   options.quiet = true;
@@ -101,6 +102,7 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
   result.runs = mode == kRateOnce ? kRunsSilentOnce : kRunsTen;
   for (int run = 0; run < result.runs; ++run) {
     const std::string s = ShufflePuzzle(puzzle, grid_size, random);
+    board.set_record_procedure(record_procedure && run == result.runs - 1);
     board.ResetBoard();
     for (int cell = 1; cell <= cell_count; ++cell) {
       if (static_cast<size_t>(cell) > s.size()) break;

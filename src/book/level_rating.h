@@ -40,7 +40,8 @@ int LevelForValue(double e, int grid_size);
 // Rates a puzzle string (not changed) by solving shuffled copies of it without guessing, once
 // (mode 1) or ten times (other modes). The board takes the grid size of an 81- or
 // 256-character puzzle (otherwise it keeps its own) and afterwards holds the last run on a
-// shuffled copy: a caller that goes on using the board loads its puzzle again. Its
+// shuffled copy, with its procedure when the board records procedures: a caller that goes on
+// using the board loads its puzzle again. Its
 // record-procedure setting is as before the call. Lets pending window events run once.
 int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, RandomSource& random,
                RatingDetail* detail = nullptr);

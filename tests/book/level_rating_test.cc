@@ -109,6 +109,8 @@ TEST(LevelRatingTest, OneRunSumsAreTheBoardsScoreAndTrace) {
       EXPECT_EQ(level, 6);
     }
     EXPECT_TRUE(board.record_procedure());  // the caller's setting is back
+    // The board keeps the last run's procedure for the procedure window.
+    EXPECT_NE(board.solve_log().find("Last status"), std::string::npos);
   }
 }
 
