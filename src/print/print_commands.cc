@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -159,9 +160,12 @@ bool PrintCommands::ChooseOutput(QWidget* owner, QString& pdf_path) {
   pdf_path.clear();
   QPrinter& current = printer();
   if (current.outputFormat() != QPrinter::PdfFormat) return true;
-  const QString suggested = current.outputFileName().isEmpty()
-                                ? QDir::home().filePath(QString::fromLatin1(kDefaultPdfName))
-                                : current.outputFileName();
+  // The last file, or the folder the print dialog was left at, or the home folder.
+  QString suggested = current.outputFileName();
+  if (suggested.isEmpty()) suggested = QDir::homePath();
+  if (suggested.endsWith(QLatin1Char('/')) || QFileInfo(suggested).isDir()) {
+    suggested = QDir(suggested).filePath(QString::fromLatin1(kDefaultPdfName));
+  }
   pdf_path = dialogs_->PdfFileName(owner, suggested);
   if (pdf_path.isEmpty()) return false;
   current.setOutputFileName(pdf_path);  // suggested again next time

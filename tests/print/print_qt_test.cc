@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPointer>
@@ -184,6 +185,11 @@ TEST_F(PrintCommandsTest, ThisPuzzlePrintsOnePageWithItsLevel) {
   EXPECT_TRUE(window->names_box()->isChecked());
   commands_->PrintThisPuzzle();
   EXPECT_EQ(dialogs_.suggestions.back(), pdf_);
+  // The print dialog's file field left at a folder: the default name in that folder.
+  const QString folder = QFileInfo(QString::fromStdString(pdf_)).absolutePath() + "/";
+  commands_->printer().setOutputFileName(folder);
+  commands_->PrintThisPuzzle();
+  EXPECT_EQ(dialogs_.suggestions.back(), (folder + "puzzles.pdf").toStdString());
 }
 
 TEST_F(PrintCommandsTest, PrintWindowStartsFromTheSettings) {
