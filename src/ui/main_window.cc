@@ -157,12 +157,12 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildButtons() {
-  struct ButtonSpec {
+  struct Button {
     const char* name;
     const char* caption;
     void (MainWindow::*command)();
   };
-  static constexpr ButtonSpec kButtons[] = {
+  static constexpr Button kButtons[] = {
       {"BtnCreate", "Create", nullptr},
       {"btnLoad", "Load", &MainWindow::Load},
       {"BtnSave", "Save", nullptr},
@@ -175,17 +175,17 @@ void MainWindow::BuildButtons() {
       {"btnTest", "Test level", &MainWindow::TestLevel},
   };
   int top = Twips(240);
-  for (const ButtonSpec& spec : kButtons) {
-    auto* button = new QPushButton(QString::fromLatin1(spec.caption), client_);
-    button->setObjectName(QString::fromLatin1(spec.name));
+  for (const Button& design : kButtons) {
+    auto* button = new QPushButton(QString::fromLatin1(design.caption), client_);
+    button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(Twips(120), top, Twips(1095), Twips(375));
     button->setAutoDefault(false);
     top += 32;
-    if (spec.command != nullptr) {
-      connect(button, &QPushButton::clicked, this, spec.command);
+    if (design.command != nullptr) {
+      connect(button, &QPushButton::clicked, this, design.command);
     }
-    if (std::string_view(spec.name) == "BtnCreate") btn_create_ = button;
-    if (std::string_view(spec.name) == "BtnSave") btn_save_ = button;
+    if (std::string_view(design.name) == "BtnCreate") btn_create_ = button;
+    if (std::string_view(design.name) == "BtnSave") btn_save_ = button;
   }
   connect(btn_create_, &QPushButton::clicked, this, [this] { PopUp(mnu_level_, btn_create_); });
   connect(btn_save_, &QPushButton::clicked, this, [this] { PopUp(mnu_save_, btn_save_); });
@@ -647,18 +647,9 @@ bool MainWindow::FillBookFromOptions(const std::function<void()>& before,
 }
 
 void MainWindow::RestoreGivensAfterRating(const std::string& givens) {
-  // The rating solved shuffled copies without writing their procedure. Solve its last copy
-  // once more, the same way, to have the procedure the Procedure button shows...
-  const std::string last_copy = board_.GetPuzzleString();
-  board_.ResetBoard();
-  RecordGivens(last_copy);
-  SolveOptions replay;
-  replay.quiet = true;
-  replay.use_guessing = false;
-  SilentHost silent;
-  SolvePuzzle(board_, replay, silent);
+  // The rating left its last shuffled copy on the board, with that run's procedure. Keep the
+  // procedure for the Procedure button and record the puzzle's own givens again for Reset grid.
   std::string procedure = board_.solve_log();
-  // ...and record the puzzle's own givens again, for Reset grid.
   board_.ResetBoard();
   RecordGivens(givens);
   rating_procedure_ = std::move(procedure);

@@ -115,7 +115,7 @@ class MainWindow : public QMainWindow {
   // Starts a new puzzle on the board: no givens, empty results.
   void ResetMainBoard();
   // After a rating ran on shuffled copies: records the givens Reset grid restores again and
-  // keeps the rating's last run as the procedure.
+  // keeps the procedure of the rating's last run.
   void RestoreGivensAfterRating(const std::string& givens);
   void RecordGivens(const std::string& givens);
   void UpdateProcedureWindow();
