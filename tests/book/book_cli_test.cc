@@ -1,27 +1,19 @@
 // zsudoku rate, create and book: output keys, repeatable runs, bad input named by file and line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "book/solution_counter.h"
+#include "run_tool.h"
 
 namespace zentha {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-struct ToolRun {
-  std::vector<Json> lines;
-  std::string err;
-  int status;
-};
 
 class BookCliTest : public ::testing::Test {
  protected:
@@ -34,20 +26,8 @@ class BookCliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  ToolRun Run(const std::string& args) {
-    const std::string err_file = (dir_ / "err.txt").string();
-    const std::string command = std::string(ZSUDOKU) + " " + args + " </dev/null 2>" + err_file;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    ToolRun run{{}, ReadFile(err_file), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) run.lines.push_back(Json::parse(line));
-    return run;
+  testing::ToolRun Run(const std::string& args) {
+    return testing::RunTool(ZSUDOKU, args, "/dev/null", (dir_ / "err.txt").string());
   }
   std::string WriteFile(const std::string& name, const std::string& text) {
     const std::string path = (dir_ / name).string();
@@ -77,7 +57,7 @@ std::vector<std::string> Keys(const Json& object) {
 
 TEST_F(BookCliTest, RateIsRepeatableAndNamesBadLines) {
   const std::string file = WriteFile("p.txt", kEasy + "\n" + kHard + "\n12345\n");
-  const ToolRun run = Run("rate --seed 3 " + file);
+  const testing::ToolRun run = Run("rate --seed 3 " + file);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, file + ":3: a puzzle line needs 81 or 256 characters, this one has 5\n");
   ASSERT_EQ(run.lines.size(), 2u);
@@ -94,7 +74,7 @@ TEST_F(BookCliTest, RateIsRepeatableAndNamesBadLines) {
 }
 
 TEST_F(BookCliTest, CreateGivesOneSolutionPuzzlesOfTheLevel) {
-  const ToolRun run = Run("create --level Hard --count 2 --seed 5");
+  const testing::ToolRun run = Run("create --level Hard --count 2 --seed 5");
   EXPECT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 2u);
   for (const Json& line : run.lines) {
@@ -103,10 +83,10 @@ TEST_F(BookCliTest, CreateGivesOneSolutionPuzzlesOfTheLevel) {
     EXPECT_EQ(line["name"], "Hard");
     EXPECT_EQ(CountSolutions(line["puzzle"].get<std::string>()), 1);
   }
-  const ToolRun again = Run("create --level 4 --count 2 --seed 5");
+  const testing::ToolRun again = Run("create --level 4 --count 2 --seed 5");
   ASSERT_EQ(again.lines.size(), 2u);
   EXPECT_EQ(again.lines[1]["puzzle"], run.lines[1]["puzzle"]);
-  const ToolRun big = Run("create --level 0 --size 16 --seed 5");
+  const testing::ToolRun big = Run("create --level 0 --size 16 --seed 5");
   ASSERT_EQ(big.lines.size(), 1u);
   EXPECT_EQ(big.lines[0]["puzzle"].get<std::string>().size(), 256u);
   EXPECT_NE(Run("create --level 7").status, 0);
@@ -114,7 +94,7 @@ TEST_F(BookCliTest, CreateGivesOneSolutionPuzzlesOfTheLevel) {
 
 TEST_F(BookCliTest, AddListAndFetch) {
   const std::string file = WriteFile("p.txt", kEasy + "\n" + kEasy + "\n");
-  const ToolRun added = Run("book add --seed 1 --book " + book_ + " " + file);
+  const testing::ToolRun added = Run("book add --seed 1 --book " + book_ + " " + file);
   EXPECT_EQ(added.status, 0) << added.err;
   ASSERT_EQ(added.lines.size(), 2u);
   EXPECT_EQ(added.lines[0]["result"], "saved");
@@ -123,12 +103,13 @@ TEST_F(BookCliTest, AddListAndFetch) {
   EXPECT_NE(added.err.find("Puzzle saved as Easy"), std::string::npos);
   EXPECT_NE(added.err.find("This puzzle is already in the book"), std::string::npos);
 
-  const ToolRun list = Run("book list --book " + book_);
+  const testing::ToolRun list = Run("book list --book " + book_);
   EXPECT_EQ(list.status, 0);
   ASSERT_EQ(list.lines.size(), 1u);
   EXPECT_EQ(list.lines[0], Json::parse(R"({"section":"3Easy","puzzles":1,"damaged":0})"));
 
-  const ToolRun fetched = Run("book fetch --no-create --level Easy --seed 2 --book " + book_);
+  const testing::ToolRun fetched =
+      Run("book fetch --no-create --level Easy --seed 2 --book " + book_);
   EXPECT_EQ(fetched.status, 0) << fetched.err;
   ASSERT_EQ(fetched.lines.size(), 1u);
   EXPECT_EQ(fetched.lines[0]["key"], 1);
@@ -139,7 +120,7 @@ TEST_F(BookCliTest, AddListAndFetch) {
   }
 
   // Puzzles without exactly one solution stay out of the book.
-  const ToolRun refused =
+  const testing::ToolRun refused =
       Run("book add --book " + book_ + " " +
           WriteFile("bad.txt", std::string(81, '0') + "\n11" + kEasy.substr(2) + "\n"));
   EXPECT_EQ(refused.status, 1);
@@ -149,7 +130,7 @@ TEST_F(BookCliTest, AddListAndFetch) {
                              (dir_ / "bad.txt").string() +
                              ":2: the puzzle has no solution; it was not added\n");
 
-  const ToolRun empty = Run("book fetch --no-create --level 5 --book " + book_);
+  const testing::ToolRun empty = Run("book fetch --no-create --level 5 --book " + book_);
   EXPECT_EQ(empty.status, 1);
   EXPECT_TRUE(empty.lines.empty());
   EXPECT_NE(empty.err.find("There are no puzzles for this level"), std::string::npos);
@@ -158,14 +139,14 @@ TEST_F(BookCliTest, AddListAndFetch) {
 TEST_F(BookCliTest, GarbledBookIsNamedByLineAndKept) {
   const std::string garbled = "[3Easy]\n1=HIJ\nnonsense\n";
   WriteFile("book.sbk", garbled);
-  const ToolRun list = Run("book list --book " + book_);
+  const testing::ToolRun list = Run("book list --book " + book_);
   EXPECT_EQ(list.status, 1);
   EXPECT_EQ(list.err, book_ + ":2: key 1 of [3Easy] is not a stored 9x9 puzzle (3 characters)\n" +
                           book_ + ":3: neither a section nor a key line\n");
   ASSERT_EQ(list.lines.size(), 1u);
   EXPECT_EQ(list.lines[0]["damaged"], 1);
 
-  const ToolRun added =
+  const testing::ToolRun added =
       Run("book add --seed 1 --book " + book_ + " " + WriteFile("p.txt", kEasy + "\n"));
   EXPECT_EQ(added.status, 0);
   EXPECT_EQ(ReadFile(book_).substr(0, garbled.size()), garbled);

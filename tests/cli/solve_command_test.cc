@@ -1,42 +1,22 @@
 // zsudoku solve: input rules, output keys and exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/puzzle_input.h"
+#include "run_tool.h"
 
 namespace zentha::cli {
 namespace {
 
-struct ToolRun {
-  std::string out;
-  int status;
-};
-
 // Runs zsudoku with the arguments, feeding `input` on standard input; stderr goes to err_file.
-ToolRun RunTool(const std::string& args, const std::string& input, const std::string& err_file) {
+testing::ToolRun RunTool(const std::string& args, const std::string& input,
+                         const std::string& err_file) {
   const std::string in_file = err_file + ".in";
   std::ofstream(in_file, std::ios::binary) << input;
-  const std::string command =
-      std::string(ZSUDOKU) + " " + args + " < " + in_file + " 2> " + err_file;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
-std::string ReadAll(const std::string& path) {
-  std::stringstream s;
-  s << std::ifstream(path).rdbuf();
-  return s.str();
+  return testing::RunTool(ZSUDOKU, args, in_file, err_file);
 }
 
 const std::string kPuzzle =
@@ -72,9 +52,10 @@ TEST(PuzzleInputTest, SixteenByTwentyFiveSixKeepsLettersAToG) {
 
 TEST(SolveCommandTest, PrintsOneObjectPerPuzzleAndReportsBadLines) {
   const std::string err = ::testing::TempDir() + "zsudoku_err.txt";
-  const ToolRun run = RunTool("solve --candidates", kPuzzle + "\nshort\n" + kPuzzle + "\n", err);
+  const testing::ToolRun run =
+      RunTool("solve --candidates", kPuzzle + "\nshort\n" + kPuzzle + "\n", err);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(ReadAll(err), "<stdin>:2: a puzzle line needs 81 or 256 characters, this one has 5\n");
+  EXPECT_EQ(run.err, "<stdin>:2: a puzzle line needs 81 or 256 characters, this one has 5\n");
   std::istringstream out(run.out);
   std::string line;
   int count = 0;
@@ -97,10 +78,10 @@ TEST(SolveCommandTest, FilesNoGuessingNoProcedure) {
   const std::string err = ::testing::TempDir() + "zsudoku_err2.txt";
   const std::string file = ::testing::TempDir() + "zsudoku_puzzles.txt";
   std::ofstream(file) << kPuzzle << "\n";
-  const ToolRun run =
+  const testing::ToolRun run =
       RunTool("solve --no-guessing --no-procedure " + file + " /nonexistent/file", "", err);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(ReadAll(err).find("/nonexistent/file: cannot open the file"), std::string::npos);
+  EXPECT_NE(run.err.find("/nonexistent/file: cannot open the file"), std::string::npos);
   const auto json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["solved"], false);
   EXPECT_EQ(json["trace"], "123457");
@@ -109,7 +90,7 @@ TEST(SolveCommandTest, FilesNoGuessingNoProcedure) {
 
 TEST(SolveCommandTest, HelpDescribesTheInterface) {
   const std::string err = ::testing::TempDir() + "zsudoku_err3.txt";
-  const ToolRun run = RunTool("solve --help", "", err);
+  const testing::ToolRun run = RunTool("solve --help", "", err);
   EXPECT_EQ(run.status, 0);
   for (const char* word :
        {"--no-guessing", "--no-procedure", "--candidates", "FILE", "\"trace\""}) {

@@ -1,15 +1,13 @@
 // zsudoku print, run as a user runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "pdf_text.h"
+#include "run_tool.h"
 #include "test_book.h"
 
 namespace zentha::print {
@@ -17,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-struct ToolRun {
-  std::vector<Json> lines;
-  std::string err;
-  int status;
-};
 
 class PrintCliTest : public ::testing::Test {
  protected:
@@ -36,23 +28,9 @@ class PrintCliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  ToolRun Run(const std::string& args) {
-    const std::string err_file = (dir_ / "err.txt").string();
-    const std::string command =
-        std::string(ZSUDOKU) + " print " + args + " </dev/null 2>" + err_file;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    std::ostringstream err;
-    err << std::ifstream(err_file).rdbuf();
-    ToolRun run{{}, err.str(), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) run.lines.push_back(Json::parse(line));
-    return run;
+  zentha::testing::ToolRun Run(const std::string& args) {
+    return zentha::testing::RunTool(ZSUDOKU, "print " + args, "/dev/null",
+                                    (dir_ / "err.txt").string());
   }
   std::string WriteFile(const std::string& name, const std::string& text) {
     const std::string path = (dir_ / name).string();
@@ -68,7 +46,8 @@ TEST_F(PrintCliTest, PuzzlesFromFilesWithTheirLevels) {
   const std::string file = WriteFile("three.txt", "# three puzzles\n" + testing::kBookPuzzles[0] +
                                                       "\n" + testing::kBookPuzzles[1] + "\n\n" +
                                                       testing::kBookPuzzles[0] + "\n");
-  const ToolRun run = Run("--pdf " + pdf_ + " --per-page 2 --names --seed 4 " + file);
+  const zentha::testing::ToolRun run =
+      Run("--pdf " + pdf_ + " --per-page 2 --names --seed 4 " + file);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.lines.size(), 3u);
@@ -86,8 +65,8 @@ TEST_F(PrintCliTest, PuzzlesFromFilesWithTheirLevels) {
 
 TEST_F(PrintCliTest, PuzzlesFromTheBookByLevels) {
   const testing::TestBook book({0, 2, 5}, "cli");
-  const ToolRun run = Run("--pdf " + pdf_ + " --book " + book.path() +
-                          " --levels Easy,2,5 --count 10 --per-page 4 --seed 9");
+  const zentha::testing::ToolRun run = Run("--pdf " + pdf_ + " --book " + book.path() +
+                                           " --levels Easy,2,5 --count 10 --per-page 4 --seed 9");
   ASSERT_EQ(run.status, 0) << run.err;
   std::string levels;
   for (const Json& line : run.lines) levels += std::to_string(line["level"].get<int>());
@@ -101,7 +80,7 @@ TEST_F(PrintCliTest, PuzzlesFromTheBookByLevels) {
 
 TEST_F(PrintCliTest, ALevelTheBookLacksIsReported) {
   const testing::TestBook book({0}, "lacks");
-  const ToolRun run =
+  const zentha::testing::ToolRun run =
       Run("--pdf " + pdf_ + " --book " + book.path() + " --levels 0,1 --count 2 --no-create");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("There are no puzzles for this level"), std::string::npos) << run.err;
@@ -143,7 +122,7 @@ TEST_F(PrintCliTest, BadInputIsRefusedWithAMessage) {
   };
   for (const Case& c : cases) {
     fs::remove(pdf_);
-    const ToolRun run = Run(c.args);
+    const zentha::testing::ToolRun run = Run(c.args);
     EXPECT_NE(run.status, 0) << c.args;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
     EXPECT_EQ(fs::exists(pdf_), c.pdf_written) << c.args;
