@@ -13,11 +13,10 @@ void PuzzleBook::FillBook(Board& board, Host& host, RandomSource& random,
     const int n = NumKeys(book_path_, BookSection(grid_size, level), host);
     const int wanted = n < kBookTarget ? kBookTarget - n : 0;
     for (int done = 1; done <= wanted; ++done) {
-      std::string puzzle;
-      do {
-        puzzle = CreatePuzzle(level, board, host, random);
-      } while (ReportPuzzleLevel(board, puzzle, kRateSilent, host, random) != level);
-      const AddResult added = AddToBook(puzzle, true, board, host, random);
+      std::optional<std::string> puzzle = CreateRatedPuzzle(level, board, host, random);
+      // Told to the user; the other levels may still be reachable.
+      if (!puzzle) break;
+      const AddResult added = AddToBook(*puzzle, true, board, host, random);
       if (progress) progress(level, done, wanted, added);
       // The failure was reported; more puzzles would only fail the same way.
       if (added.outcome == AddResult::Outcome::kWriteFailed) return;

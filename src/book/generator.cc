@@ -91,14 +91,16 @@ class Thinning {
     return false;
   }
 
-  std::string Run(std::string_view seed) {
-    for (;;) {
+  std::optional<std::string> Run(std::string_view seed, int* attempts_left) {
+    while (*attempts_left > 0) {
+      --*attempts_left;
       s_ = std::string(seed);
       FastThinning();
       BuildClueList();
       EasyPass();
       if (level_ <= 0 || LevelPass()) return s_;
     }
+    return std::nullopt;
   }
 
  private:
@@ -113,7 +115,8 @@ class Thinning {
 
 }  // namespace
 
-std::string CreatePuzzle(int level, Board& board, Host& host, RandomSource& random) {
+std::optional<std::string> CreatePuzzle(int level, Board& board, Host& host,
+                                        RandomSource& random, int* attempts_left) {
   host.ShowBusy(BusyWindow::kNew);
   const auto& seeds = SeedSolutions(board.geometry().grid_size());
   // Rnd x 10 rounded halves to even: index 0 is half as likely as each of the others.
@@ -121,9 +124,29 @@ std::string CreatePuzzle(int level, Board& board, Host& host, RandomSource& rand
   while (t > kSeedSolutionCount - 1) t = static_cast<int>(std::nearbyint(random.Rnd() * 10.0));
   // A wanted level above the hardest could never be reached.
   Thinning thinning(level < kHardestLevel ? level : kHardestLevel, board, host, random);
-  std::string puzzle = thinning.Run(seeds[t]);
+  std::optional<std::string> puzzle = thinning.Run(seeds[t], attempts_left);
   host.CloseBusy(BusyWindow::kNew);
   return puzzle;
+}
+
+std::optional<std::string> CreateRatedPuzzle(int level, Board& board, Host& host,
+                                             RandomSource& random, int attempt_limit) {
+  int attempts_left = attempt_limit;
+  while (std::optional<std::string> puzzle =
+             CreatePuzzle(level, board, host, random, &attempts_left)) {
+    if (ReportPuzzleLevel(board, *puzzle, kRateSilent, host, random) == level) return puzzle;
+  }
+  host.ShowMessage("No puzzle of level " + std::string(LevelNames(level)) +
+                       " could be created after " + std::to_string(attempt_limit) +
+                       " attempts. Please try again, or choose another level.",
+                   kDefaultTitle, MessageIcon::kExclamation);
+  return std::nullopt;
+}
+
+std::optional<std::string> CreateRatedPuzzle(int level, Board& board, Host& host,
+                                             RandomSource& random) {
+  return CreateRatedPuzzle(level, board, host, random,
+                           CreateAttemptLimit(board.geometry().grid_size()));
 }
 
 }  // namespace zentha

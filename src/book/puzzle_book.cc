@@ -107,12 +107,10 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
     }
   }
   if (create) {
-    std::string puzzle;
-    do {
-      puzzle = CreatePuzzle(level, board, host, random);
-    } while (ReportPuzzleLevel(board, puzzle, kRateSilent, host, random) != level);
-    AddToBook(puzzle, true, board, host, random);
-    stored = puzzle;
+    std::optional<std::string> puzzle = CreateRatedPuzzle(level, board, host, random);
+    if (!puzzle) return "";  // told to the user
+    AddToBook(*puzzle, true, board, host, random);
+    stored = *puzzle;
     last_fetched_ = LastFetched{level, 0};
   }
   if (stored.empty()) return "";

@@ -30,13 +30,11 @@ int RunCreate(const CreateFlags& flags) {
   for (int i = 0; i < flags.count; ++i) {
     const auto start = std::chrono::steady_clock::now();
     // As the book makes a new puzzle: create, then ask again until ten runs agree.
-    std::string puzzle;
-    do {
-      puzzle = CreatePuzzle(level, board, host, random);
-    } while (ReportPuzzleLevel(board, puzzle, kRateSilent, host, random) != level);
+    const std::optional<std::string> puzzle = CreateRatedPuzzle(level, board, host, random);
+    if (!puzzle) return 1;  // the host printed why
     const auto elapsed = std::chrono::steady_clock::now() - start;
     nlohmann::ordered_json out;
-    out["puzzle"] = puzzle;
+    out["puzzle"] = *puzzle;
     out["level"] = level;
     out["name"] = LevelNames(level);
     out["ms"] = std::chrono::duration<double, std::milli>(elapsed).count();

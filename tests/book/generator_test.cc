@@ -34,8 +34,12 @@ TEST(GeneratorTest, EveryLevelGivesOneSolutionPuzzleFromABuiltInGrid) {
     Board board(c.grid_size);
     testing::RecordingHost host;
     RandomSource random(100 + c.level);
-    const std::string puzzle = CreatePuzzle(c.level, board, host, random);
+    const int limit = CreateAttemptLimit(c.grid_size);
+    int attempts_left = limit;
+    const std::string puzzle =
+        CreatePuzzle(c.level, board, host, random, &attempts_left).value_or("");
     SCOPED_TRACE(puzzle);
+    EXPECT_LT(attempts_left, limit);
     EXPECT_TRUE(ThinnedFromSeed(puzzle, c.grid_size));
     EXPECT_NE(puzzle.find('0'), std::string::npos);
     EXPECT_EQ(CountSolutions(puzzle), 1);
@@ -50,7 +54,36 @@ TEST(GeneratorTest, SameSeedSamePuzzle) {
   Board board(3);
   testing::RecordingHost host;
   RandomSource first(42), second(42);
-  EXPECT_EQ(CreatePuzzle(4, board, host, first), CreatePuzzle(4, board, host, second));
+  EXPECT_EQ(CreateRatedPuzzle(4, board, host, first), CreateRatedPuzzle(4, board, host, second));
+}
+
+// A level out of reach within the attempts is given up with a message, not tried forever,
+// and the busy window is closed.
+TEST(GeneratorTest, GivesUpWhenTheAttemptsRunOut) {
+  for (int limit : {0, 1}) {
+    SCOPED_TRACE(limit);
+    Board board(3);
+    testing::RecordingHost host;
+    RandomSource random(7);
+    // From this seed one attempt does not give a Harder puzzle that ten runs agree on.
+    EXPECT_EQ(CreateRatedPuzzle(5, board, host, random, limit), std::nullopt);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "No puzzle of level Harder could be created after " +
+                                         std::to_string(limit) +
+                                         " attempts. Please try again, or choose another level.");
+    ASSERT_FALSE(host.busy.empty());
+    EXPECT_EQ(host.busy.back(), "close new");
+  }
+}
+
+TEST(GeneratorTest, RatedPuzzleAgreesWithATenRunRating) {
+  Board board(3);
+  testing::RecordingHost host;
+  RandomSource random(3);
+  const std::optional<std::string> puzzle = CreateRatedPuzzle(3, board, host, random);
+  ASSERT_TRUE(puzzle.has_value());
+  EXPECT_EQ(ReportPuzzleLevel(board, *puzzle, kRateSilent, host, random), 3);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace
