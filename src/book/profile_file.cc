@@ -157,6 +157,13 @@ std::string ReplaceFile(const std::string& path, const std::string& bytes) {
   fs::path target(path);
   // Replace the file a link points to, not the link.
   if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target, ec);
+  // A user who took away the write permission means the file to stay as it is. The rename
+  // below needs only the folder to be writable, and root may write anything, so the
+  // permission bits themselves are looked at.
+  const fs::file_status status = fs::status(target, ec);
+  if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    return "the file is read-only";
+  }
   const std::string temp = target.string() + ".tmp";
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (out == nullptr) return std::strerror(errno);
@@ -208,7 +215,7 @@ bool IsSectionLine(std::string_view line) {
 }
 
 std::string GetKeyValue(const std::string& path, std::string_view section, std::string_view key,
-                        Host& host) {
+                        Host& host, int max_length) {
   if (!ProfileFileExists(path)) {
     ShowFileMissing(path, host);
     return "";
@@ -230,7 +237,7 @@ std::string GetKeyValue(const std::string& path, std::string_view section, std::
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
-  return std::string(value.substr(0, kMaxProfileValue));
+  return std::string(value.substr(0, static_cast<size_t>(std::max(max_length, 0))));
 }
 
 bool WriteKeyValue(const std::string& path, std::string_view section, std::string_view key,
@@ -253,18 +260,26 @@ bool WriteKeyValue(const std::string& path, std::string_view section, std::strin
     // Never write a file that could not be read whole: its contents would be lost.
     if (!file.ok) return fail("the file could not be read");
   }
-  // New lines take the line ending the file already uses.
-  std::string ending = "\n";
-  if (!file.lines.empty() && !file.lines.front().ending.empty()) {
-    ending = file.lines.front().ending;
-  }
+  // New lines take the line ending the file already uses; a lone CR is a CR LF cut short.
+  const std::string ending =
+      !file.lines.empty() && file.lines.front().ending.starts_with('\r') ? "\r\n" : "\n";
+  // A line that gets a line after it must end in a line feed. The file's last line may have
+  // no line end, or only the CR of one when the file was cut short; left so, the new line
+  // would run on in it and be lost.
+  auto end_line = [&](RawLine& line) {
+    if (line.ending.empty()) {
+      line.ending = ending;
+    } else if (line.ending.back() != '\n') {
+      line.ending += '\n';
+    }
+  };
   const std::string key_line = std::string(TrimBlanks(key)) + "=" + std::string(value);
 
   int begin = 0;
   int end = 0;
   FindSection(file, section, begin, end);
   if (begin < 0) {
-    if (!file.lines.empty() && file.lines.back().ending.empty()) file.lines.back().ending = ending;
+    if (!file.lines.empty()) end_line(file.lines.back());
     file.lines.push_back({"[" + std::string(section) + "]", ending});
     file.lines.push_back({key_line, ending});
   } else {
@@ -278,9 +293,7 @@ bool WriteKeyValue(const std::string& path, std::string_view section, std::strin
              TrimBlanks(file.lines[static_cast<size_t>(insert - 1)].text).empty()) {
         --insert;
       }
-      if (insert > 0 && file.lines[static_cast<size_t>(insert - 1)].ending.empty()) {
-        file.lines[static_cast<size_t>(insert - 1)].ending = ending;
-      }
+      if (insert > 0) end_line(file.lines[static_cast<size_t>(insert - 1)]);
       file.lines.insert(file.lines.begin() + insert, RawLine{key_line, ending});
     }
   }

@@ -15,16 +15,17 @@ namespace zentha {
 // Longest value that GetKeyValue hands back; a 16x16 puzzle (256 characters) fits exactly.
 inline constexpr int kMaxProfileValue = 256;
 
-// The value of a key, cut to 256 characters; "" when the key or its section is missing.
-// Section and key names are matched without regard to case or surrounding blanks, and blanks
-// (and one pair of enclosing quotes) around the value are dropped.
+// The value of a key, cut to max_length characters (256 unless told); "" when the key or its
+// section is missing. Section and key names are matched without regard to case or surrounding
+// blanks, and blanks (and one pair of enclosing quotes) around the value are dropped.
 std::string GetKeyValue(const std::string& path, std::string_view section, std::string_view key,
-                        Host& host);
+                        Host& host, int max_length = kMaxProfileValue);
 
 // Sets a key's value, creating the file, the section and the key as needed. An existing key's
 // line is replaced in place; every other line is kept byte for byte. The whole new file is
 // written beside the old one and renamed over it, so a failed or interrupted write leaves the
-// old file as it was. A failure is reported through the host; returns false then.
+// old file as it was. A file without its owner's write permission is read-only to the program
+// as well and is not replaced. A failure is reported through the host; returns false then.
 bool WriteKeyValue(const std::string& path, std::string_view section, std::string_view key,
                    std::string_view value, Host& host);
 

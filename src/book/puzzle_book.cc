@@ -97,8 +97,10 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
     } else {
       last_fetched_ = LastFetched{level, k};
       const std::string key = GetKey(book_path_, section, k - 1, host);
-      stored = GetKeyValue(book_path_, section, key, host);
-      if (!stored.empty() && !IsStoredPuzzle(stored, grid_size)) {
+      // One character more than the longest puzzle: a longer value, cut, could look whole.
+      stored = GetKeyValue(book_path_, section, key, host, kMaxProfileValue + 1);
+      // A key without a value is as damaged as a value that is not a puzzle.
+      if (!IsStoredPuzzle(stored, grid_size)) {
         host.ShowMessage("The puzzle \"" + key + "\" of section [" + section + "] in " +
                              book_path_ + " is damaged; it was not used.",
                          kDefaultTitle, MessageIcon::kCritical);
@@ -123,7 +125,7 @@ bool PuzzleBook::IsInBook(std::string_view stored, int level, int grid_size, Hos
   const int n = NumKeys(book_path_, section, host);
   for (int i = 0; i < n; ++i) {
     const std::string key = GetKey(book_path_, section, i, host);
-    if (GetKeyValue(book_path_, section, key, host) == stored) return true;
+    if (GetKeyValue(book_path_, section, key, host, kMaxProfileValue + 1) == stored) return true;
   }
   return false;
 }

@@ -72,7 +72,8 @@ class PuzzleBook {
 
   // A puzzle string of the level for the board's grid size, digits relabelled at random;
   // "" when the book has none and automatic creation is off ("There are no puzzles for this
-  // level"), or when the stored value cannot be read. A newly created puzzle is filed first.
+  // level"), or when the stored value is not a whole puzzle of the size (told to the user as
+  // damaged). A newly created puzzle is filed first.
   std::string FetchPuzzle(int level, Board& board, Host& host, RandomSource& random);
 
   // Rates the puzzle (interactive: "Checking level" shows, ten runs) and files it under the

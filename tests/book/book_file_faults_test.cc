@@ -1,0 +1,333 @@
+// A book the program must not or cannot write, and books damaged on the disk: every failure
+// is told to the user, the old book stays byte for byte, and no puzzle is ever lost.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "book/generator.h"
+#include "book/profile_file.h"
+#include "book/puzzle_book.h"
+#include "file_size_limit.h"
+#include "recording_host.h"
+#include "unprivileged.h"
+
+namespace zentha {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FileSizeLimit;
+using testing::RecordingHost;
+using testing::Unprivileged;
+
+// An easy puzzle: a built-in grid with a few cells emptied.
+std::string EasyPuzzle(int grid_size, int seed_index = 0) {
+  std::string puzzle(SeedSolutions(grid_size)[seed_index]);
+  for (size_t i = 0; i < puzzle.size(); i += 7) puzzle[i] = '0';
+  return puzzle;
+}
+
+std::string Stored(std::string puzzle) { return EncodeBookPuzzle(puzzle); }
+
+// The lines of a file, each with its line end.
+std::vector<std::string> RawLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t end = std::min(bytes.find('\n', start), bytes.size() - 1) + 1;
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+std::string WriteFailure(const std::string& path, const std::string& reason) {
+  return path + " could not be written (" + reason + "). It was left as it was.";
+}
+
+class BookFileFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::path(::testing::TempDir()) /
+        ("faults_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    // Reachable for the unprivileged user of the folder tests.
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    book_.InitPuzzleBook(dir_);
+    path_ = book_.book_path();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  void Write(const std::string& text) {
+    std::ofstream(path_, std::ios::binary) << text;
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+  }
+  std::string Read() const {
+    std::ostringstream s;
+    s << std::ifstream(path_, std::ios::binary).rdbuf();
+    return s.str();
+  }
+  // A book of the given number of 9x9 Mild puzzles, lines ending in LF.
+  std::string MildBook(int count) const {
+    std::string text = "[3Mild]\n";
+    for (int key = 1; key <= count; ++key) {
+      text += std::to_string(key) + "=" + Stored(EasyPuzzle(3, key % 8)) + "\n";
+    }
+    return text;
+  }
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+  // Every message names the book and the reason, and "Puzzle saved" is never said.
+  void ExpectOnlyWriteFailures(const std::string& reason) const {
+    ASSERT_FALSE(host_.messages.empty());
+    for (const auto& message : host_.messages) {
+      EXPECT_EQ(message.text, WriteFailure(path_, reason));
+      EXPECT_EQ(message.icon, MessageIcon::kCritical);
+    }
+  }
+  // The book file tries to write a new 9x9 Easy puzzle in both ways: the profile write and
+  // filing a rated puzzle.
+  void ExpectBothWritesFail(const std::string& reason) {
+    host_.Clear();
+    EXPECT_FALSE(WriteKeyValue(path_, "3Mild", "99", Stored(EasyPuzzle(3)), host_));
+    ExpectOnlyWriteFailures(reason);
+    host_.Clear();
+    std::string puzzle = EasyPuzzle(3);
+    const AddResult added = book_.AddToBook(puzzle, false, board_, host_, random_);
+    EXPECT_EQ(added.outcome, AddResult::Outcome::kWriteFailed);
+    // No section for Easy yet: the count and the in-book test say so first.
+    ASSERT_FALSE(host_.messages.empty());
+    EXPECT_EQ(host_.messages.back().text, WriteFailure(path_, reason));
+    for (const auto& text : host_.MessageTexts()) EXPECT_NE(text, "Puzzle saved as Easy");
+  }
+
+  fs::path dir_;
+  std::string path_;
+  PuzzleBook book_;
+  Board board_{3};
+  RecordingHost host_;
+  RandomSource random_{7};
+};
+
+TEST_F(BookFileFaultsTest, ReadOnlyBookIsNeverReplaced) {
+  const std::string before = MildBook(3);
+  Write(before);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ExpectBothWritesFail("the file is read-only");
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(fs::status(path_).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Sudokubook.sbk"});
+
+  // Named through a link, the file it points to is what counts.
+  const std::string link = (dir_ / "link.sbk").string();
+  fs::create_symlink(path_, link);
+  host_.Clear();
+  EXPECT_FALSE(WriteKeyValue(link, "3Mild", "99", "v", host_));
+  EXPECT_EQ(host_.MessageTexts(),
+            std::vector<std::string>{WriteFailure(link, "the file is read-only")});
+  EXPECT_EQ(Read(), before);
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST_F(BookFileFaultsTest, UnwritableFolderLeavesTheBookAndNoTemporaryFile) {
+  const std::string before = MildBook(3);
+  Write(before);
+  // Only the folder stands in the way: the book itself belongs to the user and is writable.
+  ASSERT_TRUE(Unprivileged::HandOver(path_));
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  {
+    Unprivileged user;
+    ASSERT_TRUE(user.ok());
+    ExpectBothWritesFail(std::strerror(EACCES));
+  }
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Sudokubook.sbk"});
+}
+
+TEST_F(BookFileFaultsTest, DiskFullHalfWayLeavesTheBookAndNoTemporaryFile) {
+  // About 8 kB, so that the new book is written in more than one piece.
+  const std::string before = MildBook(100);
+  Write(before);
+  {
+    FileSizeLimit limit(before.size() / 2);
+    ASSERT_TRUE(limit.ok());
+    ExpectBothWritesFail(std::strerror(EFBIG));
+  }
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Sudokubook.sbk"});
+  // With room again the same write goes through.
+  host_.Clear();
+  EXPECT_TRUE(WriteKeyValue(path_, "3Mild", "101", Stored(EasyPuzzle(3)), host_));
+  EXPECT_EQ(Read(), before + "101=" + Stored(EasyPuzzle(3)) + "\n");
+}
+
+// ---- Damaged books ----
+
+enum class Fetched { kPuzzle, kDamaged, kNone };
+
+struct DamagedBook {
+  const char* name;
+  std::string text;
+  int grid_size;        // of the board
+  int level;            // fetched
+  int keys;             // the count of key lines in the fetched level's section
+  Fetched fetched;      // what FetchPuzzle hands out
+  std::string key;      // named in the damaged message
+  std::string new_end;  // line end the added puzzle gets
+};
+
+std::string Junk(size_t size, unsigned seed) {
+  std::mt19937 bytes(seed);
+  std::string junk;
+  for (size_t i = 0; i < size; ++i) junk.push_back(static_cast<char>(bytes() & 0xFF));
+  junk[size / 2] = '\0';
+  return junk;
+}
+
+std::vector<DamagedBook> DamagedBooks() {
+  const std::string good = Stored(EasyPuzzle(3, 1)), other = Stored(EasyPuzzle(3, 2));
+  const std::string good16 = Stored(EasyPuzzle(4, 1));
+  std::string letters16;  // valid 16x16 letters, far more than a puzzle holds
+  for (int i = 0; i < 5000; ++i) letters16 += "xHIJKLMNOPQRSTUVW"[i % 17];
+  std::string with_nul = good;
+  with_nul[40] = '\0';
+  return {
+      {"LF", "[3Easy]\n1=" + good + "\n[3Mild]\n1=" + other + "\n", 3, 0, 1, Fetched::kPuzzle, "",
+       "\n"},
+      {"CR LF", "[3Easy]\r\n1=" + good + "\r\n[3Mild]\r\n1=" + other + "\r\n", 3, 0, 1,
+       Fetched::kPuzzle, "", "\r\n"},
+      {"cut in a line", "[3Mild]\n1=" + other + "\n[3Easy]\n1=" + good.substr(0, 40), 3, 0, 1,
+       Fetched::kDamaged, "1", "\n"},
+      {"cut in a header", "[3Easy]\n1=" + good + "\n[3Mild]\n1=" + other + "\n[3Ha", 3, 4, 0,
+       Fetched::kNone, "", "\n"},
+      {"cut between CR and LF", "[3Mild]\r\n1=" + other + "\r\n[3Easy]\r\n1=" + good + "\r", 3, 0,
+       1, Fetched::kPuzzle, "", "\r\n"},
+      {"cut after the first CR", "[3Easy]\r", 3, 0, 0, Fetched::kNone, "", "\r\n"},
+      {"keys without values", "[3Easy]\n5=\n6\n[3Mild]\n1=" + other + "\n", 3, 0, 1,
+       Fetched::kDamaged, "5", "\n"},
+      {"value blank", "[3Mild]\n1=" + other + "\n[3Easy]\n7=  \n", 3, 0, 1, Fetched::kDamaged, "7",
+       "\n"},
+      {"line too short", "[3Easy]\n1=" + good.substr(1) + "\n", 3, 0, 1, Fetched::kDamaged, "1",
+       "\n"},
+      {"16x16 line in a 9x9 section", "[3Easy]\n1=" + good16 + "\n", 3, 0, 1, Fetched::kDamaged,
+       "1", "\n"},
+      {"9x9 line in a 16x16 section", "[4Easy]\n1=" + good + "\n", 4, 0, 1, Fetched::kDamaged, "1",
+       "\n"},
+      {"5000 valid letters, 16x16", "[4Easy]\n1=" + letters16 + "\n[4Mild]\n1=" + good16 + "\n", 4,
+       0, 1, Fetched::kDamaged, "1", "\n"},
+      {"5000 valid letters, 9x9", "[3Easy]\n1=" + letters16 + "\n", 3, 0, 1, Fetched::kDamaged, "1",
+       "\n"},
+      {"NUL in a value", "[3Easy]\n1=" + with_nul + "\n", 3, 0, 1, Fetched::kDamaged, "1", "\n"},
+      {"binary junk", Junk(4000, 1), 3, 0, 0, Fetched::kNone, "", "\n"},
+      {"junk before a good section", Junk(3000, 2) + "\n[3Easy]\n1=" + good + "\n", 3, 0, 1,
+       Fetched::kPuzzle, "", "\n"},
+  };
+}
+
+class DamagedBookTest : public BookFileFaultsTest {
+ protected:
+  // Fetches from the book, then files a new Easy puzzle in it: every other line must stay.
+  void Check(const DamagedBook& c) {
+    Write(c.text);
+    host_.Clear();
+    Board board(c.grid_size);
+    book_.set_auto_create(false);
+    const std::string section = BookSection(c.grid_size, c.level);
+
+    EXPECT_EQ(NumKeys(path_, section, host_), c.keys);
+    host_.Clear();
+    const std::string puzzle = book_.FetchPuzzle(c.level, board, host_, random_);
+    switch (c.fetched) {
+      case Fetched::kPuzzle:
+        EXPECT_EQ(puzzle.size(), c.grid_size == 3 ? 81u : 256u);
+        EXPECT_EQ(puzzle.find_first_not_of("0123456789ABCDEFG"), std::string::npos);
+        EXPECT_TRUE(host_.messages.empty());
+        break;
+      case Fetched::kDamaged:
+        EXPECT_EQ(puzzle, "");
+        EXPECT_EQ(host_.MessageTexts(),
+                  std::vector<std::string>{"The puzzle \"" + c.key + "\" of section [" + section +
+                                           "] in " + path_ + " is damaged; it was not used."});
+        break;
+      case Fetched::kNone:
+        EXPECT_EQ(puzzle, "");
+        ASSERT_FALSE(host_.messages.empty());
+        EXPECT_EQ(host_.messages.back().text, "There are no puzzles for this level");
+        break;
+    }
+    EXPECT_EQ(Read(), c.text);  // fetching never writes
+
+    // A new Easy puzzle is filed beside everything that was there.
+    std::string added = EasyPuzzle(c.grid_size, 3);
+    const std::string stored = Stored(added);
+    const std::string easy = BookSection(c.grid_size, 0);
+    EXPECT_FALSE(book_.IsInBook(stored, 0, c.grid_size, host_));
+    const int easy_keys = SectionExists(path_, easy, host_) ? NumKeys(path_, easy, host_) : 0;
+    host_.Clear();
+    const AddResult result = book_.AddToBook(added, true, board, host_, random_);
+    ASSERT_EQ(result.outcome, AddResult::Outcome::kSaved);
+    ASSERT_EQ(result.level, 0);
+    // At most the word that the section was not there yet.
+    for (const auto& message : host_.messages) EXPECT_EQ(message.title, "Section Not Found.");
+    host_.Clear();
+    EXPECT_TRUE(book_.IsInBook(stored, 0, c.grid_size, host_));
+    EXPECT_EQ(NumKeys(path_, easy, host_), easy_keys + 1);
+    EXPECT_EQ(GetKeyValue(path_, easy, std::to_string(result.key), host_), stored);
+    EXPECT_TRUE(host_.messages.empty());
+
+    std::vector<std::string> lines = RawLines(Read());
+    const std::vector<std::string> old_lines = RawLines(c.text);
+    const auto new_line = std::find(lines.begin(), lines.end(),
+                                    std::to_string(result.key) + "=" + stored + c.new_end);
+    ASSERT_NE(new_line, lines.end());
+    lines.erase(new_line);
+    ASSERT_GE(lines.size(), old_lines.size());
+    for (size_t i = 0; i < old_lines.size(); ++i) {
+      if (i + 1 == old_lines.size() && old_lines[i].back() != '\n' && lines[i] != old_lines[i]) {
+        // A line after the last one gives it the line end it was missing, or its LF after a
+        // lone CR.
+        EXPECT_TRUE(lines[i].starts_with(old_lines[i]));
+        EXPECT_TRUE(lines[i].ends_with("\n"));
+        EXPECT_LE(lines[i].size(), old_lines[i].size() + 2);
+      } else {
+        EXPECT_EQ(lines[i], old_lines[i]) << "line " << i + 1;
+      }
+    }
+    // Only a new section header may come on top.
+    EXPECT_LE(lines.size(), old_lines.size() + 1);
+    if (lines.size() > old_lines.size()) {
+      EXPECT_EQ(lines.back(), "[" + easy + "]" + c.new_end);
+    }
+  }
+};
+
+TEST_F(DamagedBookTest, ToldAndEveryOtherLineKept) {
+  for (const DamagedBook& c : DamagedBooks()) {
+    SCOPED_TRACE(c.name);
+    Check(c);
+  }
+}
+
+}  // namespace
+}  // namespace zentha
