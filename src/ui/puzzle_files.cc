@@ -1,7 +1,10 @@
 #include "ui/puzzle_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace zentha::ui {
 namespace {
@@ -48,6 +51,14 @@ std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, in
 }
 
 bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* error) {
+  // A user who took away the write permission means the file to stay as it is. The new file
+  // is renamed over the old one, which needs only the folder to be writable, and root may
+  // write anything: so the permission bits themselves are looked at.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner)) {
+    if (error) *error = QStringLiteral("The file is read-only.");
+    return false;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();
@@ -55,8 +66,15 @@ bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* erro
   }
   QByteArray data(puzzle.data(), static_cast<qsizetype>(puzzle.size()));
   data.append("\r\n");
-  if (file.write(data) != data.size()) {
-    if (error) *error = file.errorString();
+  // The data may wait in the file's buffer until the commit, and the commit renames the new
+  // file over the old one even when writing out that buffer failed (a full disk): so it is
+  // written out here and checked first.
+  errno = 0;
+  if (file.write(data) != data.size() || !file.flush()) {
+    // A write cut short leaves Qt without a reason; the system has one.
+    const QString reason =
+        errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+    if (error) *error = reason;
     file.cancelWriting();
     return false;
   }

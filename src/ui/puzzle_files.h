@@ -25,8 +25,8 @@ std::string ReadField(std::string_view line);
 std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, int max_lines);
 
 // Writes the puzzle line and CR LF. The new file is written beside the old one and renamed
-// over it, so a failed write leaves an existing file as it was. On failure returns false and
-// sets *error to the reason.
+// over it, so a failed write leaves an existing file as it was. A file without its owner's
+// write permission is not replaced. On failure returns false and sets *error to the reason.
 bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* error);
 
 }  // namespace zentha::ui

@@ -165,6 +165,56 @@ class BookCommandsTest : public QObject {
     QCOMPARE(host().MessageList().back(), QString("This puzzle is already in the book"));
   }
 
+  void SaveToReadOnlyBookIsToldAndKeepsTheBook() {
+    WriteBook(BookPath(), {{"3Hardest", std::string(kNeedsGuessing)}});
+    QFile book(BookPath());
+    QVERIFY(book.open(QIODevice::ReadOnly));
+    const QByteArray before = book.readAll();
+    book.close();
+    QVERIFY(QFile::setPermissions(
+        BookPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    WriteGrid(w(), kEasyPuzzle);
+    w().SaveToBook();
+    const QStringList messages = host().MessageList();
+    QVERIFY(!messages.isEmpty());
+    QCOMPARE(messages.back(), BookPath() +
+                                  " could not be written (the file is read-only). It was left as "
+                                  "it was.");
+    for (const QString& text : messages) QVERIFY(!text.startsWith("Puzzle saved as "));
+    QVERIFY(book.open(QIODevice::ReadOnly));
+    QCOMPARE(book.readAll(), before);
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+  }
+
+  void DamagedBookEntryIsToldAndFillsNothing() {
+    // A key whose value was lost, and a 16x16 line far longer than a puzzle: cut to the length
+    // of a puzzle, it would pass for one.
+    QString letters;
+    for (int i = 0; i < 5000; ++i) letters += QChar::fromLatin1("xHIJKLMNOPQRSTUVW"[i % 17]);
+    QFile book(BookPath());
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    book.write("[3Mild]\r\n5=\r\n[4Easy]\r\n1=" + letters.toLatin1() + "\r\n");
+    book.close();
+    w().book().set_auto_create(false);
+    const auto damaged = [&](const QString& key, const QString& section) {
+      return "The puzzle \"" + key + "\" of section [" + section + "] in " + BookPath() +
+             " is damaged; it was not used.";
+    };
+
+    w().WriteCell(5, "3");
+    w().FillLevel(1);
+    QCOMPARE(host().MessageList(), QStringList{damaged("5", "3Mild")});
+    QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
+    QVERIFY(!w().grid_busy());
+
+    host().Clear();
+    w().options().grid_size = 4;
+    w().RepaintGrid();
+    w().FillLevel(0);
+    QCOMPARE(host().MessageList(), QStringList{damaged("1", "4Easy")});
+    QCOMPARE(w().GridPuzzleString(), std::string(256, '0'));
+  }
+
   void TestLevelNamesTheLevelAndLeavesTheGrid() {
     w().TestLevel();
     QCOMPARE(host().MessageList(), QStringList{"Nothing to show"});

@@ -1,19 +1,27 @@
 // Loading and saving puzzle files: ".sud" files, row files, the overwrite question and the
-// "Illigal puzzle file" cases.
+// "Illigal puzzle file" cases; a save that may not or cannot write keeps the old file.
 #include "ui/puzzle_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <random>
 
+#include "file_size_limit.h"
 #include "test_support.h"
 #include "ui/cell_box.h"
 #include "ui/look.h"
+#include "unprivileged.h"
 
 using namespace zentha;
 using namespace zentha::ui;
 using namespace zentha::ui::testing;
+using zentha::testing::FileSizeLimit;
+using zentha::testing::Unprivileged;
 
 namespace {
 
@@ -26,6 +34,22 @@ void WriteFile(const QString& path, const QByteArray& data) {
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+constexpr QFileDevice::Permissions kReadOnly =
+    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions kFolderOpen =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kFolderClosed = kFolderOpen & ~QFileDevice::WriteOwner;
+
+// Bytes of every value, NUL and line ends among them.
+QByteArray Junk(int size) {
+  std::mt19937 bytes(3);
+  QByteArray junk;
+  for (int i = 0; i < size; ++i) junk.append(static_cast<char>(bytes() & 0xFF));
+  junk[size / 2] = '\0';
+  return junk;
 }
 
 const QByteArray kEasyRows =
@@ -48,7 +72,11 @@ class PuzzleFilesTest : public QObject {
     QuietOffscreenWarnings();
   }
   void init() { f_ = std::make_unique<Fixture>(); }
-  void cleanup() { f_.reset(); }
+  void cleanup() {
+    // A test may have closed the folder.
+    QFile::setPermissions(f_->folder.path(), kFolderOpen);
+    f_.reset();
+  }
 
   void ReadFieldTakesWhatTheReaderTakes_data() {
     QTest::addColumn<QByteArray>("line");
@@ -168,6 +196,69 @@ class PuzzleFilesTest : public QObject {
     QVERIFY(host().calls[0].text.starts_with("The puzzle could not be saved as "));
   }
 
+  void ReadOnlyFileIsNotReplaced() {
+    const QString path = f_->Path("old.sud");
+    WriteFile(path, "old contents\r\n");
+    QVERIFY(QFile::setPermissions(path, kReadOnly));
+    w().WriteCell(2, "7");
+    f_->dialogs.names = {path};
+    host().answers = {true};
+    w().SaveAsFile();
+    QCOMPARE(host().MessageList(), (QStringList{"File already exists\r\rOverwrite",
+                                                "The puzzle could not be saved as " + path +
+                                                    "\r\nThe file is read-only."}));
+    QCOMPARE(host().calls.back().icon, MessageIcon::kCritical);
+    QCOMPARE(ReadFile(path), QByteArray("old contents\r\n"));
+    QVERIFY(!QFile::permissions(path).testFlag(QFileDevice::WriteOwner));
+    QCOMPARE(QDir(f_->folder.path()).entryList(QDir::Files), QStringList{"old.sud"});
+  }
+
+  void UnwritableFolderKeepsTheOldFile() {
+    // Only the folder stands in the way: the old file belongs to the user and is writable.
+    const QString path = f_->Path("old.sud");
+    WriteFile(path, "old contents\r\n");
+    QVERIFY(Unprivileged::HandOver(path.toStdString()));
+    QVERIFY(QFile::setPermissions(f_->folder.path(), kFolderClosed));
+    w().WriteCell(2, "7");
+    {
+      Unprivileged user;
+      QVERIFY(user.ok());
+      f_->dialogs.names = {path, f_->Path("new.sud")};
+      host().answers = {true};
+      w().SaveAsFile();
+      w().SaveAsFile();
+    }
+    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    QCOMPARE(
+        host().MessageList(),
+        (QStringList{"File already exists\r\rOverwrite",
+                     "The puzzle could not be saved as " + path + "\r\n" + reason,
+                     "The puzzle could not be saved as " + f_->Path("new.sud") + "\r\n" + reason}));
+    QCOMPARE(ReadFile(path), QByteArray("old contents\r\n"));
+    QCOMPARE(QDir(f_->folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.sud"});
+  }
+
+  void FullDiskKeepsTheOldFile() {
+    const QString path = f_->Path("old.sud");
+    const QByteArray before = "old contents\r\n";
+    WriteFile(path, before);
+    w().WriteCell(2, "7");
+    f_->dialogs.names = {path};
+    host().answers = {true};
+    {
+      // The new file of 83 bytes stops half way.
+      FileSizeLimit limit(40);
+      QVERIFY(limit.ok());
+      w().SaveAsFile();
+    }
+    QCOMPARE(ReadFile(path), before);
+    QCOMPARE(host().MessageList(),
+             (QStringList{"File already exists\r\rOverwrite",
+                          "The puzzle could not be saved as " + path + "\r\n" +
+                              QString::fromLocal8Bit(std::strerror(EFBIG))}));
+    QCOMPARE(QDir(f_->folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.sud"});
+  }
+
   void CancelledDialogsChangeNothing() {
     w().WriteCell(1, "5");
     w().Load();
@@ -214,6 +305,43 @@ class PuzzleFilesTest : public QObject {
     QVERIFY(!w().grid_busy());
     // The side boxes agree with what stayed in the grid.
     QCOMPARE(w().row_box(1)->text(), QString(rows_kept > 0 ? "1245689" : "123456789"));
+  }
+
+  void OversizedAndJunkFilesAreIllegal_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("grid_size");
+    const QByteArray megabyte = QByteArray("0123456789").repeated(100 * 1024).left(1 << 20);
+    for (int grid_size : {3, 4}) {
+      const QByteArray size = grid_size == 3 ? "9x9: " : "16x16: ";
+      QTest::newRow(size + "1 MB sud line") << "big.sud" << megabyte << grid_size;
+      QTest::newRow(size + "1 MB row line") << "big.txt" << megabyte << grid_size;
+      QTest::newRow(size + "junk sud") << "junk.sud" << Junk(4096) << grid_size;
+      QTest::newRow(size + "junk rows") << "junk.txt" << Junk(4096) << grid_size;
+      QTest::newRow(size + "0 byte sud") << "nothing.sud" << QByteArray() << grid_size;
+      QTest::newRow(size + "0 byte rows") << "nothing.txt" << QByteArray() << grid_size;
+    }
+  }
+  void OversizedAndJunkFilesAreIllegal() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, grid_size);
+    WriteFile(f_->Path(name), contents);
+    if (grid_size == 4) {
+      w().options().grid_size = 4;
+      w().RepaintGrid();
+    }
+    w().WriteCell(40, "1");
+    QElapsedTimer timer;
+    timer.start();
+    w().LoadPuzzleFile(f_->Path(name));
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(ms < 2000, qPrintable(QString("loading took %1 ms").arg(ms)));
+    QCOMPARE(host().MessageList(), QStringList{"Illigal puzzle file"});
+    // As after every illegal file: nothing of it in the grid, and the grid usable.
+    QCOMPARE(w().GridPuzzleString(), std::string(w().cell_count(), '0'));
+    QVERIFY(!w().grid_busy());
+    QCOMPARE(ReadFile(f_->Path(name)), contents);
   }
 
   void NineByNineFileIsIllegalOnSixteenBySixteen() {
