@@ -21,9 +21,7 @@ namespace {
 class QuietHost : public zentha::Host {
  public:
   void ShowMessage(std::string_view, std::string_view, zentha::MessageIcon) override {}
-  bool AskYesNo(std::string_view, std::string_view, zentha::MessageIcon) override {
-    return false;
-  }
+  bool AskYesNo(std::string_view, std::string_view, zentha::MessageIcon) override { return false; }
   void ShowBusy(zentha::BusyWindow) override {}
   void CloseBusy(zentha::BusyWindow) override {}
   void ProcessEvents() override {}

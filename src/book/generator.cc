@@ -115,8 +115,8 @@ class Thinning {
 
 }  // namespace
 
-std::optional<std::string> CreatePuzzle(int level, Board& board, Host& host,
-                                        RandomSource& random, int* attempts_left) {
+std::optional<std::string> CreatePuzzle(int level, Board& board, Host& host, RandomSource& random,
+                                        int* attempts_left) {
   host.ShowBusy(BusyWindow::kNew);
   const auto& seeds = SeedSolutions(board.geometry().grid_size());
   // Rnd x 10 rounded halves to even: index 0 is half as likely as each of the others.

@@ -28,8 +28,8 @@ constexpr int CreateAttemptLimit(int grid_size) { return grid_size <= 3 ? 500 : 
 // of clues starts again from the same grid; each attempt takes one from *attempts_left, and
 // when none are left the result is std::nullopt. Shows the "Creating new puzzle" busy window
 // meanwhile (closed on either result). Overwrites the board like the rating does.
-std::optional<std::string> CreatePuzzle(int level, Board& board, Host& host,
-                                        RandomSource& random, int* attempts_left);
+std::optional<std::string> CreatePuzzle(int level, Board& board, Host& host, RandomSource& random,
+                                        int* attempts_left);
 
 // A new puzzle as the book files one: CreatePuzzle, repeated until a ten-run silent rating
 // agrees with the level. When the attempts run out, tells the user so and returns

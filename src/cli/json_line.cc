@@ -25,6 +25,36 @@ struct EscapeTable {
 };
 constexpr EscapeTable kEscape;
 
+// Length of the well-formed UTF-8 sequence that starts at value[i] (a byte of 0x80 or above),
+// or 0 when it is not one: a stray continuation byte, an overlong form, a surrogate, a code
+// point above U+10FFFF or a sequence cut short.
+size_t Utf8SequenceLength(std::string_view value, size_t i) {
+  const auto byte = [&](size_t k) {
+    return k < value.size() ? static_cast<unsigned char>(value[k]) : 0u;
+  };
+  const unsigned lead = byte(i);
+  size_t length = 0;
+  unsigned low = 0x80, high = 0xBF;  // range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  }
+  return length;
+}
+
 }  // namespace
 
 void JsonLine::String(std::string_view value) {
@@ -33,7 +63,8 @@ void JsonLine::String(std::string_view value) {
   text_ += '"';
   size_t plain = 0;
   for (size_t i = 0; i < value.size(); ++i) {
-    // Skip eight plain bytes at a time: no byte below 0x20, no quote, no backslash.
+    // Skip eight plain bytes at a time: no byte below 0x20, no quote, no backslash, nothing
+    // outside ASCII.
     while (i + 8 <= value.size()) {
       std::uint64_t word;
       std::memcpy(&word, value.data() + i, 8);
@@ -42,12 +73,26 @@ void JsonLine::String(std::string_view value) {
       const std::uint64_t quote = word ^ (kOnes * '"');
       const std::uint64_t backslash = word ^ (kOnes * '\\');
       const std::uint64_t special =
-          ((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) & ~word & kHigh;
+          ((((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) & ~word) | word) &
+          kHigh;
       if (special != 0) break;
       i += 8;
     }
     if (i >= value.size()) break;
     const auto ch = static_cast<unsigned char>(value[i]);
+    if (ch >= 0x80) {
+      // Text from files may be in any encoding; what is not UTF-8 becomes U+FFFD, so the
+      // line stays valid JSON.
+      const size_t length = Utf8SequenceLength(value, i);
+      if (length > 0) {
+        i += length - 1;
+        continue;
+      }
+      text_.append(value.data() + plain, i - plain);
+      plain = i + 1;
+      text_ += "\\ufffd";
+      continue;
+    }
     if (!kEscape.escape[ch]) continue;
     text_.append(value.data() + plain, i - plain);
     plain = i + 1;
