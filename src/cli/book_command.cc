@@ -12,6 +12,7 @@
 #include "book/solution_counter.h"
 #include "cli/book_cli_common.h"
 #include "cli/cli_host.h"
+#include "cli/json_line.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 
@@ -116,7 +117,7 @@ int RunFetch(const BookFlags& flags) {
   out["level"] = level;
   out["name"] = LevelNames(level);
   out["key"] = book.last_fetched().key;
-  std::cout << out.dump() << std::endl;
+  std::cout << JsonText(out) << std::endl;
   return 0;
 }
 
@@ -150,7 +151,7 @@ int RunAdd(const BookFlags& flags) {
     out["name"] = LevelNames(added.level);
     out["result"] = OutcomeText(added.outcome);
     out["key"] = added.key;
-    std::cout << out.dump() << std::endl;
+    std::cout << JsonText(out) << std::endl;
     failed |= added.outcome == AddResult::Outcome::kWriteFailed;
   });
   return ok && !failed && !refused ? 0 : 1;
@@ -169,7 +170,7 @@ int RunList(const BookFlags& flags) {
     out["section"] = section.name;
     out["puzzles"] = section.puzzles;
     out["damaged"] = section.damaged;
-    std::cout << out.dump() << '\n';
+    std::cout << JsonText(out) << '\n';
   }
   std::cout.flush();
   return scan.readable && scan.problems.empty() ? 0 : 1;

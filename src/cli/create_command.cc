@@ -10,6 +10,7 @@
 #include "book/level_rating.h"
 #include "cli/book_cli_common.h"
 #include "cli/cli_host.h"
+#include "cli/json_line.h"
 #include "engine/board.h"
 
 namespace zentha::cli {
@@ -38,7 +39,7 @@ int RunCreate(const CreateFlags& flags) {
     out["level"] = level;
     out["name"] = LevelNames(level);
     out["ms"] = std::chrono::duration<double, std::milli>(elapsed).count();
-    std::cout << out.dump() << std::endl;
+    std::cout << JsonText(out) << std::endl;
   }
   return 0;
 }

@@ -153,4 +153,8 @@ JsonLine& JsonLine::Add(std::string_view key, const std::vector<std::string>& va
   return *this;
 }
 
+std::string JsonText(const nlohmann::ordered_json& object) {
+  return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace zentha::cli

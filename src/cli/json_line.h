@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,10 @@ class JsonLine {
   void String(std::string_view value);
   std::string text_ = "{";
 };
+
+// An object built with nlohmann::json on one line, without a line end. Text that is not UTF-8
+// (a puzzle line in Latin-1, say) gets U+FFFD in place of the bad bytes, as in JsonLine,
+// instead of failing.
+std::string JsonText(const nlohmann::ordered_json& object);
 
 }  // namespace zentha::cli

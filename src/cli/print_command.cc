@@ -14,6 +14,7 @@
 #include "book/puzzle_book.h"
 #include "cli/book_cli_common.h"
 #include "cli/cli_host.h"
+#include "cli/json_line.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 #include "print/page_layout.h"
@@ -187,7 +188,7 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
       out["level"] = level;
       out["name"] = LevelNames(level);
     }
-    std::cout << out.dump() << '\n';
+    std::cout << JsonText(out) << '\n';
   }
   std::cout.flush();
   return ok ? 0 : 1;

@@ -8,6 +8,7 @@
 #include "book/level_rating.h"
 #include "cli/book_cli_common.h"
 #include "cli/cli_host.h"
+#include "cli/json_line.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 
@@ -35,7 +36,7 @@ int RunRate(const RateFlags& flags) {
     out["S"] = detail.s;
     out["T"] = detail.t;
     out["E"] = detail.e;
-    std::cout << out.dump() << '\n';
+    std::cout << JsonText(out) << '\n';
   });
   std::cout.flush();
   return ok ? 0 : 1;

@@ -92,6 +92,25 @@ TEST_F(BookCliTest, CreateGivesOneSolutionPuzzlesOfTheLevel) {
   EXPECT_NE(Run("create --level 7").status, 0);
 }
 
+// A line in Latin-1 (the empty cell of kEasy written as "\xE9") is a puzzle like any other;
+// its text is echoed with U+FFFD for the byte that is not UTF-8, and nothing aborts.
+TEST_F(BookCliTest, LinesThatAreNotUtf8AreEchoedAsValidJson) {
+  std::string latin1 = kEasy;
+  latin1[latin1.find('.')] = '\xE9';
+  const std::string file = WriteFile("latin1.txt", latin1 + "\n");
+  std::string echoed = kEasy;
+  echoed.replace(echoed.find('.'), 1, "\xEF\xBF\xBD");
+  for (const std::string& command :
+       {std::string("rate --seed 3 "), "book add --seed 1 --book " + book_ + " "}) {
+    SCOPED_TRACE(command);
+    const testing::ToolRun run = Run(command + file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0]["puzzle"], echoed);
+    EXPECT_EQ(run.lines[0]["level"], 0);
+  }
+}
+
 TEST_F(BookCliTest, AddListAndFetch) {
   const std::string file = WriteFile("p.txt", kEasy + "\n" + kEasy + "\n");
   const testing::ToolRun added = Run("book add --seed 1 --book " + book_ + " " + file);
