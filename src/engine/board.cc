@@ -67,6 +67,14 @@ bool Board::IsSolved() const {
     }
     if (row != all || column != all || block != all) return false;
   }
+  // Givens that clash can leave a valid grid that gave up one of them for another digit: that
+  // grid solves a different puzzle.
+  for (int cell = 1; cell <= cell_count(); ++cell) {
+    const std::string& text = cell_text_[cell];
+    if (text.size() != 1) continue;
+    const int digit = geometry_.DigitIndex(text.front());
+    if (digit >= 0 && candidates_[cell] != DigitBit(digit)) return false;
+  }
   return true;
 }
 

@@ -97,7 +97,8 @@ class Board {
                std::string_view text2 = {}, std::string_view text3 = {},
                std::string_view text4 = {});
 
-  // Every cell decided and every row, column and block holding each digit once.
+  // Every cell decided, every row, column and block holding each digit once, and every given
+  // (a cell text that is one digit) still in its cell.
   bool IsSolved() const;
 
   // The state that guessing and placement attempts set back.

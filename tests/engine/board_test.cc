@@ -123,6 +123,13 @@ TEST(IsSolvedTest, EveryRowColumnAndBlockMustHoldEachDigitOnce) {
   EXPECT_FALSE(board.IsSolved());
   board.set_mask(40, 0);
   EXPECT_FALSE(board.IsSolved());
+
+  // A valid grid that does not keep a given.
+  Fill(board, SolvedGrid());
+  board.SetCellText(1, std::string(1, SolvedGrid()[0]));
+  EXPECT_TRUE(board.IsSolved());
+  board.SetCellText(2, std::string(1, SolvedGrid()[0]));
+  EXPECT_FALSE(board.IsSolved());
 }
 
 }  // namespace

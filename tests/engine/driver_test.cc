@@ -72,8 +72,12 @@ TEST(DriverTest, ContradictoryGivensAlwaysFinish) {
   const std::vector<Case> cases = {
       {"111111111" + std::string(72, '0'), true},
       {std::string(81, '0'), true},
-      // The wrong last given is skipped: its cell is already decided by the others.
-      {full_but_one_wrong, true, true},
+      // The wrong last given is not placed, its cell being decided by the others already; the
+      // grid is valid but does not keep that given, so the puzzle is not solved.
+      {full_but_one_wrong, true},
+      {full_but_one_wrong, false},
+      // Found by fuzzing: two 5s and two 8s in the bottom rows, overruled the same way.
+      {"147398256682475193539612748378249561915867324264531987796154832855930400804095800", false},
       {"12345678000000000"
        "9" +
            std::string(63, '0'),
