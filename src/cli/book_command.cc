@@ -72,28 +72,44 @@ const char* OutcomeText(AddResult::Outcome outcome) {
   return "";
 }
 
-int RunFill(const BookFlags& flags) {
-  const std::string path = flags.BookPath();
-  if (!WarnAboutBook(path)) return 1;
+// What fill, fetch and add share: the book at its path, the run's random source, a board and
+// a host that writes messages to standard error.
+struct BookRun {
+  BookRun(const BookFlags& flags, int grid_size)
+      : random(flags.seed.MakeSource()), board(grid_size) {
+    book.set_book_path(flags.BookPath());
+  }
   CliHost host;
-  RandomSource random = flags.seed.MakeSource();
-  Board board(GridSizeOfSide(flags.size));
+  RandomSource random;
+  Board board;
   PuzzleBook book;
-  book.set_book_path(path);
+};
+
+// The book for a command, after its problems were told; nullptr when it cannot be read at all.
+std::unique_ptr<BookRun> OpenBook(const BookFlags& flags, int grid_size) {
+  if (!WarnAboutBook(flags.BookPath())) return nullptr;
+  return std::make_unique<BookRun>(flags, grid_size);
+}
+
+int RunFill(const BookFlags& flags) {
+  const std::unique_ptr<BookRun> run = OpenBook(flags, GridSizeOfSide(flags.size));
+  if (!run) return 1;
+  Board& board = run->board;
   bool failed = false;
   auto start = std::chrono::steady_clock::now();
   const auto fill_start = start;
-  book.FillBook(board, host, random, [&](int level, int done, int wanted, const AddResult& added) {
-    const auto now = std::chrono::steady_clock::now();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
-    start = now;
-    std::cerr << "fill " << BookSection(board.geometry().grid_size(), level) << " " << done << "/"
-              << wanted << ": " << OutcomeText(added.outcome) << " in "
-              << BookSection(board.geometry().grid_size(), added.level);
-    if (added.outcome == AddResult::Outcome::kSaved) std::cerr << " as key " << added.key;
-    std::cerr << " (" << ms << " ms)" << std::endl;
-    failed |= added.outcome == AddResult::Outcome::kWriteFailed;
-  });
+  run->book.FillBook(
+      board, run->host, run->random, [&](int level, int done, int wanted, const AddResult& added) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        start = now;
+        std::cerr << "fill " << BookSection(board.geometry().grid_size(), level) << " " << done
+                  << "/" << wanted << ": " << OutcomeText(added.outcome) << " in "
+                  << BookSection(board.geometry().grid_size(), added.level);
+        if (added.outcome == AddResult::Outcome::kSaved) std::cerr << " as key " << added.key;
+        std::cerr << " (" << ms << " ms)" << std::endl;
+        failed |= added.outcome == AddResult::Outcome::kWriteFailed;
+      });
   const auto total = std::chrono::steady_clock::now() - fill_start;
   std::cerr << "fill: done in " << std::chrono::duration<double>(total).count() << " s"
             << std::endl;
@@ -101,34 +117,25 @@ int RunFill(const BookFlags& flags) {
 }
 
 int RunFetch(const BookFlags& flags) {
-  const std::string path = flags.BookPath();
-  if (!WarnAboutBook(path)) return 1;
-  CliHost host;
-  RandomSource random = flags.seed.MakeSource();
-  Board board(GridSizeOfSide(flags.size));
-  PuzzleBook book;
-  book.set_book_path(path);
-  book.set_auto_create(!flags.no_create);
+  const std::unique_ptr<BookRun> run = OpenBook(flags, GridSizeOfSide(flags.size));
+  if (!run) return 1;
+  run->book.set_auto_create(!flags.no_create);
   const int level = ParseLevel(flags.level);
-  const std::string puzzle = book.FetchPuzzle(level, board, host, random);
+  const std::string puzzle = run->book.FetchPuzzle(level, run->board, run->host, run->random);
   if (puzzle.empty()) return 1;
   nlohmann::ordered_json out;
   out["puzzle"] = puzzle;
   out["level"] = level;
   out["name"] = LevelNames(level);
-  out["key"] = book.last_fetched().key;
+  out["key"] = run->book.last_fetched().key;
   std::cout << JsonText(out) << std::endl;
   return 0;
 }
 
 int RunAdd(const BookFlags& flags) {
-  const std::string path = flags.BookPath();
-  if (!WarnAboutBook(path)) return 1;
-  CliHost host;
-  RandomSource random = flags.seed.MakeSource();
-  Board board;
-  PuzzleBook book;
-  book.set_book_path(path);
+  // The rating gives the board each puzzle's grid size.
+  const std::unique_ptr<BookRun> run = OpenBook(flags, 3);
+  if (!run) return 1;
   bool failed = false;
   bool refused = false;
   const bool ok = ReadPuzzles(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
@@ -144,7 +151,7 @@ int RunAdd(const BookFlags& flags) {
       return;
     }
     std::string puzzle = line.puzzle;
-    const AddResult added = book.AddToBook(puzzle, false, board, host, random);
+    const AddResult added = run->book.AddToBook(puzzle, false, run->board, run->host, run->random);
     nlohmann::ordered_json out;
     out["puzzle"] = line.text;
     out["level"] = added.level;
