@@ -8,6 +8,7 @@
 
 #include "book/solution_counter.h"
 #include "run_tool.h"
+#include "test_folder.h"
 
 namespace zentha {
 namespace {
@@ -18,10 +19,7 @@ using Json = nlohmann::ordered_json;
 class BookCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing::FreshTestFolder("cli_");
     book_ = (dir_ / "book.sbk").string();
   }
   void TearDown() override { fs::remove_all(dir_); }

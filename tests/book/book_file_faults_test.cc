@@ -15,6 +15,7 @@
 #include "book/puzzle_book.h"
 #include "file_size_limit.h"
 #include "recording_host.h"
+#include "test_folder.h"
 #include "unprivileged.h"
 
 namespace zentha {
@@ -53,11 +54,7 @@ std::string WriteFailure(const std::string& path, const std::string& reason) {
 class BookFileFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::path(::testing::TempDir()) /
-        ("faults_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing::FreshTestFolder("faults_");
     // Reachable for the unprivileged user of the folder tests.
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);

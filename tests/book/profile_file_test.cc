@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "recording_host.h"
+#include "test_folder.h"
 
 namespace zentha {
 namespace {
@@ -18,11 +19,7 @@ using testing::RecordingHost;
 class ProfileFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::path(::testing::TempDir()) /
-        ("profile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing::FreshTestFolder("profile_");
     path_ = (dir_ / "book.sbk").string();
   }
   void TearDown() override { fs::remove_all(dir_); }

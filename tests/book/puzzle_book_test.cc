@@ -13,6 +13,7 @@
 #include "book/profile_file.h"
 #include "book/solution_counter.h"
 #include "recording_host.h"
+#include "test_folder.h"
 
 namespace zentha {
 namespace {
@@ -51,10 +52,7 @@ TEST(StoredFormTest, RoundTripAndLetters) {
 class PuzzleBookTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("book_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing::FreshTestFolder("book_");
     book_.InitPuzzleBook(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }

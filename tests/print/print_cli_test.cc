@@ -9,6 +9,7 @@
 #include "pdf_text.h"
 #include "run_tool.h"
 #include "test_book.h"
+#include "test_folder.h"
 
 namespace zentha::print {
 namespace {
@@ -19,11 +20,7 @@ using Json = nlohmann::ordered_json;
 class PrintCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("print_cli_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = zentha::testing::FreshTestFolder("print_cli_");
     pdf_ = (dir_ / "out.pdf").string();
   }
   void TearDown() override { fs::remove_all(dir_); }
