@@ -3,6 +3,7 @@
 // The Qt targets run on the offscreen platform: no display is needed and nothing is shown.
 
 #include <QtGlobal>
+#include <cstdlib>
 
 namespace zentha::fuzz {
 

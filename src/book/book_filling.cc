@@ -1,5 +1,4 @@
 #include "book/generator.h"
-#include "book/level_rating.h"
 #include "book/profile_file.h"
 #include "book/puzzle_book.h"
 

@@ -7,7 +7,6 @@
 
 #include "book/generator.h"
 #include "book/level_names.h"
-#include "book/level_rating.h"
 #include "cli/book_cli_common.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
