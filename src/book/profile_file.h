@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
+#include "book/profile_view.h"
+#include "book/safe_file.h"
 #include "engine/host.h"
 
 namespace zentha {
@@ -21,13 +24,36 @@ inline constexpr int kMaxProfileValue = 256;
 std::string GetKeyValue(const std::string& path, std::string_view section, std::string_view key,
                         Host& host, int max_length = kMaxProfileValue);
 
+// How long a change waits for another program that is changing the same file.
+inline constexpr std::chrono::milliseconds kProfileLockWait{30000};
+
 // Sets a key's value, creating the file, the section and the key as needed. An existing key's
-// line is replaced in place; every other line is kept byte for byte. The whole new file is
-// written beside the old one and renamed over it, so a failed or interrupted write leaves the
-// old file as it was. A file without its owner's write permission is read-only to the program
-// as well and is not replaced. A failure is reported through the host; returns false then.
+// line is replaced in place; every other line is kept byte for byte. The file's lock is held
+// from the read to the write; the new file is written to a private file beside the old one
+// and renamed over it, so a failed or interrupted write leaves the old file as it was. A file
+// the running user may not write, or without its owner's write permission, is not replaced.
+// A failure is reported through the host; returns false then.
 bool WriteKeyValue(const std::string& path, std::string_view section, std::string_view key,
                    std::string_view value, Host& host);
+
+// A profile file opened for a change: its lock held and its contents read under the lock, so
+// that what a change decides from the contents still holds when it is written. When the file
+// may not be changed, `refusal` says why, the lock is not held and the view is read anyway.
+struct ProfileChange {
+  std::string refusal;
+  FileLock lock;
+  ProfileView view;
+};
+ProfileChange OpenForChange(const std::string& path,
+                            std::chrono::milliseconds lock_wait = kProfileLockWait);
+
+// Writes a key's value into the opened file (see WriteKeyValue); "" when it was written, else
+// the reason it was not, the file then being as it was.
+std::string CommitKeyValue(const ProfileChange& change, std::string_view section,
+                           std::string_view key, std::string_view value);
+
+// "<path> could not be written (<reason>). It was left as it was."
+void ShowWriteFailure(const std::string& path, const std::string& reason, Host& host);
 
 // Number of key lines (lines holding "=") in the section whose header is exactly
 // "[" + section + "]"; 0 after a message when the file or the section is missing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "book/deferred_messages.h"
 #include "book/generator.h"
 #include "book/level_rating.h"
 #include "book/profile_file.h"
@@ -25,6 +26,13 @@ std::vector<int> DrawPermutation(int side, RandomSource& random) {
     perm.push_back(value);
   }
   return perm;
+}
+
+// IsInBook on a book already read: the count of the section (which tells a missing book or
+// section), then its values.
+bool ViewHolds(const ProfileView& view, std::string_view section, std::string_view stored,
+               Host& host) {
+  return view.NumKeys(section, host) > 0 && view.SectionHoldsValue(section, stored);
 }
 
 }  // namespace
@@ -81,7 +89,9 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
   if (level < 0 || level >= kLevelCount) return "";
   const int grid_size = board.geometry().grid_size();
   const std::string section = BookSection(grid_size, level);
-  const int n = NumKeys(book_path_, section, host);
+  // Read once, without the lock: a book is only ever replaced whole, by rename.
+  const ProfileView view = ProfileView::Read(book_path_);
+  const int n = view.NumKeys(section, host);
   bool create = false;
   std::string stored;
   if (n == 0) {
@@ -96,9 +106,9 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
       create = true;  // never the same puzzle twice in a row
     } else {
       last_fetched_ = LastFetched{level, k};
-      const std::string key = GetKey(book_path_, section, k - 1, host);
+      const std::string key = view.GetKey(section, k - 1, host);
       // One character more than the longest puzzle: a longer value, cut, could look whole.
-      stored = GetKeyValue(book_path_, section, key, host, kMaxProfileValue + 1);
+      stored = view.GetKeyValue(section, key, host, kMaxProfileValue + 1);
       // A key without a value is as damaged as a value that is not a puzzle.
       if (!IsStoredPuzzle(stored, grid_size)) {
         host.ShowMessage("The puzzle \"" + key + "\" of section [" + section + "] in " +
@@ -121,13 +131,7 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
 }
 
 bool PuzzleBook::IsInBook(std::string_view stored, int level, int grid_size, Host& host) const {
-  const std::string section = BookSection(grid_size, level);
-  const int n = NumKeys(book_path_, section, host);
-  for (int i = 0; i < n; ++i) {
-    const std::string key = GetKey(book_path_, section, i, host);
-    if (GetKeyValue(book_path_, section, key, host, kMaxProfileValue + 1) == stored) return true;
-  }
-  return false;
+  return ViewHolds(ProfileView::Read(book_path_), BookSection(grid_size, level), stored, host);
 }
 
 AddResult PuzzleBook::AddToBook(std::string& puzzle, bool quiet, Board& board, Host& host,
@@ -136,30 +140,44 @@ AddResult PuzzleBook::AddToBook(std::string& puzzle, bool quiet, Board& board, H
   result.level = RatePuzzle(board, puzzle, kRateInteractive, host, random);
   const int grid_size = board.geometry().grid_size();
   const std::string section = BookSection(grid_size, result.level);
-  const int n = NumKeys(book_path_, section, host);
-  EncodeBookPuzzle(puzzle);
-  if (IsInBook(puzzle, result.level, grid_size, host)) {
-    if (!quiet) {
-      host.ShowMessage("This puzzle is already in the book", kDefaultTitle, MessageIcon::kNone);
+  std::string failure;
+  {
+    // From the count to the write the book is locked, so that no other writer's puzzle is
+    // lost or gets the same key; what the user is told waits until the lock is given back.
+    DeferredMessages held(host);
+    ProfileChange change = OpenForChange(book_path_, lock_wait_);
+    const int n = change.view.NumKeys(section, held);
+    EncodeBookPuzzle(puzzle);
+    if (ViewHolds(change.view, section, puzzle, held)) {
+      result.outcome = AddResult::Outcome::kAlreadyInBook;
+    } else {
+      // The new key is the count + 1. In a book whose keys are not 1 to n that number may be
+      // taken; the next free number is used then, compared as the write compares key names,
+      // so no puzzle is overwritten.
+      result.key = change.view.FreeKeyNumber(section, n + 1);
+      failure = CommitKeyValue(change, section, std::to_string(result.key), puzzle);
+      result.outcome =
+          failure.empty() ? AddResult::Outcome::kSaved : AddResult::Outcome::kWriteFailed;
     }
-    result.outcome = AddResult::Outcome::kAlreadyInBook;
-    return result;
+    change.lock.Release();
+    held.Show();
   }
-  // The new key is the count + 1. In a book whose keys are not 1 to n that number may be
-  // taken; the next free number is used then, so no puzzle is overwritten.
-  std::vector<std::string> keys;
-  for (int i = 0; i < n; ++i) keys.push_back(GetKey(book_path_, section, i, host));
-  int key = n + 1;
-  while (std::find(keys.begin(), keys.end(), std::to_string(key)) != keys.end()) ++key;
-  if (!WriteKeyValue(book_path_, section, std::to_string(key), puzzle, host)) {
-    result.outcome = AddResult::Outcome::kWriteFailed;
-    return result;
-  }
-  result.outcome = AddResult::Outcome::kSaved;
-  result.key = key;
-  if (!quiet) {
-    host.ShowMessage("Puzzle saved as " + std::string(LevelNames(result.level)), kDefaultTitle,
-                     MessageIcon::kNone);
+  switch (result.outcome) {
+    case AddResult::Outcome::kAlreadyInBook:
+      if (!quiet) {
+        host.ShowMessage("This puzzle is already in the book", kDefaultTitle, MessageIcon::kNone);
+      }
+      break;
+    case AddResult::Outcome::kWriteFailed:
+      result.key = 0;
+      ShowWriteFailure(book_path_, failure, host);
+      break;
+    case AddResult::Outcome::kSaved:
+      if (!quiet) {
+        host.ShowMessage("Puzzle saved as " + std::string(LevelNames(result.level)),
+                         kDefaultTitle, MessageIcon::kNone);
+      }
+      break;
   }
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "book/level_names.h"
+#include "book/profile_file.h"
 #include "book/random_source.h"
 #include "engine/board.h"
 #include "engine/host.h"
@@ -69,6 +71,8 @@ class PuzzleBook {
   bool auto_create() const { return auto_create_; }
   void set_auto_create(bool on) { auto_create_ = on; }
   const LastFetched& last_fetched() const { return last_fetched_; }
+  // How long filing a puzzle waits for another program that is filing into the same book.
+  void set_lock_wait(std::chrono::milliseconds wait) { lock_wait_ = wait; }
 
   // A puzzle string of the level for the board's grid size, digits relabelled at random;
   // "" when the book has none and automatic creation is off ("There are no puzzles for this
@@ -79,7 +83,9 @@ class PuzzleBook {
   // Rates the puzzle (interactive: "Checking level" shows, ten runs) and files it under the
   // level found, unless that section already holds it. On return `puzzle` holds the stored
   // form. Unless quiet, tells the user "Puzzle saved as <level>" or "This puzzle is already in
-  // the book". A failed write is always reported.
+  // the book". A failed write is always reported, and leaves the book as it was. The book's
+  // lock is held from the count to the write, so writers in other programs or threads never
+  // lose each other's puzzles.
   AddResult AddToBook(std::string& puzzle, bool quiet, Board& board, Host& host,
                       RandomSource& random);
 
@@ -94,6 +100,7 @@ class PuzzleBook {
   std::string book_path_ = std::string(kBookFileName);
   bool auto_create_ = true;
   LastFetched last_fetched_;
+  std::chrono::milliseconds lock_wait_ = kProfileLockWait;
 };
 
 // The book-filling command of the options window: asks "Create book" (Yes/No), and on Yes

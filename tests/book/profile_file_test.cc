@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "recording_host.h"
 #include "test_folder.h"
 
@@ -14,6 +15,7 @@ namespace zentha {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileSizeLimit;
 using testing::RecordingHost;
 
 class ProfileFileTest : public ::testing::Test {
@@ -141,9 +143,12 @@ TEST_F(ProfileFileTest, WriteKeepsEveryOtherLineByteForByte) {
 TEST_F(ProfileFileTest, FailedWriteLeavesTheOldFileAndIsReported) {
   const std::string before = "[3Easy]\n1=abc\n";
   Write(before);
-  // The new file cannot be made beside the old one.
-  fs::create_directory(path_ + ".tmp");
-  EXPECT_FALSE(WriteKeyValue(path_, "3Easy", "2", "def", host_));
+  {
+    // The disk is full: the new file cannot be written beside the old one.
+    FileSizeLimit limit(4);
+    ASSERT_TRUE(limit.ok());
+    EXPECT_FALSE(WriteKeyValue(path_, "3Easy", "2", "def", host_));
+  }
   EXPECT_EQ(Read(), before);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].icon, MessageIcon::kCritical);
@@ -152,7 +157,6 @@ TEST_F(ProfileFileTest, FailedWriteLeavesTheOldFileAndIsReported) {
   // A folder that does not exist; and a value that would break the file's lines.
   host_.Clear();
   EXPECT_FALSE(WriteKeyValue((dir_ / "none" / "b.sbk").string(), "S", "1", "v", host_));
-  fs::remove(path_ + ".tmp");
   EXPECT_FALSE(WriteKeyValue(path_, "3Easy", "2", "x\n[evil]", host_));
   EXPECT_EQ(Read(), before);
   EXPECT_EQ(host_.messages.size(), 2u);

@@ -118,25 +118,47 @@ TEST_F(PuzzleBookTest, AddSavesThenRefusesTheSamePuzzle) {
 }
 
 TEST_F(PuzzleBookTest, AddNeverOverwritesAnExistingKey) {
-  // A book edited by hand: keys 1 and 3, so the count + 1 is taken.
+  // Books edited by hand, whose keys are not 1 to n: the count + 1 may be taken, also by a
+  // name that only the write's comparison (case and blanks ignored) finds.
   const std::string a = Stored(EasyPuzzle(3, 1)), b = Stored(EasyPuzzle(3, 2));
-  Write("[3Easy]\n1=" + a + "\n3=" + b + "\n");
-  std::string puzzle = EasyPuzzle(3, 3);
-  const AddResult added = book_.AddToBook(puzzle, true, board_, host_, random_);
-  EXPECT_EQ(added.key, 4);
-  EXPECT_EQ(Read(), "[3Easy]\n1=" + a + "\n3=" + b + "\n4=" + puzzle + "\n");
+  struct Case {
+    std::string keys;  // the section's lines
+    int key;           // the key the new puzzle gets
+  };
+  const std::vector<Case> cases = {
+      {"1=" + a + "\n3=" + b + "\n", 4},
+      {"1=" + a + "\n 3=" + b + "\n", 4},
+      {"1=" + a + "\n3 \t=" + b + "\n", 4},
+      {"1=" + a + "\n2=" + b + "\n3=x\n4=x\n", 5},
+      {"2=" + a + "\n3=" + b + "\n", 4},
+      {"1=" + a + "\n03=" + b + "\n", 3},  // "03" is not "3"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Write("[3Easy]\n" + c.keys);
+    std::string puzzle = EasyPuzzle(3, 3);
+    const AddResult added = book_.AddToBook(puzzle, true, board_, host_, random_);
+    EXPECT_EQ(added.outcome, AddResult::Outcome::kSaved);
+    EXPECT_EQ(added.key, c.key);
+    EXPECT_EQ(Read(), "[3Easy]\n" + c.keys + std::to_string(c.key) + "=" + puzzle + "\n");
+  }
 }
 
-TEST_F(PuzzleBookTest, FailedWriteIsReportedNotSaved) {
+TEST_F(PuzzleBookTest, LockHeldElsewhereIsReportedNotSaved) {
   Write("[3Easy]\n");
-  fs::create_directory(book_.book_path() + ".tmp");
+  std::string reason;
+  // Another writer holds the book's lock and never gives it back.
+  const FileLock other = FileLock::Acquire(book_.book_path(), std::chrono::seconds(1), reason);
+  ASSERT_TRUE(other.held()) << reason;
+  book_.set_lock_wait(std::chrono::milliseconds(200));
   std::string puzzle = EasyPuzzle(3);
   const AddResult added = book_.AddToBook(puzzle, false, board_, host_, random_);
   EXPECT_EQ(added.outcome, AddResult::Outcome::kWriteFailed);
   EXPECT_EQ(Read(), "[3Easy]\n");
-  ASSERT_FALSE(host_.messages.empty());
-  EXPECT_EQ(host_.messages.back().icon, MessageIcon::kCritical);
-  for (const auto& text : host_.MessageTexts()) EXPECT_NE(text, "Puzzle saved as Easy");
+  EXPECT_EQ(host_.MessageTexts(),
+            std::vector<std::string>{book_.book_path() +
+                                     " could not be written (another program kept it locked for "
+                                     "200 milliseconds). It was left as it was."});
 }
 
 TEST_F(PuzzleBookTest, FetchWithoutAutoCreateFromAnEmptyLevel) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace zentha {
+
+// A profile (INI) file read once into memory: its bytes and where each line starts and ends.
+// Every profile operation reads the file through a view, so that a book operation that asks
+// many questions of a big book reads and splits it only once, and a write changes the bytes
+// only where it must. The lookups tell a missing file or section to the user exactly as the
+// line-by-line operations describe ("File Not Found", "Section Not Found.").
+class ProfileView {
+ public:
+  enum class State { kMissing, kUnreadable, kRead };
+
+  // Reads the whole file; a path that is not a regular file counts as missing.
+  static ProfileView Read(const std::string& path);
+
+  const std::string& path() const { return path_; }
+  State state() const { return state_; }
+
+  // As the profile operations of the same names (profile_file.h), on this view.
+  int NumKeys(std::string_view section, Host& host) const;
+  std::string GetKey(std::string_view section, int index, Host& host) const;
+  std::string GetKeyValue(std::string_view section, std::string_view key, Host& host,
+                          int max_length) const;
+  bool SectionExists(std::string_view section, Host& host) const;
+
+  // True when a key line of the section holds exactly that value and is the one its key name
+  // finds (the first line of that name). Tells nothing to the user.
+  bool SectionHoldsValue(std::string_view section, std::string_view value) const;
+
+  // The smallest key number from `first` on whose decimal text no key line of the section
+  // has, compared as the writer compares key names (case and surrounding blanks ignored).
+  int FreeKeyNumber(std::string_view section, int first) const;
+
+  // The file's new contents after setting a key's value (see WriteKeyValue): the old bytes,
+  // unchanged but for the one line, as pieces to be written one after the other. The pieces
+  // point into this view and into `scratch`, which must outlive them.
+  std::vector<std::string_view> WithKeyValue(std::string_view section, std::string_view key,
+                                             std::string_view value, std::string& scratch) const;
+
+ private:
+  struct Line {
+    size_t begin = 0;        // offset of the line's first byte
+    size_t length = 0;       // the text, without the line end
+    uint8_t end_length = 0;  // "\r\n" 2, "\n" or a lone "\r" at the end of the file 1, "" 0
+  };
+
+  std::string_view Text(size_t line) const;
+  std::string_view Ending(size_t line) const;
+  bool IsKey(size_t line) const;
+  // Index of the line equal to "[" + section + "]", or -1.
+  long FindHeader(std::string_view section) const;
+  // The lines [begin, end) of the section; begin is -1 when there is none.
+  void FindSection(std::string_view section, long& begin, long& end) const;
+  // The first key line in [begin, end) whose name is the key's, or -1.
+  long FindKey(long begin, long end, std::string_view key) const;
+  bool ReportMissingFile(Host& host) const;
+
+  std::string path_;
+  State state_ = State::kMissing;
+  std::string bytes_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace zentha
