@@ -179,6 +179,66 @@ TEST_F(BookFileFaultsTest, DiskFullHalfWayLeavesTheBookAndNoTemporaryFile) {
   EXPECT_EQ(Read(), before + "101=" + Stored(EasyPuzzle(3)) + "\n");
 }
 
+TEST_F(BookFileFaultsTest, AnotherUsersBookInAnOpenFolderIsNotReplaced) {
+  // The book is root's and only readable to others; the folder is open to everyone, so the
+  // rename alone would go through.
+  const std::string before = MildBook(3);
+  Write(before);
+  fs::permissions(dir_, fs::perms::all);
+  const auto owner = fs::status(path_).permissions();
+  {
+    Unprivileged user;
+    ASSERT_TRUE(user.ok());
+    if (!user.switched()) GTEST_SKIP() << "needs root to act as another user";
+    ExpectBothWritesFail("the file is read-only");
+  }
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(fs::status(path_).permissions(), owner);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Sudokubook.sbk"});
+}
+
+TEST_F(BookFileFaultsTest, LeftoversAndPlantedLinksBesideTheBook) {
+  // What a crash, an older version or someone else may leave beside the book: a lock file, a
+  // temporary file of a killed writer, links to a file of the user's that must not change.
+  const std::string before = MildBook(3);
+  const std::string victim = (dir_ / "victim.txt").string();
+  std::ofstream(victim) << "precious";
+  struct Leftover {
+    const char* name;
+    bool link;         // a link to the victim, else a plain file
+    bool write_works;  // else the write is refused and the book stays
+    bool stays;        // the leftover is still there afterwards
+  };
+  const std::vector<Leftover> cases = {
+      {"Sudokubook.sbk.lock", false, true, false},  // a crashed writer's lock
+      {"Sudokubook.sbk.Q7x2Za.tmp", false, true, false},
+      {"Sudokubook.sbk.tmp", false, true, true},  // not ours: left alone
+      {"Sudokubook.sbk.tmp", true, true, true},
+      {"Sudokubook.sbk.Q7x2Za.tmp", true, true, false},
+      {"Sudokubook.sbk.lock", true, false, true},
+  };
+  for (const Leftover& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.link ? " as a link" : ""));
+    Write(before);
+    const fs::path leftover = dir_ / c.name;
+    if (c.link) {
+      fs::create_symlink(victim, leftover);
+    } else {
+      std::ofstream(leftover) << "left over";
+    }
+    host_.Clear();
+    EXPECT_EQ(WriteKeyValue(path_, "3Mild", "4", Stored(EasyPuzzle(3)), host_), c.write_works);
+    EXPECT_EQ(Read(), c.write_works ? before + "4=" + Stored(EasyPuzzle(3)) + "\n" : before);
+    EXPECT_EQ(host_.messages.size(), c.write_works ? 0u : 1u);
+    std::ostringstream victim_text;
+    victim_text << std::ifstream(victim).rdbuf();
+    EXPECT_EQ(victim_text.str(), "precious");
+    EXPECT_EQ(fs::exists(fs::symlink_status(leftover)), c.stays);
+    fs::remove(leftover);
+    EXPECT_EQ(FolderEntries().size(), 2u);  // the book and the victim
+  }
+}
+
 // ---- Damaged books ----
 
 enum class Fetched { kPuzzle, kDamaged, kNone };
