@@ -23,6 +23,9 @@ class ProfileView {
 
   const std::string& path() const { return path_; }
   State state() const { return state_; }
+  // The file's lines, without their line ends.
+  size_t line_count() const { return lines_.size(); }
+  std::string_view line(size_t index) const { return Text(index); }
 
   // As the profile operations of the same names (profile_file.h), on this view.
   int NumKeys(std::string_view section, Host& host) const;

@@ -1,6 +1,7 @@
 #include "book/puzzle_book.h"
 
 #include <algorithm>
+#include <array>
 
 #include "book/deferred_messages.h"
 #include "book/generator.h"
@@ -53,10 +54,15 @@ std::string EncodeBookPuzzle(std::string& puzzle) {
 bool IsStoredPuzzle(std::string_view stored, int grid_size) {
   const int side = grid_size * grid_size;
   if (stored.size() != static_cast<size_t>(side * side)) return false;
-  const std::string_view letters = kPlaceholderLetters.substr(0, static_cast<size_t>(side));
-  return std::all_of(stored.begin(), stored.end(), [&](char ch) {
-    return ch == kEmptyCellLetter || letters.find(ch) != std::string_view::npos;
-  });
+  // Which bytes a stored puzzle of the size may hold; books are checked line by line, so
+  // this is looked up rather than searched.
+  std::array<bool, 256> allowed{};
+  allowed[static_cast<unsigned char>(kEmptyCellLetter)] = true;
+  for (char letter : kPlaceholderLetters.substr(0, static_cast<size_t>(side))) {
+    allowed[static_cast<unsigned char>(letter)] = true;
+  }
+  return std::all_of(stored.begin(), stored.end(),
+                     [&](char ch) { return allowed[static_cast<unsigned char>(ch)]; });
 }
 
 std::string DecodeBookPuzzle(std::string_view stored, const std::vector<int>& perm) {

@@ -1,13 +1,13 @@
 #include "cli/book_command.h"
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "book/level_names.h"
 #include "book/profile_file.h"
+#include "book/profile_view.h"
 #include "book/puzzle_book.h"
 #include "book/solution_counter.h"
 #include "cli/book_cli_common.h"
@@ -187,53 +187,47 @@ int RunList(const BookFlags& flags) {
 
 BookScan ScanBook(const std::string& path) {
   BookScan scan;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const ProfileView book = ProfileView::Read(path);
+  if (book.state() != ProfileView::State::kRead) {
     scan.problems.push_back(path + ": cannot read the book");
     return scan;
   }
-  std::string line;
-  int line_number = 0;
   int grid_size = 0;
   int level = -1;
-  while (std::getline(in, line)) {
-    ++line_number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string where = path + ":" + std::to_string(line_number) + ": ";
+  for (size_t index = 0; index < book.line_count(); ++index) {
+    const std::string_view line = book.line(index);
+    auto where = [&] { return path + ":" + std::to_string(index + 1) + ": "; };
     if (IsSectionLine(line)) {
-      scan.sections.push_back({line.substr(1, line.size() - 2), 0, 0});
+      scan.sections.push_back({std::string(line.substr(1, line.size() - 2)), 0, 0});
       if (!ParseSection(scan.sections.back().name, grid_size, level)) {
         grid_size = 0;
-        scan.problems.push_back(where + "section " + line + " is not one of the book's");
+        scan.problems.push_back(where() + "section " + std::string(line) +
+                                " is not one of the book's");
       }
       continue;
     }
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() == ';' || text.front() == '#') continue;
     if (!IsKeyLine(line)) {
-      scan.problems.push_back(where + "neither a section nor a key line");
+      scan.problems.push_back(where() + "neither a section nor a key line");
       continue;
     }
     if (scan.sections.empty()) {
-      scan.problems.push_back(where + "a key line before the first section");
+      scan.problems.push_back(where() + "a key line before the first section");
       continue;
     }
     BookScan::Section& section = scan.sections.back();
     ++section.puzzles;
     if (grid_size == 0) continue;
     const auto equals = line.find('=');
-    const std::string_view value = Trim(std::string_view(line).substr(equals + 1));
+    const std::string_view value = Trim(line.substr(equals + 1));
     if (!IsStoredPuzzle(value, grid_size)) {
       ++section.damaged;
-      scan.problems.push_back(where + "key " + std::string(Trim(line.substr(0, equals))) + " of [" +
-                              section.name + "] is not a stored " +
+      scan.problems.push_back(where() + "key " + std::string(Trim(line.substr(0, equals))) +
+                              " of [" + section.name + "] is not a stored " +
                               (grid_size == 4 ? "16x16" : "9x9") + " puzzle (" +
                               std::to_string(value.size()) + " characters)");
     }
-  }
-  if (in.bad()) {
-    scan.problems.push_back(path + ": read error after line " + std::to_string(line_number));
-    return scan;
   }
   scan.readable = true;
   return scan;
