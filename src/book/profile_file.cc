@@ -72,11 +72,12 @@ std::string GetKey(const std::string& path, std::string_view section, int index,
   return ProfileView::Read(path).GetKey(section, index, host);
 }
 
-ProfileChange OpenForChange(const std::string& path, std::chrono::milliseconds lock_wait) {
+ProfileChange OpenForChange(const std::string& path, std::chrono::milliseconds lock_wait,
+                            const std::function<void()>& waiting) {
   ProfileChange change;
   change.refusal = Refusal(path);
   if (change.refusal.empty()) {
-    change.lock = FileLock::Acquire(ResolveFileLinks(path), lock_wait, change.refusal);
+    change.lock = FileLock::Acquire(ResolveFileLinks(path), lock_wait, change.refusal, waiting);
   }
   change.view = ProfileView::Read(path);
   return change;

@@ -44,8 +44,10 @@ struct ProfileChange {
   FileLock lock;
   ProfileView view;
 };
+// `waiting` is called when another program holds the lock and the wait begins.
 ProfileChange OpenForChange(const std::string& path,
-                            std::chrono::milliseconds lock_wait = kProfileLockWait);
+                            std::chrono::milliseconds lock_wait = kProfileLockWait,
+                            const std::function<void()>& waiting = nullptr);
 
 // Writes a key's value into the opened file (see WriteKeyValue); "" when it was written, else
 // the reason it was not, the file then being as it was.

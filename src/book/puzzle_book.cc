@@ -151,7 +151,14 @@ AddResult PuzzleBook::AddToBook(std::string& puzzle, bool quiet, Board& board, H
     // From the count to the write the book is locked, so that no other writer's puzzle is
     // lost or gets the same key; what the user is told waits until the lock is given back.
     DeferredMessages held(host);
-    ProfileChange change = OpenForChange(book_path_, lock_wait_);
+    // While another program files into the book, "Checking level" stays up.
+    bool waited = false;
+    ProfileChange change = OpenForChange(book_path_, lock_wait_, [&] {
+      waited = true;
+      host.ShowBusy(BusyWindow::kChecking);
+      host.ProcessEvents();
+    });
+    if (waited) host.CloseBusy(BusyWindow::kChecking);
     const int n = change.view.NumKeys(section, held);
     EncodeBookPuzzle(puzzle);
     if (ViewHolds(change.view, section, puzzle, held)) {

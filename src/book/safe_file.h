@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,11 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
-  // Takes the lock of the (resolved) file, waiting at most `wait` while another holds it.
-  // On failure the lock is not held and `reason` says why.
+  // Takes the lock of the (resolved) file, waiting at most `wait` while another holds it;
+  // `waiting` is called once when the wait begins. On failure the lock is not held and
+  // `reason` says why.
   static FileLock Acquire(const std::string& file, std::chrono::milliseconds wait,
-                          std::string& reason);
+                          std::string& reason, const std::function<void()>& waiting = nullptr);
 
   bool held() const { return fd_ >= 0; }
   void Release();

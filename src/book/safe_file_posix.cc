@@ -122,7 +122,7 @@ void FileLock::Release() {
 }
 
 FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wait,
-                           std::string& reason) {
+                           std::string& reason, const std::function<void()>& waiting) {
   FileLock lock;
   lock.lock_path_ = file + ".lock";
   const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -154,6 +154,7 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
       reason = ErrnoText(error);
       return FileLock();
     }
+    if (waiting && pause == std::chrono::milliseconds(1)) waiting();
     if (std::chrono::steady_clock::now() >= deadline) {
       reason = "another program kept it locked for " +
                (wait.count() % 1000 == 0 ? std::to_string(wait.count() / 1000) + " seconds"
