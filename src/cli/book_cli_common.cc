@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
 
 #include "book/level_names.h"
+#include "book/program_files.h"
 
 namespace zentha::cli {
 
@@ -38,6 +40,14 @@ int ParseLevel(const std::string& text) {
 std::string CheckLevel(const std::string& text) {
   if (ParseLevel(text) >= 0) return "";
   return "a level is 0 to 6 or one of Easy, Mild, Moderate, Difficult, Hard, Harder, Hardest";
+}
+
+std::string BookPathOrDefault(const std::string& given) {
+  if (!given.empty()) return given;
+  const ProgramFiles files = LocateProgramFiles(ProgramFolder());
+  const std::string problem = PrepareUserBook(files);
+  if (!problem.empty()) std::cerr << "zsudoku: " << problem << "\n";
+  return files.book.string();
 }
 
 std::string ProgramFolder() {

@@ -26,7 +26,12 @@ std::string CheckLevel(const std::string& text);
 // The grid size (block side) of a --size value: 9 gives 3, 16 gives 4.
 inline int GridSizeOfSide(int side) { return side == 16 ? 4 : 3; }
 
-// The folder of the running program; the book lives there.
+// The folder of the running program.
 std::string ProgramFolder();
+
+// The book a command uses: `given` when it is not empty, else the program's book (beside the
+// program, or in the user's data folder for an installed program, made from the starter book
+// on first use; a problem with that is told on standard error).
+std::string BookPathOrDefault(const std::string& given);
 
 }  // namespace zentha::cli

@@ -27,9 +27,7 @@ struct BookFlags {
   SeedFlag seed;
   std::vector<std::string> files;
 
-  std::string BookPath() const {
-    return book.empty() ? ProgramFolder() + "/" + std::string(kBookFileName) : book;
-  }
+  std::string BookPath() const { return BookPathOrDefault(book); }
 };
 
 // The grid size and level of a program section ("3Easy" .. "4Hardest"); false otherwise.
@@ -75,9 +73,9 @@ const char* OutcomeText(AddResult::Outcome outcome) {
 // What fill, fetch and add share: the book at its path, the run's random source, a board and
 // a host that writes messages to standard error.
 struct BookRun {
-  BookRun(const BookFlags& flags, int grid_size)
+  BookRun(const BookFlags& flags, int grid_size, const std::string& path)
       : random(flags.seed.MakeSource()), board(grid_size) {
-    book.set_book_path(flags.BookPath());
+    book.set_book_path(path);
   }
   CliHost host;
   RandomSource random;
@@ -87,8 +85,9 @@ struct BookRun {
 
 // The book for a command, after its problems were told; nullptr when it cannot be read at all.
 std::unique_ptr<BookRun> OpenBook(const BookFlags& flags, int grid_size) {
-  if (!WarnAboutBook(flags.BookPath())) return nullptr;
-  return std::make_unique<BookRun>(flags, grid_size);
+  const std::string path = flags.BookPath();
+  if (!WarnAboutBook(path)) return nullptr;
+  return std::make_unique<BookRun>(flags, grid_size, path);
 }
 
 int RunFill(const BookFlags& flags) {
@@ -174,6 +173,7 @@ int RunList(const BookFlags& flags) {
   for (const std::string& problem : scan.problems) std::cerr << problem << "\n";
   for (const BookScan::Section& section : scan.sections) {
     nlohmann::ordered_json out;
+    out["book"] = path;
     out["section"] = section.name;
     out["puzzles"] = section.puzzles;
     out["damaged"] = section.damaged;

@@ -135,8 +135,7 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
   int grid_size = GridSizeOfSide(flags.size);
   bool ok = true;
   if (flags.from_book()) {
-    const std::string path =
-        flags.book.empty() ? ProgramFolder() + "/" + std::string(kBookFileName) : flags.book;
+    const std::string path = BookPathOrDefault(flags.book);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
       Fail(path + ": no book there");

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -40,25 +41,20 @@ QFont CourierFont(int point_size) {
 }
 
 QIcon ProgramIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::white);
-  QPainter painter(&pixmap);
-  painter.setPen(QPen(Qt::black, 1));
-  for (int i = 0; i <= 3; ++i) {
-    const int at = 1 + i * 10;
-    painter.drawLine(at, 1, at, 31);
-    painter.drawLine(1, at, 31, at);
+  // Drawn from the same scalable picture the desktop shows, at the sizes window managers ask
+  // for.
+  QSvgRenderer drawing(QStringLiteral(":/org.zentha.Sudoku.svg"));
+  QIcon icon;
+  if (!drawing.isValid()) return icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    drawing.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
   }
-  painter.setPen(kCellRed);
-  QFont font = ArialFont(7, true);
-  font.setPixelSize(9);
-  painter.setFont(font);
-  painter.drawText(QRect(11, 11, 10, 10), Qt::AlignCenter, QStringLiteral("5"));
-  painter.setPen(Qt::black);
-  painter.drawText(QRect(1, 1, 10, 10), Qt::AlignCenter, QStringLiteral("3"));
-  painter.drawText(QRect(21, 21, 10, 10), Qt::AlignCenter, QStringLiteral("8"));
-  painter.end();
-  return QIcon(pixmap);
+  return icon;
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -19,7 +19,7 @@ QFont CourierFont(int point_size);    // "Courier New"
 inline const QColor kCellRed(255, 0, 0);
 inline const QColor kCellBlack(0, 0, 0);
 
-// The program's icon: a small grid with a red digit, drawn rather than shipped.
+// The program's icon, from the same drawing as the desktop's icon.
 QIcon ProgramIcon();
 
 // Positions from the window designs are in twips; 15 twips make a pixel.

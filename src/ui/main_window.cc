@@ -62,13 +62,17 @@ QString FromStd(std::string_view text) {
 
 MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
                        const QString& program_folder, QWidget* parent)
+    : MainWindow(host, dialogs, random, BesideProgram(program_folder.toStdString()), parent) {}
+
+MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
+                       const ProgramFiles& files, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       host_(host),
       dialogs_(dialogs),
       random_(random),
-      program_folder_(program_folder),
+      files_(files),
       popup_checked_(17, false) {
   setObjectName(QStringLiteral("frmSOLVER"));
   setWindowTitle(FromStd(kProgramTitle));
@@ -77,7 +81,8 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
 
   // Start-up, in this order: the book's start values, the print settings, the geometry, the
   // grid; then the options that the window sets.
-  book_.InitPuzzleBook(program_folder.toStdString());
+  book_.InitPuzzleBook(files.book.parent_path());
+  book_.set_book_path(files.book.string());
   print_commands_ = new print::PrintCommands(this, board_, book_, host_, random_,
                                              [this] { return GridPuzzleString(); });
   board_.InitGeometry(options_.grid_size);
@@ -697,11 +702,7 @@ void MainWindow::UpdateProcedureWindow() {
 }
 
 void MainWindow::ShowHelp() {
-  QString folder = program_folder_;
-  if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) {
-    folder += QLatin1Char('/');
-  }
-  const QString path = folder + QStringLiteral("SudHelp.rtf");
+  const QString path = QString::fromStdString(files_.help.string());
   if (!QFileInfo(path).isFile()) {
     host_.ShowMessage("Helpfile is not availlible", kDefaultTitle, MessageIcon::kNone);
     return;

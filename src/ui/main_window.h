@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "book/program_files.h"
 #include "book/puzzle_book.h"
 #include "book/random_source.h"
 #include "engine/board.h"
@@ -36,7 +37,10 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // program_folder holds the help document and the book.
+  // The book and the help document are where `files` says.
+  MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random, const ProgramFiles& files,
+             QWidget* parent = nullptr);
+  // The book and the help document beside each other in one folder.
   MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random, const QString& program_folder,
              QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -124,7 +128,7 @@ class MainWindow : public QMainWindow {
   Host& host_;
   FileDialogs& dialogs_;
   RandomSource& random_;
-  QString program_folder_;
+  ProgramFiles files_;
 
   Board board_;
   Options options_;

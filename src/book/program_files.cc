@@ -1,0 +1,104 @@
+#include "book/program_files.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "book/profile_file.h"
+#include "book/puzzle_book.h"
+#include "book/safe_file.h"
+
+#ifndef ZENTHA_DATA_FROM_BIN
+#define ZENTHA_DATA_FROM_BIN "../share/zentha-sudoku"
+#endif
+
+namespace zentha {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kProgramDataName = "zentha-sudoku";
+
+bool IsFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool WritableFolder(const fs::path& folder) {
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+ProgramFiles BesideProgram(const fs::path& folder) {
+  ProgramFiles files;
+  files.book = folder / kBookFileName;
+  files.help = folder / kHelpFileName;
+  return files;
+}
+
+std::optional<std::string> SystemEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+fs::path UserDataFolder(const Environment& environment) {
+  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
+  const std::optional<std::string> data_home = environment("XDG_DATA_HOME");
+  if (data_home && !data_home->empty() && fs::path(*data_home).is_absolute()) {
+    return fs::path(*data_home) / kProgramDataName;
+  }
+  const std::optional<std::string> home = environment("HOME");
+  if (home && !home->empty()) return fs::path(*home) / ".local" / "share" / kProgramDataName;
+  return {};
+}
+
+ProgramFiles LocateProgramFiles(const fs::path& program_folder, const Environment& environment) {
+  ProgramFiles files;
+  const fs::path installed = (program_folder / ZENTHA_DATA_FROM_BIN).lexically_normal();
+  const fs::path beside = program_folder / kBookFileName;
+  if (IsFile(installed / kBookFileName)) files.starter = installed / kBookFileName;
+
+  const bool writable_book = IsFile(beside) && WritableReason(beside.string()).empty();
+  const bool installed_program = !files.starter.empty();
+  const fs::path user_folder = UserDataFolder(environment);
+  if (writable_book || (!installed_program && WritableFolder(program_folder)) ||
+      user_folder.empty()) {
+    files.book = beside;
+  } else {
+    files.book = user_folder / kBookFileName;
+    files.in_user_folder = true;
+  }
+  files.help = program_folder / kHelpFileName;
+  if (!IsFile(files.help) && IsFile(installed / kHelpFileName)) {
+    files.help = installed / kHelpFileName;
+  }
+  return files;
+}
+
+std::string PrepareUserBook(const ProgramFiles& files) {
+  std::error_code ec;
+  if (!files.in_user_folder || fs::exists(files.book, ec)) return "";
+  const fs::path folder = files.book.parent_path();
+  fs::create_directories(folder, ec);
+  if (ec) return "The folder " + folder.string() + " could not be created (" + ec.message() + ").";
+  if (files.starter.empty()) return "";  // the first puzzle written makes the book
+  std::ifstream in(files.starter, std::ios::binary);
+  std::ostringstream starter;
+  starter << in.rdbuf();
+  if (!in || in.bad()) return files.starter.string() + " could not be read.";
+  const std::string bytes = starter.str();
+  std::string reason;
+  const FileLock lock = FileLock::Acquire(files.book.string(), kProfileLockWait, reason);
+  // Another program may have made the book meanwhile: then it is left as it is.
+  if (lock.held() && !fs::exists(files.book, ec)) {
+    reason = ReplaceFileContents(files.book.string(), {bytes});
+  }
+  if (reason.empty()) return "";
+  return files.book.string() + " could not be written (" + reason + ").";
+}
+
+}  // namespace zentha

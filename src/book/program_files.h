@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zentha {
+
+// The help document's file name.
+inline constexpr std::string_view kHelpFileName = "SudHelp.rtf";
+
+// Where the program's own files are, for the desktop program and zsudoku alike.
+struct ProgramFiles {
+  std::filesystem::path book;     // the puzzle book to read and write
+  std::filesystem::path help;     // the help document
+  std::filesystem::path starter;  // the installed starter book; empty when there is none
+  bool in_user_folder = false;    // the book is in the user's data folder
+};
+
+// The book and the help document in one folder, as in the build tree.
+ProgramFiles BesideProgram(const std::filesystem::path& folder);
+
+// Reads an environment variable; empty when it is not set.
+using Environment = std::function<std::optional<std::string>(const char* name)>;
+std::optional<std::string> SystemEnvironment(const char* name);
+
+// The user's data folder of the program: $XDG_DATA_HOME/zentha-sudoku, by default
+// ~/.local/share/zentha-sudoku; empty when neither variable is set.
+std::filesystem::path UserDataFolder(const Environment& environment);
+
+// Decides where the book and the help document are, given the running program's folder:
+// - a book beside the program that the user may write is used where it is;
+// - an installed program (its data folder <prefix>/share/zentha-sudoku beside its folder)
+//   keeps the book in the user's data folder;
+// - otherwise the book goes beside the program when that folder is writable (the build tree,
+//   a copy carried around), else in the user's data folder.
+// The help document is the one beside the program, else the installed one.
+ProgramFiles LocateProgramFiles(const std::filesystem::path& program_folder,
+                                const Environment& environment = SystemEnvironment);
+
+// When the book belongs in the user's data folder and is not there yet, makes the folder and
+// copies the installed starter book into it (the starter itself is never written). Returns ""
+// when the book is ready or will be made by its first write, else what went wrong, naming the
+// folder or the file.
+std::string PrepareUserBook(const ProgramFiles& files);
+
+}  // namespace zentha

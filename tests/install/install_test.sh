@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks it as a packager and a new user
+# would: the files, the desktop validators, and zsudoku run from the installed tree by a user
+# whose book goes into their own data folder.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "install_test: $*" >&2
+  exit 1
+}
+
+DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.log" ||
+  fail "cmake --install failed: $(cat "$work/install.log")"
+root=$work/root
+
+expected="usr/bin/zentha-sudoku
+usr/bin/zsudoku
+usr/share/applications/org.zentha.Sudoku.desktop
+usr/share/doc/zentha-sudoku/changelog.Debian.gz
+usr/share/doc/zentha-sudoku/copyright
+usr/share/icons/hicolor/scalable/apps/org.zentha.Sudoku.svg
+usr/share/man/man1/zsudoku.1.gz
+usr/share/man/man6/zentha-sudoku.6.gz
+usr/share/metainfo/org.zentha.Sudoku.metainfo.xml
+usr/share/mime/packages/org.zentha.Sudoku.xml
+usr/share/zentha-sudoku/SudHelp.rtf
+usr/share/zentha-sudoku/Sudokubook.sbk"
+actual=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[[ "$actual" == "$expected" ]] || fail "installed files differ:
+$(diff <(echo "$expected") <(echo "$actual"))"
+
+desktop-file-validate "$root/usr/share/applications/org.zentha.Sudoku.desktop" ||
+  fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.zentha.Sudoku.metainfo.xml" \
+  >"$work/appstream.log" 2>&1 || fail "appstreamcli: $(cat "$work/appstream.log")"
+if command -v update-mime-database >/dev/null; then
+  cp -r "$root/usr/share/mime" "$work/mime"
+  update-mime-database "$work/mime" || fail "update-mime-database"
+  grep -q 'application/x-zentha-sudoku' "$work/mime/globs2" || fail "no .sud file type"
+fi
+gzip -dc "$root/usr/share/man/man1/zsudoku.1.gz" | grep -q '^\.SH NAME' || fail "man page"
+
+zsudoku=$root/usr/bin/zsudoku
+[[ "$("$zsudoku" --version)" == "zsudoku "* ]] || fail "zsudoku --version"
+
+# A user with their own home: the installed starter stays as it is, the book is theirs.
+starter=$root/usr/share/zentha-sudoku/Sudokubook.sbk
+before=$(sha256sum <"$starter")
+home=$work/home
+mkdir -p "$home"
+run() { env -u XDG_DATA_HOME HOME="$home" "$zsudoku" "$@"; }
+run book fetch --level Easy --seed 1 >"$work/fetch.out" 2>"$work/fetch.err" ||
+  fail "book fetch: $(cat "$work/fetch.err")"
+book=$home/.local/share/zentha-sudoku/Sudokubook.sbk
+[[ -f "$book" ]] || fail "no book in the user's data folder"
+cmp -s "$book" "$starter" || fail "the user's first book is not the starter book"
+echo "0473982566824751935396127483782495619158673242645319877961548328537264194219836.5" |
+  run book add --seed 1 >"$work/add.out" 2>"$work/add.err" || fail "book add: $(cat "$work/add.err")"
+grep -q '"result":"saved"' "$work/add.out" || fail "book add did not save: $(cat "$work/add.out")"
+[[ "$(sha256sum <"$starter")" == "$before" ]] || fail "the installed starter book changed"
+cmp -s "$book" "$starter" && fail "the user's book did not grow"
+run book list >"$work/list.out" 2>&1 || fail "book list: $(cat "$work/list.out")"
+grep -q "$book" "$work/list.out" || fail "book list does not name the book it reads"
+
+# XDG_DATA_HOME wins over HOME.
+env XDG_DATA_HOME="$work/xdg" HOME="$home" "$zsudoku" book fetch --level 0 --seed 2 >/dev/null ||
+  fail "book fetch with XDG_DATA_HOME"
+[[ -f "$work/xdg/zentha-sudoku/Sudokubook.sbk" ]] || fail "XDG_DATA_HOME not used"
+echo "install_test: passed"
