@@ -285,7 +285,8 @@ void AddBookCommand(CLI::App& app, int& exit_code) {
 
   CLI::App* list = book->add_subcommand(
       "list",
-      "Print {\"section\", \"puzzles\", \"damaged\"} for every section of the book, and on\n"
+      "Print {\"book\", \"section\", \"puzzles\", \"damaged\"} for every section of the book\n"
+      "(\"book\" is the path of the book read), and on\n"
       "standard error every line that is not what the book expects, with its line number.");
   add_book_option(list);
   list->callback([flags, &exit_code]() { exit_code = RunList(*flags); });

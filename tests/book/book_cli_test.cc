@@ -123,7 +123,8 @@ TEST_F(BookCliTest, AddListAndFetch) {
   const testing::ToolRun list = Run("book list --book " + book_);
   EXPECT_EQ(list.status, 0);
   ASSERT_EQ(list.lines.size(), 1u);
-  EXPECT_EQ(list.lines[0], Json::parse(R"({"section":"3Easy","puzzles":1,"damaged":0})"));
+  EXPECT_EQ(list.lines[0], Json({{"book", book_}, {"section", "3Easy"}, {"puzzles", 1},
+                                 {"damaged", 0}}));
 
   const testing::ToolRun fetched =
       Run("book fetch --no-create --level Easy --seed 2 --book " + book_);
