@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "book/program_files.h"
 #include "book/puzzle_book.h"
 #include "test_support.h"
 #include "ui/cell_box.h"
@@ -163,6 +167,53 @@ class BookCommandsTest : public QObject {
     host().Clear();
     w().SaveToBook();
     QCOMPARE(host().MessageList().back(), QString("This puzzle is already in the book"));
+  }
+
+  void InstalledProgramKeepsTheBookInTheUsersFolder() {
+    // An installed tree whose program folder may not be written, with a starter book of
+    // empty 9x9 sections, and a user whose data folder is empty.
+    QTemporaryDir tree;
+    const std::filesystem::path root = tree.path().toStdString();
+    std::filesystem::create_directories(root / "usr/bin");
+    std::filesystem::create_directories(root / "usr/share/zentha-sudoku");
+    const QString starter = QString::fromStdString(
+        (root / "usr/share/zentha-sudoku/Sudokubook.sbk").string());
+    {
+      QFile file(starter);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      for (int level = 0; level < kLevelCount; ++level) {
+        file.write("[" + QByteArray::fromStdString(BookSection(3, level)) + "]\n");
+      }
+    }
+    std::filesystem::permissions(root / "usr/bin", std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_exec);
+    const ProgramFiles files =
+        LocateProgramFiles(root / "usr/bin", [&](const char* name) -> std::optional<std::string> {
+          if (std::string_view(name) == "XDG_DATA_HOME") return (root / "data").string();
+          return std::nullopt;
+        });
+    QVERIFY(files.in_user_folder);
+    QCOMPARE(files.book, root / "data/zentha-sudoku/Sudokubook.sbk");
+    QCOMPARE(QString::fromStdString(PrepareUserBook(files)), QString());
+    const auto line_count = [](const std::filesystem::path& path) {
+      QFile file(QString::fromStdString(path.string()));
+      return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : -1;
+    };
+    QCOMPARE(line_count(files.book), kLevelCount);
+
+    RecordingHost host;
+    MainWindow window(host, f_->dialogs, f_->random, files);
+    window.FillLevel(0);  // the book has none: a new puzzle is made and filed
+    QCOMPARE(host.MessageList(), QStringList());
+    QVERIFY(window.GridPuzzleString() != std::string(81, '0'));
+    QCOMPARE(line_count(files.book), kLevelCount + 1);
+
+    WriteGrid(window, kEasyPuzzle);
+    window.SaveToBook();
+    QVERIFY(host.MessageList().back().startsWith("Puzzle saved as "));
+    QCOMPARE(line_count(files.book), kLevelCount + 2);
+    QCOMPARE(line_count(starter.toStdString()), kLevelCount);  // the shipped book is not written
+    std::filesystem::permissions(root / "usr/bin", std::filesystem::perms::owner_all);
   }
 
   void SaveToReadOnlyBookIsToldAndKeepsTheBook() {
