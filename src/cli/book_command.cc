@@ -236,11 +236,12 @@ BookScan ScanBook(const std::string& path) {
 void AddBookCommand(CLI::App& app, int& exit_code) {
   auto flags = std::make_shared<BookFlags>();
   CLI::App* book = app.add_subcommand(
-      "book", "Work with the puzzle book, by default Sudokubook.sbk beside the program.");
+      "book", "Work with the puzzle book: by default Sudokubook.sbk beside the program, or for an\n"
+      "installed program in $XDG_DATA_HOME/zentha-sudoku (~/.local/share/zentha-sudoku).");
   book->require_subcommand(1);
   auto add_book_option = [&](CLI::App* command) {
     command->add_option("--book", flags->book,
-                        "The book file (default: the one beside the program)");
+                        "The book file (default: the program's book, see \"zsudoku book --help\")");
   };
   auto add_size_option = [&](CLI::App* command) {
     command->add_option("--size", flags->size, "Grid side: 9 or 16 (default 9)")

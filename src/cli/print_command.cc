@@ -216,7 +216,8 @@ void AddPrintCommand(CLI::App& app, int& exit_code) {
   flags->book_option =
       print
           ->add_option("--book", flags->book,
-                       "Take the puzzles from the book, by default the one beside the program")
+                       "Take the puzzles from the book, by default the program's\n"
+                       "(see \"zsudoku book --help\")")
           ->expected(0, 1)
           ->type_name("[PATH]");
   print->add_option("--levels", flags->levels, "With --book: levels, e.g. 0,2,5 or Easy,Hard")

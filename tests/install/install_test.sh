@@ -20,7 +20,7 @@ root=$work/root
 expected="usr/bin/zentha-sudoku
 usr/bin/zsudoku
 usr/share/applications/org.zentha.Sudoku.desktop
-usr/share/doc/zentha-sudoku/changelog.Debian.gz
+usr/share/doc/zentha-sudoku/changelog.gz
 usr/share/doc/zentha-sudoku/copyright
 usr/share/icons/hicolor/scalable/apps/org.zentha.Sudoku.svg
 usr/share/man/man1/zsudoku.1.gz
