@@ -15,7 +15,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -272,15 +271,16 @@ TEST_F(BookWritersTest, ManyProgramsAtOnceLoseNothing) {
     }
   }
   EXPECT_EQ(saved, kAdders * kEach);
-  // The filling's progress names where each of its puzzles went.
-  const std::regex filed(R"(: saved in (\w+) as key (\d+))");
+  // The filling's progress names where each of its puzzles went:
+  // "fill 3Easy 1/2: saved in 3Easy as key 14 (12 ms)".
   size_t filled = 0;
   for (const std::string& line : Lines(fill.Err())) {
-    std::smatch match;
-    if (!std::regex_search(line, match, filed)) continue;
-    const auto& keys = after.sections.at(match[1]);
+    std::istringstream words(line.substr(std::min(line.find(": saved in "), line.size())));
+    std::string colon, saved_word, in, section, as, key_word, key;
+    if (!(words >> colon >> saved_word >> in >> section >> as >> key_word >> key)) continue;
+    const auto& keys = after.sections.at(section);
     EXPECT_NE(std::find_if(keys.begin(), keys.end(),
-                           [&](const auto& entry) { return entry.first == match[2]; }),
+                           [&](const auto& entry) { return entry.first == key; }),
               keys.end())
         << line;
     ++filled;
