@@ -17,7 +17,26 @@ class Thinning {
   Thinning(int level, Board& board, Host& host, RandomSource& random)
       : level_(level), board_(board), host_(host), random_(random) {}
 
-  int Rate() { return ReportPuzzleLevel(board_, s_, kRateOnce, host_, random_); }
+  // Rates the puzzle as it stands without writing a procedure: thinning reads only levels.
+  // The random stream before the rating is kept, so that the last rating can be run again
+  // with its procedure when it is the one the board is left with.
+  int Rate() {
+    last_rated_ = s_;
+    random_before_last_rating_ = random_;
+    const bool record = board_.record_procedure();
+    board_.set_record_procedure(false);
+    const int level = ReportPuzzleLevel(board_, s_, kRateOnce, host_, random_);
+    board_.set_record_procedure(record);
+    return level;
+  }
+
+  // When no puzzle came of it, the board keeps the last rating's procedure, as when every
+  // rating wrote one.
+  void WriteLastRatingProcedure() {
+    if (last_rated_.empty() || !board_.record_procedure()) return;
+    RandomSource replay = random_before_last_rating_;
+    ReportPuzzleLevel(board_, last_rated_, kRateOnce, host_, replay);
+  }
 
   // Empties random cells while the puzzle still rates 0; the first removal that rates
   // otherwise is put back.
@@ -100,6 +119,7 @@ class Thinning {
       EasyPass();
       if (level_ <= 0 || LevelPass()) return s_;
     }
+    WriteLastRatingProcedure();
     return std::nullopt;
   }
 
@@ -111,6 +131,8 @@ class Thinning {
   std::string s_;
   std::vector<int> clues_;
   int end_ = -1;
+  std::string last_rated_;
+  RandomSource random_before_last_rating_{0};
 };
 
 }  // namespace

@@ -87,9 +87,19 @@ class Board {
   // Places the single candidate of a cell, strikes it from the cell's block, row and column,
   // and places every cell that this leaves with one digit.
   void PlaceValue(int cell);
-  // The same placements and strikes in the same order, with no procedure entries, no trace
-  // marks and no counts: for attempts that are always set back.
-  void PropagateValue(int cell);
+  // One cell's earlier candidates, for setting an attempt back.
+  struct Change {
+    int cell;
+    DigitMask mask;
+  };
+  // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, in the
+  // same order, with no procedure entries, no trace marks and no counts, recording every
+  // cell it changes (first the cell itself) in changes: for attempts that are always set back.
+  void AttemptValue(int cell, DigitMask value, std::vector<Change>& changes);
+  // Sets back what AttemptValue changed.
+  void UndoAttempt(const std::vector<Change>& changes) {
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it) candidates_[it->cell] = it->mask;
+  }
 
   // Writes one entry of the solving procedure and adds its points. unit is '\0', 'R', 'C'
   // or 'B' (lower case is read as upper case); cell 0 means "no cell".

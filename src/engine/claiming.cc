@@ -15,20 +15,21 @@ bool ClaimLine(Board& board, char unit, std::string_view line_name, LineCell lin
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
   const int size = g.grid_size();
-  // Per digit, the bands (groups of blocks along the line) that still allow it.
-  std::array<unsigned, 16> bands{};
+  // The digits still open in each band (the group of line cells inside one block), and the
+  // digits that one band alone allows.
+  std::array<DigitMask, 4> band_digits{};
   for (int i = 0; i < side; ++i) {
-    DigitMask mask = board.mask(line_cell(i));
-    if (CountDigits(mask) <= 1) continue;
-    for (int d = 0; mask != 0; ++d, mask >>= 1) {
-      if (mask & 1u) bands[d] |= 1u << (i / size);
-    }
+    const DigitMask mask = board.mask(line_cell(i));
+    if (HasSeveral(mask)) band_digits[i / size] |= mask;
   }
+  const DigitMask alone = DigitsInOneGroup(band_digits, size);
   bool result = false;
-  for (int d = 0; d < side; ++d) {
-    if (bands[d] == 0 || (bands[d] & (bands[d] - 1)) != 0) continue;
-    const int block = block_of(__builtin_ctz(bands[d]));
+  for (DigitMask rest = alone; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+    const int d = LowestDigit(rest);
     const DigitMask bit = DigitBit(d);
+    int band = 0;
+    while ((band_digits[band] & bit) == 0) ++band;
+    const int block = block_of(band);
     const char digit = kAllDigits[d];
     const std::string_view digit_text(&digit, 1);
     bool heading_written = false;

@@ -1,5 +1,7 @@
 #include "engine/geometry.h"
 
+#include <algorithm>
+
 namespace zentha {
 
 Geometry::Geometry(int grid_size) {
@@ -31,6 +33,20 @@ Geometry::Geometry(int grid_size) {
       units[p] = BlockCell(Block(cell), p);
       units[grid_side_ + p] = RowCol(Row(cell), p);
       units[2 * grid_side_ + p] = RowCol(p, Column(cell));
+    }
+  }
+
+  peer_count_ = 3 * (grid_side_ - 1) - 2 * (grid_size_ - 1);
+  peers_.assign(static_cast<size_t>(cell_count_ + 1) * peer_count_, 0);
+  for (int cell = 1; cell <= cell_count_; ++cell) {
+    int* peers = &peers_[static_cast<size_t>(cell) * peer_count_];
+    const int* units = Units(cell);
+    int count = 0;
+    for (int i = 0; i < 3 * grid_side_; ++i) {
+      const int other = units[i];
+      if (other != cell && std::find(peers, peers + count, other) == peers + count) {
+        peers[count++] = other;
+      }
     }
   }
 

@@ -40,6 +40,10 @@ class Geometry {
   // The cells of a cell's block, row and column, in that order, each walked by position:
   // 3 x grid_side() entries, the cell itself among them.
   const int* Units(int cell) const { return &units_[static_cast<size_t>(cell) * 3 * grid_side_]; }
+  // The distinct other cells of a cell's block, row and column in the order Units() first
+  // meets them: peer_count() entries (20 on 9x9, 39 on 16x16).
+  const int* Peers(int cell) const { return &peers_[static_cast<size_t>(cell) * peer_count_]; }
+  int peer_count() const { return peer_count_; }
 
   // The cell as the user sees it: row letter and 1-based column number, "A1" .. "P16".
   const std::string& CellRef(int cell) const { return refs_[cell]; }
@@ -54,6 +58,8 @@ class Geometry {
   int cell_count_;
   std::vector<int> block_cells_;
   std::vector<int> units_;
+  int peer_count_;
+  std::vector<int> peers_;
   std::vector<std::string> refs_;
 };
 

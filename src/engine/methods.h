@@ -1,8 +1,21 @@
 #pragma once
 
+#include <array>
+
 #include "engine/board.h"
 
 namespace zentha {
+
+// Of the digits in groups[0..count), those that exactly one group holds.
+inline DigitMask DigitsInOneGroup(const std::array<DigitMask, 4>& groups, int count) {
+  DigitMask once = 0;
+  DigitMask twice = 0;
+  for (int i = 0; i < count; ++i) {
+    twice = static_cast<DigitMask>(twice | (once & groups[i]));
+    once = static_cast<DigitMask>(once | groups[i]);
+  }
+  return static_cast<DigitMask>(once & ~twice);
+}
 
 // The seven solving methods in the order the driver tries them. Each returns true when it
 // changed the board.

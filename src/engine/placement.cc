@@ -35,21 +35,29 @@ void Board::PlaceValue(int cell) {
   }
 }
 
-void Board::PropagateValue(int cell) {
-  const DigitMask value = candidates_[cell];
-  const int side = grid_side();
-  const int* units = geometry_.Units(cell);
-  for (int i = 0; i < 3 * side; ++i) {
-    DigitMask& other = candidates_[units[i]];
-    if (HasSeveral(other) && (other & value) != 0) {
-      other &= static_cast<DigitMask>(~value);
-      if (IsSingle(other)) pending_cells_.push_back(units[i]);
+void Board::AttemptValue(int cell, DigitMask value, std::vector<Change>& changes) {
+  changes.push_back({cell, candidates_[cell]});
+  candidates_[cell] = value;
+  // Cells left with one digit are carried on last found first, as PlaceValue does; the
+  // distinct peers in the order the block, row and column walk meets them strike the same
+  // cells in the same order as that walk.
+  const int peer_count = geometry_.peer_count();
+  int next = cell;
+  for (;;) {
+    const DigitMask placed = candidates_[next];
+    const int* peers = geometry_.Peers(next);
+    for (int i = 0; i < peer_count; ++i) {
+      const int other = peers[i];
+      const DigitMask mask = candidates_[other];
+      if (HasSeveral(mask) && (mask & placed) != 0) {
+        changes.push_back({other, mask});
+        candidates_[other] = static_cast<DigitMask>(mask & ~placed);
+        if (IsSingle(candidates_[other])) pending_cells_.push_back(other);
+      }
     }
-  }
-  while (!pending_cells_.empty()) {
-    const int next = pending_cells_.back();
+    if (pending_cells_.empty()) return;
+    next = pending_cells_.back();
     pending_cells_.pop_back();
-    PropagateValue(next);
   }
 }
 

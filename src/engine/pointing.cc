@@ -42,34 +42,37 @@ bool EliminatePointing(Board& board) {
   const int size = g.grid_size();
   bool result = false;
   for (int b = 0; b < side; ++b) {
-    // Per digit, the rows and the columns of the block's undecided cells that allow it.
-    std::array<std::uint32_t, 16> rows{};
-    std::array<std::uint32_t, 16> columns{};
+    // The digits still open in each row and each column of the block, and the digits that
+    // one row (column) alone allows.
+    std::array<DigitMask, 4> row_digits{};
+    std::array<DigitMask, 4> column_digits{};
     for (int p = 0; p < side; ++p) {
-      const int cell = g.BlockCell(b, p);
-      DigitMask mask = board.mask(cell);
-      if (CountDigits(mask) <= 1) continue;
-      for (int d = 0; mask != 0; ++d, mask >>= 1) {
-        if (mask & 1u) {
-          rows[d] |= 1u << g.Row(cell);
-          columns[d] |= 1u << g.Column(cell);
-        }
-      }
+      const DigitMask mask = board.mask(g.BlockCell(b, p));
+      if (!HasSeveral(mask)) continue;
+      row_digits[p / size] |= mask;
+      column_digits[p % size] |= mask;
     }
-    auto single = [](std::uint32_t set) { return set != 0 && (set & (set - 1)) == 0; };
-    for (int d = 0; d < side; ++d) {
-      if (!single(rows[d])) continue;
-      const int r = __builtin_ctz(rows[d]);
+    const DigitMask in_one_row = DigitsInOneGroup(row_digits, size);
+    const DigitMask in_one_column = DigitsInOneGroup(column_digits, size);
+    const int top = size * (b / size);
+    const int left = size * (b % size);
+    for (DigitMask rest = in_one_row; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+      const int d = LowestDigit(rest);
+      int k = 0;
+      while ((row_digits[k] & DigitBit(d)) == 0) ++k;
+      const int r = top + k;
       const char letter = static_cast<char>('A' + r);
       result |= StrikeAlongLine(board, b, d, 'R', std::string_view(&letter, 1), b % size,
-                                [&](int k) { return g.RowCol(r, k); });
+                                [&](int j) { return g.RowCol(r, j); });
     }
-    for (int d = 0; d < side; ++d) {
-      if (!single(columns[d])) continue;
-      const int c = __builtin_ctz(columns[d]);
+    for (DigitMask rest = in_one_column; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+      const int d = LowestDigit(rest);
+      int k = 0;
+      while ((column_digits[k] & DigitBit(d)) == 0) ++k;
+      const int c = left + k;
       const std::string number = std::to_string(c + 1);
       result |= StrikeAlongLine(board, b, d, 'C', number, b / size,
-                                [&](int k) { return g.RowCol(k, c); });
+                                [&](int j) { return g.RowCol(j, c); });
     }
   }
   return result;
