@@ -49,7 +49,7 @@ void Board::AttemptValue(int cell, DigitMask value, std::vector<Change>& changes
     for (int i = 0; i < peer_count; ++i) {
       const int other = peers[i];
       const DigitMask mask = candidates_[other];
-      if (HasSeveral(mask) && (mask & placed) != 0) {
+      if ((mask & placed) != 0 && HasSeveral(mask)) {
         changes.push_back({other, mask});
         candidates_[other] = static_cast<DigitMask>(mask & ~placed);
         if (IsSingle(candidates_[other])) pending_cells_.push_back(other);

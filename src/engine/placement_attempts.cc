@@ -37,6 +37,8 @@ bool TryPlacements(Board& board) {
   board.MarkPlacement();
 
   std::vector<Board::Change> changes;
+  // An attempt changes each cell at most once per digit it loses.
+  changes.reserve(static_cast<size_t>(cell_count) * static_cast<size_t>(board.grid_side()));
   std::vector<int> agreeing;
   std::vector<DigitMask> outcome(static_cast<size_t>(cell_count) + 1, 0);
   for (int tried : open_cells) {
