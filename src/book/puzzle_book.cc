@@ -88,10 +88,12 @@ void PuzzleBook::InitPuzzleBook(const std::filesystem::path& program_folder) {
   book_path_ = (program_folder / kBookFileName).string();
   auto_create_ = true;
   last_fetched_ = LastFetched();
+  last_filing_failed_ = false;
 }
 
 std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomSource& random) {
   // No other level has a section, and a new puzzle could never rate as one.
+  last_filing_failed_ = false;
   if (level < 0 || level >= kLevelCount) return "";
   const int grid_size = board.geometry().grid_size();
   const std::string section = BookSection(grid_size, level);
@@ -127,7 +129,8 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
   if (create) {
     std::optional<std::string> puzzle = CreateRatedPuzzle(level, board, host, random);
     if (!puzzle) return "";  // told to the user
-    AddToBook(*puzzle, true, board, host, random);
+    last_filing_failed_ =
+        AddToBook(*puzzle, true, board, host, random).outcome == AddResult::Outcome::kWriteFailed;
     stored = *puzzle;
     last_fetched_ = LastFetched{level, 0};
   }

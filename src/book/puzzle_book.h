@@ -71,6 +71,9 @@ class PuzzleBook {
   bool auto_create() const { return auto_create_; }
   void set_auto_create(bool on) { auto_create_ = on; }
   const LastFetched& last_fetched() const { return last_fetched_; }
+  // True when the last FetchPuzzle created a puzzle and could not file it (the user was told;
+  // the puzzle was still handed out).
+  bool last_filing_failed() const { return last_filing_failed_; }
   // How long filing a puzzle waits for another program that is filing into the same book.
   void set_lock_wait(std::chrono::milliseconds wait) { lock_wait_ = wait; }
 
@@ -100,6 +103,7 @@ class PuzzleBook {
   std::string book_path_ = std::string(kBookFileName);
   bool auto_create_ = true;
   LastFetched last_fetched_;
+  bool last_filing_failed_ = false;
   std::chrono::milliseconds lock_wait_ = kProfileLockWait;
 };
 

@@ -11,6 +11,7 @@
 #include "book/puzzle_book.h"
 #include "book/solution_counter.h"
 #include "cli/book_cli_common.h"
+#include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
 #include "cli/puzzle_input.h"
@@ -127,8 +128,11 @@ int RunFetch(const BookFlags& flags) {
   out["level"] = level;
   out["name"] = LevelNames(level);
   out["key"] = run->book.last_fetched().key;
-  std::cout << JsonText(out) << std::endl;
-  return 0;
+  CheckedOutput output;
+  const bool written = output.Line(JsonText(out), true) && output.Finish();
+  // A new puzzle that could not be filed is still handed out; the host said why it was not
+  // filed.
+  return written && !run->book.last_filing_failed() ? 0 : 1;
 }
 
 int RunAdd(const BookFlags& flags) {
@@ -137,8 +141,9 @@ int RunAdd(const BookFlags& flags) {
   if (!run) return 1;
   bool failed = false;
   bool refused = false;
-  const bool ok = ReadPuzzles(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
-    if (failed) return;  // after a failed write the book is left alone
+  CheckedOutput output;
+  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
+    if (failed) return false;  // after a failed write the book is left alone
     // The book hands its puzzles out as they are: one that cannot be solved, or can be solved
     // in more than one way, is not filed.
     const int solutions = CountSolutions(line.puzzle);
@@ -147,7 +152,7 @@ int RunAdd(const BookFlags& flags) {
                 << (solutions == 0 ? "no solution" : "more than one solution")
                 << "; it was not added\n";
       refused = true;
-      return;
+      return true;
     }
     std::string puzzle = line.puzzle;
     const AddResult added = run->book.AddToBook(puzzle, false, run->board, run->host, run->random);
@@ -157,10 +162,12 @@ int RunAdd(const BookFlags& flags) {
     out["name"] = LevelNames(added.level);
     out["result"] = OutcomeText(added.outcome);
     out["key"] = added.key;
-    std::cout << JsonText(out) << std::endl;
     failed |= added.outcome == AddResult::Outcome::kWriteFailed;
+    // Without its output nobody learns what was filed: no more puzzles go in.
+    return output.Line(JsonText(out), true);
   });
-  return ok && !failed && !refused ? 0 : 1;
+  const bool written = output.Finish();
+  return ok && written && !failed && !refused ? 0 : 1;
 }
 
 int RunList(const BookFlags& flags) {
@@ -171,16 +178,17 @@ int RunList(const BookFlags& flags) {
   }
   const BookScan scan = ScanBook(path);
   for (const std::string& problem : scan.problems) std::cerr << problem << "\n";
+  CheckedOutput output;
   for (const BookScan::Section& section : scan.sections) {
     nlohmann::ordered_json out;
     out["book"] = path;
     out["section"] = section.name;
     out["puzzles"] = section.puzzles;
     out["damaged"] = section.damaged;
-    std::cout << JsonText(out) << '\n';
+    if (!output.Line(JsonText(out))) break;
   }
-  std::cout.flush();
-  return scan.readable && scan.problems.empty() ? 0 : 1;
+  const bool written = output.Finish();
+  return written && scan.readable && scan.problems.empty() ? 0 : 1;
 }
 
 }  // namespace

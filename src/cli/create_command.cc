@@ -8,6 +8,7 @@
 #include "book/generator.h"
 #include "book/level_names.h"
 #include "cli/book_cli_common.h"
+#include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
 #include "engine/board.h"
@@ -27,20 +28,24 @@ int RunCreate(const CreateFlags& flags) {
   RandomSource random = flags.seed.MakeSource();
   const int level = ParseLevel(flags.level);
   Board board(GridSizeOfSide(flags.size));
+  CheckedOutput output;
   for (int i = 0; i < flags.count; ++i) {
     const auto start = std::chrono::steady_clock::now();
     // As the book makes a new puzzle: create, then ask again until ten runs agree.
     const std::optional<std::string> puzzle = CreateRatedPuzzle(level, board, host, random);
-    if (!puzzle) return 1;  // the host printed why
+    if (!puzzle) {
+      output.Finish();
+      return 1;  // the host printed why
+    }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     nlohmann::ordered_json out;
     out["puzzle"] = *puzzle;
     out["level"] = level;
     out["name"] = LevelNames(level);
     out["ms"] = std::chrono::duration<double, std::milli>(elapsed).count();
-    std::cout << JsonText(out) << std::endl;
+    if (!output.Line(JsonText(out), true)) return 1;
   }
-  return 0;
+  return output.Finish() ? 0 : 1;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "book/level_rating.h"
 #include "book/puzzle_book.h"
 #include "cli/book_cli_common.h"
+#include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
 #include "cli/puzzle_input.h"
@@ -178,7 +179,8 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
     Fail(flags.pdf + ": the PDF could not be written: " + result.error.toStdString());
     return 1;
   }
-  for (int i = 0; i < settings.print_count; ++i) {
+  CheckedOutput output;
+  for (int i = 0; i < settings.print_count && output.ok(); ++i) {
     nlohmann::ordered_json out;
     out["page"] = i / flags.per_page + 1;
     out["puzzle"] = settings.print_puzzles[static_cast<size_t>(i)];
@@ -187,10 +189,10 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
       out["level"] = level;
       out["name"] = LevelNames(level);
     }
-    std::cout << JsonText(out) << '\n';
+    output.Line(JsonText(out));
   }
-  std::cout.flush();
-  return ok ? 0 : 1;
+  const bool written = output.Finish();
+  return ok && written ? 0 : 1;
 }
 
 }  // namespace

@@ -20,8 +20,11 @@ std::string Trim(const std::string& line) {
 // Longest line we look at; anything longer is reported without being kept whole.
 constexpr size_t kMaxLine = 4096;
 
+using Handler = std::function<bool(const PuzzleLine&)>;
+
+// Reads the lines of one input; `stopped` is set when the handler asks for no more.
 bool ReadStream(std::istream& in, const std::string& source, std::ostream& errors,
-                const std::function<void(const PuzzleLine&)>& handle) {
+                const Handler& handle, bool& stopped) {
   bool ok = true;
   std::string line;
   int line_number = 0;
@@ -38,7 +41,10 @@ bool ReadStream(std::istream& in, const std::string& source, std::ostream& error
       ok = false;
       continue;
     }
-    handle(puzzle);
+    if (!handle(puzzle)) {
+      stopped = true;
+      return ok;
+    }
   }
   if (in.bad()) {
     errors << source << ": read error after line " << line_number << "\n";
@@ -66,11 +72,21 @@ bool ParsePuzzleLine(const std::string& text, PuzzleLine& out) {
 
 bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_input,
                  std::ostream& errors, const std::function<void(const PuzzleLine&)>& handle) {
-  if (files.empty()) return ReadStream(standard_input, "<stdin>", errors, handle);
+  return ReadPuzzlesUntil(files, standard_input, errors, [&](const PuzzleLine& line) {
+    handle(line);
+    return true;
+  });
+}
+
+bool ReadPuzzlesUntil(const std::vector<std::string>& files, std::istream& standard_input,
+                      std::ostream& errors, const Handler& handle) {
+  bool stopped = false;
+  if (files.empty()) return ReadStream(standard_input, "<stdin>", errors, handle, stopped);
   bool ok = true;
   for (const std::string& file : files) {
+    if (stopped) break;
     if (file == "-") {
-      ok &= ReadStream(standard_input, "<stdin>", errors, handle);
+      ok &= ReadStream(standard_input, "<stdin>", errors, handle, stopped);
       continue;
     }
     std::ifstream in(file, std::ios::binary);
@@ -79,7 +95,7 @@ bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_i
       ok = false;
       continue;
     }
-    ok &= ReadStream(in, file, errors, handle);
+    ok &= ReadStream(in, file, errors, handle, stopped);
   }
   return ok;
 }

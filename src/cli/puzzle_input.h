@@ -27,5 +27,9 @@ bool ParsePuzzleLine(const std::string& text, PuzzleLine& out);
 // was wrong.
 bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_input,
                  std::ostream& errors, const std::function<void(const PuzzleLine&)>& handle);
+// ReadPuzzles, stopping when `handle` returns false (its output could not be written, say);
+// the stop itself is not counted as something wrong.
+bool ReadPuzzlesUntil(const std::vector<std::string>& files, std::istream& standard_input,
+                      std::ostream& errors, const std::function<bool(const PuzzleLine&)>& handle);
 
 }  // namespace zentha::cli

@@ -7,6 +7,7 @@
 #include "book/level_names.h"
 #include "book/level_rating.h"
 #include "cli/book_cli_common.h"
+#include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
 #include "cli/puzzle_input.h"
@@ -26,7 +27,8 @@ int RunRate(const RateFlags& flags) {
   RandomSource random = flags.seed.MakeSource();
   Board board;
   const int mode = flags.runs == 1 ? kRateOnce : kRateSilent;
-  const bool ok = ReadPuzzles(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
+  CheckedOutput output;
+  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
     RatingDetail detail;
     const int level = RatePuzzle(board, line.puzzle, mode, host, random, &detail);
     nlohmann::ordered_json out;
@@ -36,10 +38,10 @@ int RunRate(const RateFlags& flags) {
     out["S"] = detail.s;
     out["T"] = detail.t;
     out["E"] = detail.e;
-    std::cout << JsonText(out) << '\n';
+    return output.Line(JsonText(out));
   });
-  std::cout.flush();
-  return ok ? 0 : 1;
+  const bool written = output.Finish();
+  return ok && written ? 0 : 1;
 }
 
 }  // namespace

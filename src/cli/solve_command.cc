@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
 #include "cli/puzzle_input.h"
@@ -34,7 +35,8 @@ int RunSolve(const SolveFlags& flags) {
   SolveOptions options;
   options.quiet = true;
   options.use_guessing = !flags.no_guessing;
-  const bool ok = ReadPuzzles(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
+  CheckedOutput output;
+  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
     auto& board = boards[line.grid_size == 4 ? 1 : 0];
     if (!board) board = std::make_unique<Board>(line.grid_size);
     board->set_record_procedure(!flags.no_procedure);
@@ -58,10 +60,10 @@ int RunSolve(const SolveFlags& flags) {
       }
       out.Add("candidates", candidates);
     }
-    std::cout << out.Text() << '\n';
+    return output.Line(out.Text());
   });
-  std::cout.flush();
-  return ok ? 0 : 1;
+  const bool written = output.Finish();
+  return ok && written ? 0 : 1;
 }
 
 }  // namespace
