@@ -4,9 +4,11 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "book/level_names.h"
 #include "book/program_files.h"
+#include "cli/number_options.h"
 
 namespace zentha::cli {
 
@@ -19,7 +21,8 @@ void SeedFlag::Add(CLI::App* command) {
             given = true;
           },
           "Seed of the random numbers, so that a run can be repeated (default: the clock)")
-      ->type_name("N");
+      ->type_name("N")
+      ->transform(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
 }
 
 int ParseLevel(const std::string& text) {

@@ -14,6 +14,7 @@
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
+#include "cli/number_options.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 
@@ -253,7 +254,7 @@ void AddBookCommand(CLI::App& app, int& exit_code) {
   };
   auto add_size_option = [&](CLI::App* command) {
     command->add_option("--size", flags->size, "Grid side: 9 or 16 (default 9)")
-        ->check(CLI::IsMember({9, 16}));
+        ->transform(OneOfNumbers({9, 16}));
   };
 
   CLI::App* fill = book->add_subcommand(

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
+#include "cli/number_options.h"
 #include "engine/board.h"
 
 namespace zentha::cli {
@@ -63,9 +65,10 @@ void AddCreateCommand(CLI::App& app, int& exit_code) {
       ->required()
       ->check(CheckLevel);
   create->add_option("--size", flags->size, "Grid side: 9 or 16 (default 9)")
-      ->check(CLI::IsMember({9, 16}));
+      ->transform(OneOfNumbers({9, 16}));
   create->add_option("--count", flags->count, "Number of puzzles (default 1)")
-      ->check(CLI::NonNegativeNumber);
+      ->type_name("N")
+      ->transform(WholeNumber(0, std::numeric_limits<int>::max()));
   flags->seed.Add(create);
   create->callback([flags, &exit_code]() { exit_code = RunCreate(*flags); });
 }

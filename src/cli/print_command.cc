@@ -16,6 +16,7 @@
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
+#include "cli/number_options.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 #include "print/page_layout.h"
@@ -124,9 +125,10 @@ void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& mess
 }
 
 int RunPrint(const PrintFlags& flags, const CLI::App& command) {
-  if (!CheckFlags(flags, command)) return 1;
+  // Options that do not go together, and a bad level list, are usage errors.
+  if (!CheckFlags(flags, command)) return 2;
   std::string selected;
-  if (flags.from_book() && !ParseLevelList(flags.levels, selected)) return 1;
+  if (flags.from_book() && !ParseLevelList(flags.levels, selected)) return 2;
 
   CliHost host;
   RandomSource random = flags.seed.MakeSource();
@@ -211,10 +213,10 @@ void AddPrintCommand(CLI::App& app, int& exit_code) {
       "Prints {\"page\", \"puzzle\"} for each puzzle, with \"level\" and \"name\" when known.");
   print->add_option("--pdf", flags->pdf, "The PDF file to write")->required()->type_name("OUT.pdf");
   print->add_option("--per-page", flags->per_page, "Puzzles on a page: 1, 2 or 4 (default 1)")
-      ->check(CLI::IsMember({1, 2, 4}));
+      ->transform(OneOfNumbers({1, 2, 4}));
   print->add_flag("--names", flags->names, "Print the level under each puzzle");
   print->add_option("--paper", flags->paper, "Paper size: A4 or Letter (default A4)")
-      ->check(CLI::IsMember({"A4", "Letter"}));
+      ->transform(CLI::IsMember({"A4", "Letter"}, CLI::ignore_case));
   flags->book_option =
       print
           ->add_option("--book", flags->book,
@@ -225,10 +227,11 @@ void AddPrintCommand(CLI::App& app, int& exit_code) {
   print->add_option("--levels", flags->levels, "With --book: levels, e.g. 0,2,5 or Easy,Hard")
       ->type_name("LIST");
   print->add_option("--count", flags->count, "With --book: number of puzzles, 1 to 500")
-      ->check(CLI::Range(1, print::kMaxPrintCount));
+      ->type_name("N")
+      ->transform(WholeNumber(1, print::kMaxPrintCount));
   print->add_flag("--random", flags->random, "With --book: the levels in random order");
   print->add_option("--size", flags->size, "With --book: grid side, 9 or 16 (default 9)")
-      ->check(CLI::IsMember({9, 16}));
+      ->transform(OneOfNumbers({9, 16}));
   print->add_flag("--no-create", flags->no_create,
                   "With --book: do not create puzzles for a level the book has none of");
   flags->seed.Add(print);

@@ -10,6 +10,7 @@
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
+#include "cli/number_options.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 
@@ -57,7 +58,7 @@ void AddRateCommand(CLI::App& app, int& exit_code) {
       "grid size turn into a level from 0 (Easy) to 6 (Hardest).\n"
       "Each output line has the keys \"puzzle\", \"level\", \"name\", \"S\", \"T\" and \"E\".");
   rate->add_option("--runs", flags->runs, "Solving runs: 1 or 10 (default 10)")
-      ->check(CLI::IsMember({1, 10}));
+      ->transform(OneOfNumbers({1, 10}));
   flags->seed.Add(rate);
   rate->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");
   rate->callback([flags, &exit_code]() { exit_code = RunRate(*flags); });

@@ -2,8 +2,10 @@
 // written and input that cannot be used, each as a command line a user might type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "run_tool.h"
@@ -19,9 +21,10 @@ const std::string kPuzzle =
 
 struct Case {
   const char* args;  // {dir} is the test's folder, {data} the test data, {book} a copy of
-                     // the starter book
+                     // the starter book; standard input is one puzzle
   int status;
   const char* message;  // a part of standard error; "" when it must be empty
+  int lines = -1;       // the lines expected on standard output, when not -1
 };
 
 std::string Expand(std::string text, const fs::path& dir) {
@@ -52,6 +55,9 @@ void RunCases(const std::vector<Case>& cases) {
     } else {
       EXPECT_NE(run.err.find(Expand(c.message, dir)), std::string::npos) << run.err;
     }
+    if (c.lines >= 0) {
+      EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), c.lines) << run.out;
+    }
   }
   fs::remove_all(dir);
 }
@@ -76,6 +82,61 @@ TEST(ExitStatusTest, OutputThatCannotBeWritten) {
        "{dir}/missing/b.sbk could not be written"},
   });
 }
+
+// Usage errors exit with 2 and say what was wrong; numbers are decimal and in range, and the
+// message names the option and what it takes.
+TEST(ExitStatusTest, UsageErrorsAndBadNumbers) {
+  RunCases({
+      {"", 2, "A subcommand is required"},
+      {"solve --bogus", 2, "The following argument was not expected: --bogus"},
+      {"solve -x.txt", 2, "The following argument was not expected: -x.txt"},
+      {"create --count 2", 2, "--level is required"},
+      {"create --level 9", 2, "--level: a level is 0 to 6"},
+      {"create --level 0 --count -1", 2, "--count: -1 is not a whole number from 0 to 2147483647"},
+      {"create --level 0 --count 0x10", 2, "--count: 0x10 is not a whole number from 0 to"},
+      {"create --level 0 --count 2147483648", 2, "--count: 2147483648 is not a whole number"},
+      {"create --level 0 --count ' 1'", 2, "--count:  1 is not a whole number"},
+      {"create --level 0 --seed -1", 2,
+       "--seed: -1 is not a whole number from 0 to 18446744073709551615"},
+      {"rate --seed 18446744073709551616", 2,
+       "--seed: 18446744073709551616 is not a whole number from 0 to 18446744073709551615"},
+      {"rate --seed 1e3", 2, "--seed: 1e3 is not a whole number"},
+      {"rate --runs 5", 2, "--runs: 5 is not 1 or 10"},
+      {"rate --runs 0xA", 2, "--runs: 0xA is not 1 or 10"},
+      {"book fill --size 12 --book {book}", 2, "--size: 12 is not 9 or 16"},
+      {"print --pdf {dir}/p.pdf --per-page 3", 2, "--per-page: 3 is not 1, 2 or 4"},
+      {"print --pdf {dir}/p.pdf --paper B5", 2, "--paper: B5 not in {A4,Letter}"},
+      {"print --pdf {dir}/p.pdf --count 2", 2, "--count goes with --book"},
+      {"print --pdf {dir}/p.pdf --book {book} --levels 0,9 --count 2", 2,
+       "--levels: \"9\": a level is 0 to 6"},
+      // Leading zeros are decimal, not octal; the largest seed is taken.
+      {"create --level 0 --count 010 --seed 18446744073709551615", 0, "", 10},
+      {"--version", 0, "", 1},
+  });
+}
+
+#ifdef ZENTHA_WITH_PRINT
+// Paper names ignore case, as level names do, and give that paper.
+TEST(ExitStatusTest, PaperNamesIgnoreCase) {
+  const fs::path dir = testing::FreshTestFolder("cli_");
+  std::ofstream(dir / "in.txt") << kPuzzle << "\n";
+  for (const char* paper : {"letter", "LETTER", "a4"}) {
+    SCOPED_TRACE(paper);
+    const fs::path pdf = dir / "p.pdf";
+    const testing::ToolRun run =
+        testing::RunTool(ZSUDOKU, "print --pdf " + pdf.string() + " --paper " + paper,
+                         (dir / "in.txt").string(), (dir / "err.txt").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::ostringstream text;
+    text << std::ifstream(pdf, std::ios::binary).rdbuf();
+    const bool letter = paper[0] != 'a';
+    // Letter is 612 x 792 points, A4 595 x 842.
+    EXPECT_NE(text.str().find(letter ? "/MediaBox [0 0 612" : "/MediaBox [0 0 595"),
+              std::string::npos);
+  }
+  fs::remove_all(dir);
+}
+#endif
 
 }  // namespace
 }  // namespace zentha::cli
