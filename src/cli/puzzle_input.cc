@@ -1,9 +1,11 @@
 #include "cli/puzzle_input.h"
 
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <ostream>
 
+#include "cli/line_reader.h"
 #include "engine/geometry.h"
 
 namespace zentha::cli {
@@ -17,9 +19,6 @@ std::string Trim(const std::string& line) {
   return line.substr(first, last - first + 1);
 }
 
-// Longest line we look at; anything longer is reported without being kept whole.
-constexpr size_t kMaxLine = 4096;
-
 using Handler = std::function<bool(const PuzzleLine&)>;
 
 // Reads the lines of one input; `stopped` is set when the handler asks for no more.
@@ -27,9 +26,23 @@ bool ReadStream(std::istream& in, const std::string& source, std::ostream& error
                 const Handler& handle, bool& stopped) {
   bool ok = true;
   std::string line;
-  int line_number = 0;
-  while (std::getline(in, line)) {
+  long long line_number = 0;
+  LineReader reader(in);
+  for (LineReader::Result read; (read = reader.Next(line)) != LineReader::Result::kEnd;) {
     ++line_number;
+    if (read == LineReader::Result::kTooLong) {
+      errors << source << ":" << line_number
+             << ": a puzzle line needs 81 or 256 characters, this one has more than "
+             << LineReader::kMaxLine << "; it was skipped\n";
+      ok = false;
+      continue;
+    }
+    if (read == LineReader::Result::kEndless) {
+      errors << source << ":" << line_number << ": the line goes on past "
+             << LineReader::kMaxSkipped / (1024 * 1024)
+             << " MB without a line end; this is not a puzzle file, the rest of it is not read\n";
+      return false;
+    }
     const std::string text = Trim(line);
     if (text.empty() || text.front() == '#') continue;
     PuzzleLine puzzle;
@@ -47,7 +60,9 @@ bool ReadStream(std::istream& in, const std::string& source, std::ostream& error
     }
   }
   if (in.bad()) {
-    errors << source << ": read error after line " << line_number << "\n";
+    errors << source << ": read error after line " << line_number;
+    if (reader.error() != 0) errors << ": " << std::strerror(reader.error());
+    errors << "\n";
     ok = false;
   }
   return ok;
@@ -61,7 +76,7 @@ bool ParsePuzzleLine(const std::string& text, PuzzleLine& out) {
   if (text.size() == 256) grid_size = 4;
   if (grid_size == 0) return false;
   const std::string_view digits = kAllDigits.substr(0, static_cast<size_t>(grid_size * grid_size));
-  out.text = text.size() <= kMaxLine ? text : text.substr(0, kMaxLine);
+  out.text = text;
   out.grid_size = grid_size;
   out.puzzle = text;
   for (char& ch : out.puzzle) {

@@ -11,7 +11,7 @@ namespace zentha::cli {
 // (every character outside the grid's digit set, "." included, becomes "0").
 struct PuzzleLine {
   std::string source;  // file name, or "<stdin>"
-  int line_number = 0;
+  long long line_number = 0;
   std::string text;
   std::string puzzle;
   int grid_size = 3;  // 3 for 81 characters, 4 for 256
@@ -23,8 +23,9 @@ bool ParsePuzzleLine(const std::string& text, PuzzleLine& out);
 // Reads puzzles, one per line, from the files (standard input when there are none). Blanks
 // around a line and a trailing carriage return are ignored; blank lines and lines starting
 // with "#" are skipped. Every bad line or unreadable file gets a message on `errors` naming the
-// file and line; the other lines are still handed to `handle`. Returns false when anything
-// was wrong.
+// file and line; the other lines are still handed to `handle`. A line longer than 64 KB is
+// skipped without being kept whole, and a file whose line goes on past 16 MB is given up.
+// Returns false when anything was wrong.
 bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_input,
                  std::ostream& errors, const std::function<void(const PuzzleLine&)>& handle);
 // ReadPuzzles, stopping when `handle` returns false (its output could not be written, say);

@@ -23,8 +23,9 @@ struct Case {
   const char* args;  // {dir} is the test's folder, {data} the test data, {book} a copy of
                      // the starter book; standard input is one puzzle
   int status;
-  const char* message;  // a part of standard error; "" when it must be empty
-  int lines = -1;       // the lines expected on standard output, when not -1
+  const char* message;                 // a part of standard error; "" when it must be empty
+  int lines = -1;                      // the lines expected on standard output, when not -1
+  const char* input = "{dir}/in.txt";  // standard input
 };
 
 std::string Expand(std::string text, const fs::path& dir) {
@@ -42,13 +43,14 @@ std::string Expand(std::string text, const fs::path& dir) {
 
 void RunCases(const std::vector<Case>& cases) {
   const fs::path dir = testing::FreshTestFolder("cli_");
+  std::ofstream(dir / "long.txt") << std::string(70000, '1') << "\n" << kPuzzle << "\n";
   for (const Case& c : cases) {
     const std::string args = Expand(c.args, dir);
     SCOPED_TRACE(args);
     fs::copy_file(ZENTHA_STARTER_BOOK, dir / "book.sbk", fs::copy_options::overwrite_existing);
     std::ofstream(dir / "in.txt") << kPuzzle << "\n";
     const testing::ToolRun run =
-        testing::RunTool(ZSUDOKU, args, (dir / "in.txt").string(), (dir / "err.txt").string());
+        testing::RunTool(ZSUDOKU, args, Expand(c.input, dir), (dir / "err.txt").string());
     EXPECT_EQ(run.status, c.status) << run.err;
     if (*c.message == '\0') {
       EXPECT_EQ(run.err, "");
@@ -112,6 +114,21 @@ TEST(ExitStatusTest, UsageErrorsAndBadNumbers) {
       // Leading zeros are decimal, not octal; the largest seed is taken.
       {"create --level 0 --count 010 --seed 18446744073709551615", 0, "", 10},
       {"--version", 0, "", 1},
+  });
+}
+
+// Lines too long to be puzzles are named and skipped without being read whole; input with no
+// line end in sight is given up.
+TEST(ExitStatusTest, InputThatCannotBeUsed) {
+  RunCases({
+      {"solve --no-procedure {dir}/long.txt", 1,
+       "{dir}/long.txt:1: a puzzle line needs 81 or 256 characters, this one has more than "
+       "65536; it was skipped",
+       1},
+      {"rate --seed 1 {dir}/long.txt", 1, "{dir}/long.txt:1: a puzzle line needs", 1},
+      {"solve", 1, "<stdin>:1: the line goes on past 16 MB without a line end", 0, "/dev/zero"},
+      {"solve {dir}/missing.txt {dir}", 1, "{dir}/missing.txt: cannot open the file", 0},
+      {"solve {dir}", 1, "{dir}: read error after line 0: Is a directory", 0},
   });
 }
 
