@@ -13,6 +13,7 @@
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
 #include "cli/number_options.h"
+#include "cli/output_format.h"
 #include "engine/board.h"
 
 namespace zentha::cli {
@@ -23,7 +24,27 @@ struct CreateFlags {
   int size = 9;
   int count = 1;
   SeedFlag seed;
+  OutputFormat format = OutputFormat::kJson;
 };
+
+// What is printed for a new puzzle, without a line end.
+std::string PuzzleText(OutputFormat format, const std::string& puzzle, int level, double ms) {
+  switch (format) {
+    case OutputFormat::kLine:
+      return puzzle + " " + std::to_string(level);
+    case OutputFormat::kCsv:
+      return CsvRow(
+          {puzzle, std::to_string(level), std::string(LevelNames(level)), NumberText(ms)});
+    case OutputFormat::kJson:
+      break;
+  }
+  nlohmann::ordered_json out;
+  out["puzzle"] = puzzle;
+  out["level"] = level;
+  out["name"] = LevelNames(level);
+  out["ms"] = ms;
+  return JsonText(out);
+}
 
 int RunCreate(const CreateFlags& flags) {
   CliHost host;
@@ -31,6 +52,7 @@ int RunCreate(const CreateFlags& flags) {
   const int level = ParseLevel(flags.level);
   Board board(GridSizeOfSide(flags.size));
   CheckedOutput output;
+  if (flags.format == OutputFormat::kCsv) output.Line(CsvRow({"puzzle", "level", "name", "ms"}));
   for (int i = 0; i < flags.count; ++i) {
     const auto start = std::chrono::steady_clock::now();
     // As the book makes a new puzzle: create, then ask again until ten runs agree.
@@ -40,12 +62,8 @@ int RunCreate(const CreateFlags& flags) {
       return 1;  // the host printed why
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    nlohmann::ordered_json out;
-    out["puzzle"] = *puzzle;
-    out["level"] = level;
-    out["name"] = LevelNames(level);
-    out["ms"] = std::chrono::duration<double, std::milli>(elapsed).count();
-    if (!output.Line(JsonText(out), true)) return 1;
+    const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
+    if (!output.Line(PuzzleText(flags.format, *puzzle, level, ms), true)) return 1;
   }
   return output.Finish() ? 0 : 1;
 }
@@ -60,7 +78,9 @@ void AddCreateCommand(CLI::App& app, int& exit_code) {
       "object per puzzle with the keys \"puzzle\" (empty cells \"0\"), \"level\", \"name\"\n"
       "and \"ms\" (the time it took). Each puzzle is made as the book makes a new one: a\n"
       "built-in solved grid is thinned until one rating run gives the level, and that is\n"
-      "repeated until a ten-run rating agrees.");
+      "repeated until a ten-run rating agrees.\n"
+      "--format line prints the puzzle and its level, separated by a blank; --format csv a\n"
+      "header row and then puzzle,level,name,ms.");
   create->add_option("--level", flags->level, "Level: 0 to 6, or Easy .. Hardest")
       ->required()
       ->check(CheckLevel);
@@ -70,6 +90,7 @@ void AddCreateCommand(CLI::App& app, int& exit_code) {
       ->type_name("N")
       ->transform(WholeNumber(0, std::numeric_limits<int>::max()));
   flags->seed.Add(create);
+  AddFormatOption(create, flags->format);
   create->callback([flags, &exit_code]() { exit_code = RunCreate(*flags); });
 }
 

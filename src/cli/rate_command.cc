@@ -11,6 +11,7 @@
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
 #include "cli/number_options.h"
+#include "cli/output_format.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 
@@ -20,8 +21,31 @@ namespace {
 struct RateFlags {
   int runs = 10;
   SeedFlag seed;
+  OutputFormat format = OutputFormat::kJson;
   std::vector<std::string> files;
 };
+
+// What is printed for a rated puzzle, without a line end.
+std::string RatingText(OutputFormat format, const PuzzleLine& line, int level,
+                       const RatingDetail& detail) {
+  switch (format) {
+    case OutputFormat::kLine:
+      return line.puzzle + " " + std::to_string(level);
+    case OutputFormat::kCsv:
+      return CsvRow({line.puzzle, std::to_string(level), std::string(LevelNames(level)),
+                     std::to_string(detail.s), std::to_string(detail.t), NumberText(detail.e)});
+    case OutputFormat::kJson:
+      break;
+  }
+  nlohmann::ordered_json out;
+  out["puzzle"] = line.text;
+  out["level"] = level;
+  out["name"] = LevelNames(level);
+  out["S"] = detail.s;
+  out["T"] = detail.t;
+  out["E"] = detail.e;
+  return JsonText(out);
+}
 
 int RunRate(const RateFlags& flags) {
   CliHost host;
@@ -29,17 +53,12 @@ int RunRate(const RateFlags& flags) {
   Board board;
   const int mode = flags.runs == 1 ? kRateOnce : kRateSilent;
   CheckedOutput output;
+  if (flags.format == OutputFormat::kCsv)
+    output.Line(CsvRow({"puzzle", "level", "name", "S", "T", "E"}));
   const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
     RatingDetail detail;
     const int level = RatePuzzle(board, line.puzzle, mode, host, random, &detail);
-    nlohmann::ordered_json out;
-    out["puzzle"] = line.text;
-    out["level"] = level;
-    out["name"] = LevelNames(level);
-    out["S"] = detail.s;
-    out["T"] = detail.t;
-    out["E"] = detail.e;
-    return output.Line(JsonText(out));
+    return output.Line(RatingText(flags.format, line, level, detail));
   });
   const bool written = output.Finish();
   return ok && written ? 0 : 1;
@@ -56,10 +75,14 @@ void AddRateCommand(CLI::App& app, int& exit_code) {
       "after a random shuffle, ten times (or once with --runs 1); the averaged difficulty\n"
       "score S and method-trace value T give E = S x T / 100, which the thresholds of the\n"
       "grid size turn into a level from 0 (Easy) to 6 (Hardest).\n"
-      "Each output line has the keys \"puzzle\", \"level\", \"name\", \"S\", \"T\" and \"E\".");
+      "Each output line has the keys \"puzzle\", \"level\", \"name\", \"S\", \"T\" and \"E\".\n"
+      "--format line prints the puzzle and its level, separated by a blank; --format csv a\n"
+      "header row and then puzzle,level,name,S,T,E. Both write the puzzle as read with \"0\"\n"
+      "for every empty cell.");
   rate->add_option("--runs", flags->runs, "Solving runs: 1 or 10 (default 10)")
       ->transform(OneOfNumbers({1, 10}));
   flags->seed.Add(rate);
+  AddFormatOption(rate, flags->format);
   rate->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");
   rate->callback([flags, &exit_code]() { exit_code = RunRate(*flags); });
 }

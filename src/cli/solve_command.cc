@@ -6,6 +6,7 @@
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
 #include "cli/json_line.h"
+#include "cli/output_format.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 #include "engine/solver.h"
@@ -17,7 +18,11 @@ struct SolveFlags {
   bool no_guessing = false;
   bool no_procedure = false;
   bool candidates = false;
+  OutputFormat format = OutputFormat::kJson;
   std::vector<std::string> files;
+
+  // Only the JSON lines carry the procedure; without it a solve is quicker.
+  bool procedure() const { return !no_procedure && format == OutputFormat::kJson; }
 };
 
 // The decided digit of every cell, "0" for the others.
@@ -29,38 +34,77 @@ std::string GridString(const Board& board) {
   return grid;
 }
 
-int RunSolve(const SolveFlags& flags) {
-  CliHost host;
+std::vector<std::string> Candidates(const Board& board) {
+  std::vector<std::string> candidates;
+  for (int cell = 1; cell <= board.cell_count(); ++cell) {
+    candidates.push_back(board.CandidateString(cell));
+  }
+  return candidates;
+}
+
+std::string CsvHeader(const SolveFlags& flags) {
+  std::vector<std::string> names = {"puzzle", "solved", "score", "trace", "grid"};
+  if (flags.candidates) names.push_back("candidates");
+  return CsvRow(names);
+}
+
+// Boards of both sizes, made when first needed, and a host: what solving takes.
+struct Solver {
   std::unique_ptr<Board> boards[2];
+  CliHost host;
+};
+
+// Solves one puzzle line and returns what is printed for it, without a line end.
+std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& solver) {
+  auto& board = solver.boards[line.grid_size == 4 ? 1 : 0];
+  if (!board) board = std::make_unique<Board>(line.grid_size);
+  board->set_record_procedure(flags.procedure());
+  board->ResetBoard();
+  for (int cell = 1; cell <= board->cell_count(); ++cell) {
+    const char ch = line.puzzle[cell - 1];
+    if (ch != '0') board->SetCellText(cell, std::string_view(&ch, 1));
+  }
   SolveOptions options;
   options.quiet = true;
   options.use_guessing = !flags.no_guessing;
-  CheckedOutput output;
-  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
-    auto& board = boards[line.grid_size == 4 ? 1 : 0];
-    if (!board) board = std::make_unique<Board>(line.grid_size);
-    board->set_record_procedure(!flags.no_procedure);
-    board->ResetBoard();
-    for (int cell = 1; cell <= board->cell_count(); ++cell) {
-      const char ch = line.puzzle[cell - 1];
-      if (ch != '0') board->SetCellText(cell, std::string_view(&ch, 1));
-    }
-    const bool solved = SolvePuzzle(*board, options, host);
-    JsonLine out;
-    out.Add("puzzle", line.text)
-        .Add("solved", solved)
-        .Add("score", board->difficulty_score())
-        .Add("trace", board->method_trace())
-        .Add("grid", GridString(*board));
-    if (!flags.no_procedure) out.Add("procedure", board->solve_log());
-    if (flags.candidates) {
-      std::vector<std::string> candidates;
-      for (int cell = 1; cell <= board->cell_count(); ++cell) {
-        candidates.push_back(board->CandidateString(cell));
+  const bool solved = SolvePuzzle(*board, options, solver.host);
+  switch (flags.format) {
+    case OutputFormat::kLine:
+      return GridString(*board);
+    case OutputFormat::kCsv: {
+      std::vector<std::string> fields = {line.puzzle, solved ? "true" : "false",
+                                         std::to_string(board->difficulty_score()),
+                                         board->method_trace(), GridString(*board)};
+      if (flags.candidates) {
+        std::string cells;
+        for (const std::string& digits : Candidates(*board)) {
+          if (!cells.empty()) cells += ' ';
+          cells += digits;
+        }
+        fields.push_back(cells);
       }
-      out.Add("candidates", candidates);
+      return CsvRow(fields);
     }
-    return output.Line(out.Text());
+    case OutputFormat::kJson:
+      break;
+  }
+  JsonLine out;
+  out.Add("puzzle", line.text)
+      .Add("solved", solved)
+      .Add("score", board->difficulty_score())
+      .Add("trace", board->method_trace())
+      .Add("grid", GridString(*board));
+  if (flags.procedure()) out.Add("procedure", board->solve_log());
+  if (flags.candidates) out.Add("candidates", Candidates(*board));
+  return out.Text();
+}
+
+int RunSolve(const SolveFlags& flags) {
+  Solver solver;
+  CheckedOutput output;
+  if (flags.format == OutputFormat::kCsv) output.Line(CsvHeader(flags));
+  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
+    return output.Line(SolveLine(flags, line, solver));
   });
   const bool written = output.Finish();
   return ok && written ? 0 : 1;
@@ -84,12 +128,17 @@ void AddSolveCommand(CLI::App& app, int& exit_code) {
       "\"score\" (the difficulty score), \"trace\" (one symbol per run of a method: 1 the\n"
       "givens, 2-8 the methods), \"grid\" (every decided digit, \"0\" elsewhere),\n"
       "\"procedure\" (the solving procedure, lines ending in CR LF) and, with --candidates,\n"
-      "\"candidates\" (every cell's remaining digits, cell 1 first).");
+      "\"candidates\" (every cell's remaining digits, cell 1 first).\n"
+      "--format line prints only the grid, one line per puzzle. --format csv prints a header\n"
+      "row and then puzzle,solved,score,trace,grid (and candidates, the cells' digits\n"
+      "separated by blanks), with \"puzzle\" written as read with \"0\" for every empty cell;\n"
+      "neither has the procedure.");
   solve->add_flag("--no-guessing", flags->no_guessing,
                   "Do not guess when the solving methods are stuck");
   solve->add_flag("--no-procedure", flags->no_procedure, "Leave out the \"procedure\" key");
   solve->add_flag("--candidates", flags->candidates,
                   "Add \"candidates\": every cell's remaining digits");
+  AddFormatOption(solve, flags->format);
   solve->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");
   solve->callback([flags, &exit_code]() { exit_code = RunSolve(*flags); });
 }
