@@ -145,9 +145,14 @@ bool PuzzleBook::IsInBook(std::string_view stored, int level, int grid_size, Hos
 
 AddResult PuzzleBook::AddToBook(std::string& puzzle, bool quiet, Board& board, Host& host,
                                 RandomSource& random) {
+  const int level = RatePuzzle(board, puzzle, kRateInteractive, host, random);
+  return FileRatedPuzzle(puzzle, level, board.geometry().grid_size(), quiet, host);
+}
+
+AddResult PuzzleBook::FileRatedPuzzle(std::string& puzzle, int level, int grid_size, bool quiet,
+                                      Host& host) {
   AddResult result;
-  result.level = RatePuzzle(board, puzzle, kRateInteractive, host, random);
-  const int grid_size = board.geometry().grid_size();
+  result.level = level;
   const std::string section = BookSection(grid_size, result.level);
   std::string failure;
   {
@@ -190,8 +195,8 @@ AddResult PuzzleBook::AddToBook(std::string& puzzle, bool quiet, Board& board, H
       break;
     case AddResult::Outcome::kSaved:
       if (!quiet) {
-        host.ShowMessage("Puzzle saved as " + std::string(LevelNames(result.level)),
-                         kDefaultTitle, MessageIcon::kNone);
+        host.ShowMessage("Puzzle saved as " + std::string(LevelNames(result.level)), kDefaultTitle,
+                         MessageIcon::kNone);
       }
       break;
   }

@@ -91,6 +91,9 @@ class PuzzleBook {
   // lose each other's puzzles.
   AddResult AddToBook(std::string& puzzle, bool quiet, Board& board, Host& host,
                       RandomSource& random);
+  // AddToBook for a puzzle of the grid size (3 or 4) whose level was found already: for
+  // callers that rate on other threads and file on one.
+  AddResult FileRatedPuzzle(std::string& puzzle, int level, int grid_size, bool quiet, Host& host);
 
   // True when the stored puzzle is a value of the level's section (board grid size given).
   bool IsInBook(std::string_view stored, int level, int grid_size, Host& host) const;

@@ -25,6 +25,13 @@ void SeedFlag::Add(CLI::App* command) {
       ->transform(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
 }
 
+std::uint64_t PuzzleSeed(std::uint64_t run_seed, std::uint64_t index) {
+  std::uint64_t z = index;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return run_seed ^ z ^ (z >> 31);
+}
+
 int ParseLevel(const std::string& text) {
   if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kLevelCount) return text[0] - '0';
   for (int level = 0; level < kLevelCount; ++level) {

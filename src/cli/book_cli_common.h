@@ -15,8 +15,17 @@ struct SeedFlag {
   std::uint64_t seed = 0;
   bool given = false;
   void Add(CLI::App* command);
-  RandomSource MakeSource() const { return given ? RandomSource(seed) : RandomSource(); }
+  // The run's seed: the one given, or else one taken from the clock.
+  std::uint64_t RunSeed() const { return given ? seed : RandomSource().seed(); }
+  // One source for the whole run.
+  RandomSource MakeSource() const { return RandomSource(RunSeed()); }
 };
+
+// The seed of puzzle `index` (0, 1, ...) of a run that works on puzzles one by one: the run's
+// seed XOR the splitmix64 finaliser of the index. Each puzzle has a random stream of its own,
+// so what a puzzle gets does not depend on the thread that makes it; the finaliser of 0 is 0,
+// so the first puzzle is the one a run of a single puzzle gives.
+std::uint64_t PuzzleSeed(std::uint64_t run_seed, std::uint64_t index);
 
 // A level given as its index 0..6 or its name ("Easy" .. "Hardest", any case); -1 otherwise.
 int ParseLevel(const std::string& text);

@@ -1,11 +1,14 @@
 #include "cli/book_command.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "book/generator.h"
 #include "book/level_names.h"
+#include "book/level_rating.h"
 #include "book/profile_file.h"
 #include "book/profile_view.h"
 #include "book/puzzle_book.h"
@@ -13,8 +16,10 @@
 #include "cli/book_cli_common.h"
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
+#include "cli/jobs_option.h"
 #include "cli/json_line.h"
 #include "cli/number_options.h"
+#include "cli/ordered_work.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 
@@ -25,6 +30,7 @@ struct BookFlags {
   std::string book;
   std::string level;
   int size = 9;
+  int jobs = 1;
   bool no_create = false;
   SeedFlag seed;
   std::vector<std::string> files;
@@ -92,29 +98,81 @@ std::unique_ptr<BookRun> OpenBook(const BookFlags& flags, int grid_size) {
   return std::make_unique<BookRun>(flags, grid_size, path);
 }
 
+// What a worker of a filling makes puzzles with.
+struct FillWorker {
+  explicit FillWorker(int grid_size) : board(grid_size) { host.Hold(); }
+  Board board;
+  CliHost host;
+};
+
+// A new puzzle for the book and the level its ten-run rating found, or the messages telling
+// why there is none.
+struct FillPuzzle {
+  std::string messages;
+  std::optional<std::string> puzzle;
+  int level = 0;
+  long long ms = 0;
+};
+
+// As PuzzleBook::FillBook, level by level, the count of a level read once before its
+// additions; the puzzles of a level are made and rated on every thread and filed in order by
+// this one, the book's one writer. Puzzle k (0, 1, ...) of level L is the run's puzzle
+// 15 L + k for its random numbers.
 int RunFill(const BookFlags& flags) {
   const std::unique_ptr<BookRun> run = OpenBook(flags, GridSizeOfSide(flags.size));
   if (!run) return 1;
-  Board& board = run->board;
-  bool failed = false;
-  auto start = std::chrono::steady_clock::now();
-  const auto fill_start = start;
-  run->book.FillBook(
-      board, run->host, run->random, [&](int level, int done, int wanted, const AddResult& added) {
-        const auto now = std::chrono::steady_clock::now();
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
-        start = now;
-        std::cerr << "fill " << BookSection(board.geometry().grid_size(), level) << " " << done
-                  << "/" << wanted << ": " << OutcomeText(added.outcome) << " in "
-                  << BookSection(board.geometry().grid_size(), added.level);
-        if (added.outcome == AddResult::Outcome::kSaved) std::cerr << " as key " << added.key;
-        std::cerr << " (" << ms << " ms)" << std::endl;
-        failed |= added.outcome == AddResult::Outcome::kWriteFailed;
-      });
+  const int grid_size = run->board.geometry().grid_size();
+  const std::uint64_t run_seed = flags.seed.RunSeed();
+  std::vector<FillWorker> workers(static_cast<size_t>(flags.jobs), FillWorker(grid_size));
+  bool write_failed = false;
+  bool level_missed = false;
+  const auto fill_start = std::chrono::steady_clock::now();
+  for (int level = 0; level < kLevelCount && !write_failed; ++level) {
+    const std::string section = BookSection(grid_size, level);
+    const int n = NumKeys(run->book.book_path(), section, run->host);
+    const int wanted = n < kBookTarget ? kBookTarget - n : 0;
+    int done = 0;
+    OrderedWork<int, FillPuzzle> work(
+        std::max(1, std::min(flags.jobs, wanted)),
+        [&](int worker, std::uint64_t, int number) {
+          FillWorker& maker = workers[static_cast<size_t>(worker)];
+          RandomSource random(PuzzleSeed(run_seed, static_cast<std::uint64_t>(level) * kBookTarget +
+                                                       static_cast<std::uint64_t>(number)));
+          const auto start = std::chrono::steady_clock::now();
+          FillPuzzle made;
+          made.puzzle = CreateRatedPuzzle(level, maker.board, maker.host, random);
+          if (made.puzzle) {
+            made.level =
+                RatePuzzle(maker.board, *made.puzzle, kRateInteractive, maker.host, random);
+          }
+          made.ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+          made.messages = maker.host.TakeHeld();
+          return made;
+        },
+        [&](FillPuzzle& made) {
+          std::cerr << made.messages;
+          // Told to the user; the other levels may still be reachable.
+          if (!made.puzzle) return !(level_missed = true);
+          const AddResult added =
+              run->book.FileRatedPuzzle(*made.puzzle, made.level, grid_size, true, run->host);
+          std::cerr << "fill " << section << " " << ++done << "/" << wanted << ": "
+                    << OutcomeText(added.outcome) << " in " << BookSection(grid_size, added.level);
+          if (added.outcome == AddResult::Outcome::kSaved) std::cerr << " as key " << added.key;
+          std::cerr << " (" << made.ms << " ms)" << std::endl;
+          // The failure was reported; more puzzles would only fail the same way.
+          write_failed = added.outcome == AddResult::Outcome::kWriteFailed;
+          return !write_failed;
+        });
+    for (int number = 0; number < wanted && work.Add(number); ++number) {
+    }
+    work.Finish();
+  }
   const auto total = std::chrono::steady_clock::now() - fill_start;
   std::cerr << "fill: done in " << std::chrono::duration<double>(total).count() << " s"
             << std::endl;
-  return failed ? 1 : 0;
+  return write_failed || level_missed ? 1 : 0;
 }
 
 int RunFetch(const BookFlags& flags) {
@@ -264,6 +322,7 @@ void AddBookCommand(CLI::App& app, int& exit_code) {
   add_book_option(fill);
   add_size_option(fill);
   flags->seed.Add(fill);
+  AddJobsOption(fill, flags->jobs);
   fill->callback([flags, &exit_code]() { exit_code = RunFill(*flags); });
 
   CLI::App* fetch = book->add_subcommand(

@@ -1,18 +1,28 @@
 #pragma once
 
 #include <iostream>
+#include <string>
+#include <utility>
 
 #include "engine/host.h"
 
 namespace zentha::cli {
 
 // The command-line tool's host: messages go to standard error, busy windows show nothing,
-// and questions get the answer the command's flags give.
+// and questions get the answer the command's flags give. A host serves one thread; a worker
+// thread's host holds its messages back until TakeHeld, so that they can be written in the
+// order of the puzzles they belong to.
 class CliHost : public Host {
  public:
   explicit CliHost(bool answer = false) : answer_(answer) {}
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon) override {
-    std::cerr << (title.empty() ? std::string_view("zsudoku") : title) << ": " << text << "\n";
+    std::string message(title.empty() ? std::string_view("zsudoku") : title);
+    message.append(": ").append(text).append("\n");
+    if (hold_) {
+      held_ += message;
+    } else {
+      std::cerr << message;
+    }
   }
   bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override {
     ShowMessage(text, title, icon);
@@ -22,8 +32,15 @@ class CliHost : public Host {
   void CloseBusy(BusyWindow) override {}
   void ProcessEvents() override {}
 
+  // From now on messages are held back.
+  void Hold() { hold_ = true; }
+  // The messages held back since the last call.
+  std::string TakeHeld() { return std::exchange(held_, std::string()); }
+
  private:
   bool answer_;
+  bool hold_ = false;
+  std::string held_;
 };
 
 }  // namespace zentha::cli

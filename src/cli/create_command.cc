@@ -1,5 +1,6 @@
 #include "cli/create_command.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <limits>
@@ -11,8 +12,10 @@
 #include "cli/book_cli_common.h"
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
+#include "cli/jobs_option.h"
 #include "cli/json_line.h"
 #include "cli/number_options.h"
+#include "cli/ordered_work.h"
 #include "cli/output_format.h"
 #include "engine/board.h"
 
@@ -25,6 +28,7 @@ struct CreateFlags {
   int count = 1;
   SeedFlag seed;
   OutputFormat format = OutputFormat::kJson;
+  int jobs = 1;
 };
 
 // What is printed for a new puzzle, without a line end.
@@ -46,26 +50,54 @@ std::string PuzzleText(OutputFormat format, const std::string& puzzle, int level
   return JsonText(out);
 }
 
-int RunCreate(const CreateFlags& flags) {
+// What a worker creates with.
+struct Creator {
+  explicit Creator(int grid_size) : board(grid_size) { host.Hold(); }
+  Board board;
   CliHost host;
-  RandomSource random = flags.seed.MakeSource();
+};
+
+// A new puzzle, or the messages telling why there is none.
+struct Created {
+  std::string messages;
+  std::optional<std::string> puzzle;
+  double ms = 0;
+};
+
+int RunCreate(const CreateFlags& flags) {
+  const std::uint64_t run_seed = flags.seed.RunSeed();
   const int level = ParseLevel(flags.level);
-  Board board(GridSizeOfSide(flags.size));
+  const int jobs = std::max(1, std::min(flags.jobs, flags.count));
+  std::vector<Creator> creators(static_cast<size_t>(jobs), Creator(GridSizeOfSide(flags.size)));
   CheckedOutput output;
   if (flags.format == OutputFormat::kCsv) output.Line(CsvRow({"puzzle", "level", "name", "ms"}));
-  for (int i = 0; i < flags.count; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    // As the book makes a new puzzle: create, then ask again until ten runs agree.
-    const std::optional<std::string> puzzle = CreateRatedPuzzle(level, board, host, random);
-    if (!puzzle) {
-      output.Finish();
-      return 1;  // the host printed why
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
-    if (!output.Line(PuzzleText(flags.format, *puzzle, level, ms), true)) return 1;
+  bool created_all = true;
+  OrderedWork<int, Created> work(
+      jobs,
+      [&](int worker, std::uint64_t index, int) {
+        Creator& creator = creators[static_cast<size_t>(worker)];
+        RandomSource random(PuzzleSeed(run_seed, index));
+        const auto start = std::chrono::steady_clock::now();
+        Created created;
+        // As the book makes a new puzzle: create, then ask again until ten runs agree.
+        created.puzzle = CreateRatedPuzzle(level, creator.board, creator.host, random);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        created.ms = std::chrono::duration<double, std::milli>(elapsed).count();
+        created.messages = creator.host.TakeHeld();
+        return created;
+      },
+      [&](Created& created) {
+        std::cerr << created.messages;
+        // The messages told why the level could not be reached; the next puzzles would fail
+        // the same way.
+        if (!created.puzzle) return created_all = false;
+        return output.Line(PuzzleText(flags.format, *created.puzzle, level, created.ms), true);
+      });
+  for (int i = 0; i < flags.count && work.Add(i); ++i) {
   }
-  return output.Finish() ? 0 : 1;
+  work.Finish();
+  const bool written = output.Finish();
+  return created_all && written ? 0 : 1;
 }
 
 }  // namespace
@@ -91,6 +123,7 @@ void AddCreateCommand(CLI::App& app, int& exit_code) {
       ->transform(WholeNumber(0, std::numeric_limits<int>::max()));
   flags->seed.Add(create);
   AddFormatOption(create, flags->format);
+  AddJobsOption(create, flags->jobs);
   create->callback([flags, &exit_code]() { exit_code = RunCreate(*flags); });
 }
 

@@ -9,8 +9,10 @@
 #include "cli/book_cli_common.h"
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
+#include "cli/jobs_option.h"
 #include "cli/json_line.h"
 #include "cli/number_options.h"
+#include "cli/ordered_work.h"
 #include "cli/output_format.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
@@ -22,6 +24,7 @@ struct RateFlags {
   int runs = 10;
   SeedFlag seed;
   OutputFormat format = OutputFormat::kJson;
+  int jobs = 1;
   std::vector<std::string> files;
 };
 
@@ -47,19 +50,43 @@ std::string RatingText(OutputFormat format, const PuzzleLine& line, int level,
   return JsonText(out);
 }
 
-int RunRate(const RateFlags& flags) {
-  CliHost host;
-  RandomSource random = flags.seed.MakeSource();
+// What a worker rates with.
+struct Rater {
+  Rater() { host.Hold(); }
   Board board;
+  CliHost host;
+};
+
+// What is printed for a puzzle: its messages on standard error, then its line.
+struct Rated {
+  std::string messages;
+  std::string line;
+};
+
+int RunRate(const RateFlags& flags) {
+  const std::uint64_t run_seed = flags.seed.RunSeed();
   const int mode = flags.runs == 1 ? kRateOnce : kRateSilent;
+  std::vector<Rater> raters(static_cast<size_t>(flags.jobs));
   CheckedOutput output;
-  if (flags.format == OutputFormat::kCsv)
+  if (flags.format == OutputFormat::kCsv) {
     output.Line(CsvRow({"puzzle", "level", "name", "S", "T", "E"}));
-  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
-    RatingDetail detail;
-    const int level = RatePuzzle(board, line.puzzle, mode, host, random, &detail);
-    return output.Line(RatingText(flags.format, line, level, detail));
-  });
+  }
+  OrderedWork<PuzzleLine, Rated> work(
+      flags.jobs,
+      [&](int worker, std::uint64_t index, const PuzzleLine& line) {
+        Rater& rater = raters[static_cast<size_t>(worker)];
+        RandomSource random(PuzzleSeed(run_seed, index));
+        RatingDetail detail;
+        const int level = RatePuzzle(rater.board, line.puzzle, mode, rater.host, random, &detail);
+        return Rated{rater.host.TakeHeld(), RatingText(flags.format, line, level, detail)};
+      },
+      [&](Rated& rated) {
+        std::cerr << rated.messages;
+        return output.Line(rated.line);
+      });
+  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr,
+                                   [&](const PuzzleLine& line) { return work.Add(line); });
+  work.Finish();
   const bool written = output.Finish();
   return ok && written ? 0 : 1;
 }
@@ -83,6 +110,7 @@ void AddRateCommand(CLI::App& app, int& exit_code) {
       ->transform(OneOfNumbers({1, 10}));
   flags->seed.Add(rate);
   AddFormatOption(rate, flags->format);
+  AddJobsOption(rate, flags->jobs);
   rate->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");
   rate->callback([flags, &exit_code]() { exit_code = RunRate(*flags); });
 }

@@ -5,7 +5,9 @@
 
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
+#include "cli/jobs_option.h"
 #include "cli/json_line.h"
+#include "cli/ordered_work.h"
 #include "cli/output_format.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
@@ -19,6 +21,7 @@ struct SolveFlags {
   bool no_procedure = false;
   bool candidates = false;
   OutputFormat format = OutputFormat::kJson;
+  int jobs = 1;
   std::vector<std::string> files;
 
   // Only the JSON lines carry the procedure; without it a solve is quicker.
@@ -48,10 +51,17 @@ std::string CsvHeader(const SolveFlags& flags) {
   return CsvRow(names);
 }
 
-// Boards of both sizes, made when first needed, and a host: what solving takes.
+// What a worker solves with: boards of both sizes, made when first needed, and a host.
 struct Solver {
+  Solver() { host.Hold(); }
   std::unique_ptr<Board> boards[2];
   CliHost host;
+};
+
+// What is printed for a puzzle: its messages on standard error, then its line.
+struct Solved {
+  std::string messages;
+  std::string line;
 };
 
 // Solves one puzzle line and returns what is printed for it, without a line end.
@@ -100,12 +110,25 @@ std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& s
 }
 
 int RunSolve(const SolveFlags& flags) {
-  Solver solver;
+  std::vector<Solver> solvers(static_cast<size_t>(flags.jobs));
   CheckedOutput output;
   if (flags.format == OutputFormat::kCsv) output.Line(CsvHeader(flags));
-  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr, [&](const PuzzleLine& line) {
-    return output.Line(SolveLine(flags, line, solver));
-  });
+  OrderedWork<PuzzleLine, Solved> work(
+      flags.jobs,
+      [&](int worker, std::uint64_t, const PuzzleLine& line) {
+        Solver& solver = solvers[static_cast<size_t>(worker)];
+        Solved solved;
+        solved.line = SolveLine(flags, line, solver);
+        solved.messages = solver.host.TakeHeld();
+        return solved;
+      },
+      [&](Solved& solved) {
+        std::cerr << solved.messages;
+        return output.Line(solved.line);
+      });
+  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr,
+                                   [&](const PuzzleLine& line) { return work.Add(line); });
+  work.Finish();
   const bool written = output.Finish();
   return ok && written ? 0 : 1;
 }
@@ -139,6 +162,7 @@ void AddSolveCommand(CLI::App& app, int& exit_code) {
   solve->add_flag("--candidates", flags->candidates,
                   "Add \"candidates\": every cell's remaining digits");
   AddFormatOption(solve, flags->format);
+  AddJobsOption(solve, flags->jobs);
   solve->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");
   solve->callback([flags, &exit_code]() { exit_code = RunSolve(*flags); });
 }
