@@ -14,16 +14,17 @@ constexpr size_t kWriteSize = 64 * 1024;
 
 }  // namespace
 
-CheckedOutput::CheckedOutput(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+CheckedOutput::CheckedOutput(int fd, std::string name)
+    : fd_(fd), name_(std::move(name)), messages_(&std::cerr) {}
 
 CheckedOutput::CheckedOutput() : CheckedOutput(STDOUT_FILENO, "standard output") {}
 
 bool CheckedOutput::Fail(int error) {
   ok_ = false;
   pending_.clear();
-  std::cerr << "zsudoku: cannot write to " << name_;
-  if (error != 0) std::cerr << ": " << std::strerror(error);
-  std::cerr << std::endl;
+  *messages_ << "zsudoku: cannot write to " << name_;
+  if (error != 0) *messages_ << ": " << std::strerror(error);
+  *messages_ << std::endl;
   return false;
 }
 

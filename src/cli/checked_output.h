@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ class CheckedOutput {
   // Writes what is gathered; false when this or any earlier write failed.
   bool Finish();
   bool ok() const { return ok_; }
+  // Where the failure is told; standard error unless set.
+  void set_messages(std::ostream& messages) { messages_ = &messages; }
 
  private:
   bool Write();
@@ -33,6 +36,7 @@ class CheckedOutput {
   std::string name_;
   std::string pending_;
   bool ok_ = true;
+  std::ostream* messages_;
 };
 
 }  // namespace zentha::cli

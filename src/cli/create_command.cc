@@ -17,6 +17,7 @@
 #include "cli/number_options.h"
 #include "cli/ordered_work.h"
 #include "cli/output_format.h"
+#include "cli/progress_line.h"
 #include "engine/board.h"
 
 namespace zentha::cli {
@@ -69,7 +70,9 @@ int RunCreate(const CreateFlags& flags) {
   const int level = ParseLevel(flags.level);
   const int jobs = std::max(1, std::min(flags.jobs, flags.count));
   std::vector<Creator> creators(static_cast<size_t>(jobs), Creator(GridSizeOfSide(flags.size)));
+  ProgressLine progress("zsudoku create", static_cast<std::uint64_t>(flags.count));
   CheckedOutput output;
+  output.set_messages(progress.messages());
   if (flags.format == OutputFormat::kCsv) output.Line(CsvRow({"puzzle", "level", "name", "ms"}));
   bool created_all = true;
   OrderedWork<int, Created> work(
@@ -87,15 +90,20 @@ int RunCreate(const CreateFlags& flags) {
         return created;
       },
       [&](Created& created) {
-        std::cerr << created.messages;
+        progress.messages() << created.messages;
         // The messages told why the level could not be reached; the next puzzles would fail
         // the same way.
         if (!created.puzzle) return created_all = false;
-        return output.Line(PuzzleText(flags.format, *created.puzzle, level, created.ms), true);
+        if (!output.Line(PuzzleText(flags.format, *created.puzzle, level, created.ms), true)) {
+          return false;
+        }
+        progress.Step();
+        return true;
       });
   for (int i = 0; i < flags.count && work.Add(i); ++i) {
   }
   work.Finish();
+  progress.Clear();
   const bool written = output.Finish();
   return created_all && written ? 0 : 1;
 }

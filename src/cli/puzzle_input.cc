@@ -85,6 +85,22 @@ bool ParsePuzzleLine(const std::string& text, PuzzleLine& out) {
   return true;
 }
 
+std::uint64_t CountPuzzleLines(const std::vector<std::string>& files) {
+  std::uint64_t count = 0;
+  for (const std::string& file : files) {
+    if (file == "-") return 0;
+    std::ifstream in(file, std::ios::binary);
+    LineReader reader(in);
+    std::string line;
+    for (LineReader::Result read; (read = reader.Next(line)) != LineReader::Result::kEnd;) {
+      if (read == LineReader::Result::kEndless) break;
+      const std::string text = Trim(line);
+      count += text.size() == 81 || text.size() == 256;
+    }
+  }
+  return files.empty() ? 0 : count;
+}
+
 bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_input,
                  std::ostream& errors, const std::function<void(const PuzzleLine&)>& handle) {
   return ReadPuzzlesUntil(files, standard_input, errors, [&](const PuzzleLine& line) {

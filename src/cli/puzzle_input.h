@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -28,6 +29,10 @@ bool ParsePuzzleLine(const std::string& text, PuzzleLine& out);
 // Returns false when anything was wrong.
 bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_input,
                  std::ostream& errors, const std::function<void(const PuzzleLine&)>& handle);
+// How many puzzle lines the files hold, to tell how far a run has come; 0 when standard input
+// is among them, since it can be read only once.
+std::uint64_t CountPuzzleLines(const std::vector<std::string>& files);
+
 // ReadPuzzles, stopping when `handle` returns false (its output could not be written, say);
 // the stop itself is not counted as something wrong.
 bool ReadPuzzlesUntil(const std::vector<std::string>& files, std::istream& standard_input,

@@ -14,6 +14,7 @@
 #include "cli/number_options.h"
 #include "cli/ordered_work.h"
 #include "cli/output_format.h"
+#include "cli/progress_line.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 
@@ -67,7 +68,10 @@ int RunRate(const RateFlags& flags) {
   const std::uint64_t run_seed = flags.seed.RunSeed();
   const int mode = flags.runs == 1 ? kRateOnce : kRateSilent;
   std::vector<Rater> raters(static_cast<size_t>(flags.jobs));
+  ProgressLine progress("zsudoku rate", 0);
+  if (progress.shown()) progress.set_total(CountPuzzleLines(flags.files));
   CheckedOutput output;
+  output.set_messages(progress.messages());
   if (flags.format == OutputFormat::kCsv) {
     output.Line(CsvRow({"puzzle", "level", "name", "S", "T", "E"}));
   }
@@ -81,12 +85,15 @@ int RunRate(const RateFlags& flags) {
         return Rated{rater.host.TakeHeld(), RatingText(flags.format, line, level, detail)};
       },
       [&](Rated& rated) {
-        std::cerr << rated.messages;
-        return output.Line(rated.line);
+        progress.messages() << rated.messages;
+        if (!output.Line(rated.line)) return false;
+        progress.Step();
+        return true;
       });
-  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr,
+  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, progress.messages(),
                                    [&](const PuzzleLine& line) { return work.Add(line); });
   work.Finish();
+  progress.Clear();
   const bool written = output.Finish();
   return ok && written ? 0 : 1;
 }

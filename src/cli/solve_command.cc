@@ -9,6 +9,7 @@
 #include "cli/json_line.h"
 #include "cli/ordered_work.h"
 #include "cli/output_format.h"
+#include "cli/progress_line.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
 #include "engine/solver.h"
@@ -111,7 +112,10 @@ std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& s
 
 int RunSolve(const SolveFlags& flags) {
   std::vector<Solver> solvers(static_cast<size_t>(flags.jobs));
+  ProgressLine progress("zsudoku solve", 0);
+  if (progress.shown()) progress.set_total(CountPuzzleLines(flags.files));
   CheckedOutput output;
+  output.set_messages(progress.messages());
   if (flags.format == OutputFormat::kCsv) output.Line(CsvHeader(flags));
   OrderedWork<PuzzleLine, Solved> work(
       flags.jobs,
@@ -123,12 +127,15 @@ int RunSolve(const SolveFlags& flags) {
         return solved;
       },
       [&](Solved& solved) {
-        std::cerr << solved.messages;
-        return output.Line(solved.line);
+        progress.messages() << solved.messages;
+        if (!output.Line(solved.line)) return false;
+        progress.Step();
+        return true;
       });
-  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, std::cerr,
+  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, progress.messages(),
                                    [&](const PuzzleLine& line) { return work.Add(line); });
   work.Finish();
+  progress.Clear();
   const bool written = output.Finish();
   return ok && written ? 0 : 1;
 }
