@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "cli/checked_output.h"
 #include "cli/cli_host.h"
@@ -58,6 +59,9 @@ struct Solver {
   std::unique_ptr<Board> boards[2];
   CliHost host;
 };
+
+// Puzzles handed to a thread at once.
+constexpr size_t kSolveBatch = 16;
 
 // What is printed for a puzzle: its messages on standard error, then its line.
 struct Solved {
@@ -117,23 +121,35 @@ int RunSolve(const SolveFlags& flags) {
   CheckedOutput output;
   output.set_messages(progress.messages());
   if (flags.format == OutputFormat::kCsv) output.Line(CsvHeader(flags));
-  OrderedWork<PuzzleLine, Solved> work(
+  // A puzzle is solved in well under a millisecond: the threads take them a batch at a time,
+  // so that handing them over costs little beside the solving.
+  using Batch = std::vector<PuzzleLine>;
+  OrderedWork<Batch, std::vector<Solved>> work(
       flags.jobs,
-      [&](int worker, std::uint64_t, const PuzzleLine& line) {
+      [&](int worker, std::uint64_t, const Batch& batch) {
         Solver& solver = solvers[static_cast<size_t>(worker)];
-        Solved solved;
-        solved.line = SolveLine(flags, line, solver);
-        solved.messages = solver.host.TakeHeld();
+        std::vector<Solved> solved(batch.size());
+        for (size_t i = 0; i < batch.size(); ++i) {
+          solved[i].line = SolveLine(flags, batch[i], solver);
+          solved[i].messages = solver.host.TakeHeld();
+        }
         return solved;
       },
-      [&](Solved& solved) {
-        progress.messages() << solved.messages;
-        if (!output.Line(solved.line)) return false;
-        progress.Step();
+      [&](std::vector<Solved>& batch) {
+        for (const Solved& solved : batch) {
+          progress.messages() << solved.messages;
+          if (!output.Line(solved.line)) return false;
+          progress.Step();
+        }
         return true;
       });
-  const bool ok = ReadPuzzlesUntil(flags.files, std::cin, progress.messages(),
-                                   [&](const PuzzleLine& line) { return work.Add(line); });
+  Batch batch;
+  const bool ok =
+      ReadPuzzlesUntil(flags.files, std::cin, progress.messages(), [&](const PuzzleLine& line) {
+        batch.push_back(line);
+        return batch.size() < kSolveBatch || work.Add(std::exchange(batch, {}));
+      });
+  if (!batch.empty()) work.Add(std::move(batch));
   work.Finish();
   progress.Clear();
   const bool written = output.Finish();
