@@ -142,7 +142,11 @@ class Board {
   int method_mark() const { return method_mark_; }
 
  private:
-  void StrikeCandidate(int target, int source);
+  // The points, cells to go and solution count of a procedure entry.
+  void CountStep(int kind, char unit);
+  // The text of a procedure entry, after the header and status grid of a new method.
+  void WriteStep(int kind, char unit, int cell, std::string_view text1, std::string_view text2,
+                 std::string_view text3, std::string_view text4);
   void AppendStatusGrid();
   bool WritesText() const { return record_procedure_; }
 
