@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,11 +95,18 @@ class Board {
   };
   // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, in the
   // same order, with no procedure entries, no trace marks and no counts, recording every
-  // cell it changes (first the cell itself) in changes: for attempts that are always set back.
-  void AttemptValue(int cell, DigitMask value, std::vector<Change>& changes);
-  // Sets back what AttemptValue changed.
-  void UndoAttempt(const std::vector<Change>& changes) {
-    for (auto it = changes.rbegin(); it != changes.rend(); ++it) candidates_[it->cell] = it->mask;
+  // cell it changes (first the cell itself): for attempts that are always set back.
+  void AttemptValue(int cell, DigitMask value);
+  // What the last attempt changed, each cell with the candidates it had before.
+  std::span<const Change> attempt_changes() const {
+    return {attempt_changes_.data(), attempt_change_count_};
+  }
+  // Sets back what the last attempt changed.
+  void UndoAttempt() {
+    while (attempt_change_count_ > 0) {
+      const Change& change = attempt_changes_[--attempt_change_count_];
+      candidates_[change.cell] = change.mask;
+    }
   }
 
   // Writes one entry of the solving procedure and adds its points. unit is '\0', 'R', 'C'
@@ -153,7 +161,11 @@ class Board {
   Geometry geometry_;
   std::vector<DigitMask> candidates_;  // indexed 1..cell_count
   std::vector<std::string> cell_text_;
-  std::vector<int> pending_cells_;  // cells left with one digit, waiting to be placed
+  // Room for the cells left with one digit, waiting to be placed: each cell at most once.
+  std::vector<int> pending_cells_;
+  // Room for an attempt's changes: each cell loses at most every digit but one.
+  std::vector<Change> attempt_changes_;
+  size_t attempt_change_count_ = 0;
   std::string puzzle_string_;
 
   std::string solve_log_;

@@ -7,6 +7,8 @@ void Board::PlaceValue(int cell) {
   // Cells left with one digit are placed last found first, each with its whole chain.
   const int side = grid_side();
   const int peer_count = geometry_.peer_count();
+  int* pending = pending_cells_.data();
+  size_t pending_count = 0;
   for (;;) {
     if (method_mark_ != kMethodGuessing) {
       method_mark_ = kMethodGuessing;
@@ -29,41 +31,40 @@ void Board::PlaceValue(int cell) {
         if ((mask & value) == 0 || !HasSeveral(mask)) continue;
         candidates_[other] = static_cast<DigitMask>(mask & ~value);
         if (IsSingle(candidates_[other])) {
-          pending_cells_.push_back(other);
+          pending[pending_count++] = other;
           LogStep(kEntryPlacement, i < side - 1 ? 'B' : 'R', other, digit_text);
         }
       }
     }
-    if (pending_cells_.empty()) return;
-    cell = pending_cells_.back();
-    pending_cells_.pop_back();
+    if (pending_count == 0) return;
+    cell = pending[--pending_count];
   }
 }
 
-void Board::AttemptValue(int cell, DigitMask value, std::vector<Change>& changes) {
-  changes.push_back({cell, candidates_[cell]});
+void Board::AttemptValue(int cell, DigitMask value) {
+  Change* changes = attempt_changes_.data();
+  size_t count = 0;
+  changes[count++] = {cell, candidates_[cell]};
   candidates_[cell] = value;
-  // Cells left with one digit are carried on last found first, as PlaceValue does; the
-  // distinct peers in the order the block, row and column walk meets them strike the same
-  // cells in the same order as that walk.
+  // Cells left with one digit are carried on last found first, as PlaceValue does.
   const int peer_count = geometry_.peer_count();
-  int next = cell;
+  int* pending = pending_cells_.data();
+  size_t pending_count = 0;
   for (;;) {
-    const DigitMask placed = candidates_[next];
-    const int* peers = geometry_.Peers(next);
+    const DigitMask placed = candidates_[cell];
+    const int* peers = geometry_.Peers(cell);
     for (int i = 0; i < peer_count; ++i) {
       const int other = peers[i];
       const DigitMask mask = candidates_[other];
-      if ((mask & placed) != 0 && HasSeveral(mask)) {
-        changes.push_back({other, mask});
-        candidates_[other] = static_cast<DigitMask>(mask & ~placed);
-        if (IsSingle(candidates_[other])) pending_cells_.push_back(other);
-      }
+      if ((mask & placed) == 0 || !HasSeveral(mask)) continue;
+      changes[count++] = {other, mask};
+      candidates_[other] = static_cast<DigitMask>(mask & ~placed);
+      if (IsSingle(candidates_[other])) pending[pending_count++] = other;
     }
-    if (pending_cells_.empty()) return;
-    next = pending_cells_.back();
-    pending_cells_.pop_back();
+    if (pending_count == 0) break;
+    cell = pending[--pending_count];
   }
+  attempt_change_count_ = count;
 }
 
 }  // namespace zentha

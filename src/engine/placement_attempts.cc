@@ -36,9 +36,6 @@ bool TryPlacements(Board& board) {
   // the last procedure entry stay, the same for every attempt.
   board.MarkPlacement();
 
-  std::vector<Board::Change> changes;
-  // An attempt changes each cell at most once per digit it loses.
-  changes.reserve(static_cast<size_t>(cell_count) * static_cast<size_t>(board.grid_side()));
   std::vector<int> agreeing;
   std::vector<DigitMask> outcome(static_cast<size_t>(cell_count) + 1, 0);
   for (int tried : open_cells) {
@@ -51,12 +48,11 @@ bool TryPlacements(Board& board) {
     }
     bool first_attempt = true;
     for (DigitMask rest = tried_candidates; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-      changes.clear();
-      board.AttemptValue(tried, static_cast<DigitMask>(rest & -rest), changes);
+      board.AttemptValue(tried, static_cast<DigitMask>(rest & -rest));
       if (first_attempt) {
         // The cells an attempt decides are among those it changed.
         agreeing.clear();
-        for (const Board::Change& change : changes) {
+        for (const Board::Change& change : board.attempt_changes()) {
           const DigitMask mask = board.mask(change.cell);
           if (IsSingle(mask)) {
             agreeing.push_back(change.cell);
@@ -68,7 +64,7 @@ bool TryPlacements(Board& board) {
       } else {
         std::erase_if(agreeing, [&](int cell) { return board.mask(cell) != outcome[cell]; });
       }
-      board.UndoAttempt(changes);
+      board.UndoAttempt();
       first_attempt = false;
       // Once nothing agrees, the remaining attempts cannot change the outcome.
       if (agreeing.empty()) break;
