@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -113,7 +114,12 @@ class Board {
   // or 'B' (lower case is read as upper case); cell 0 means "no cell".
   void LogStep(int kind, char unit, int cell, std::string_view text1 = {},
                std::string_view text2 = {}, std::string_view text3 = {},
-               std::string_view text4 = {});
+               std::string_view text4 = {}) {
+    if (unit >= 'a' && unit <= 'z') unit = static_cast<char>(unit - 'a' + 'A');
+    CountStep(kind, unit);
+    if (record_procedure_) WriteStep(kind, unit, cell, text1, text2, text3, text4);
+    last_logged_method_ = current_method_;
+  }
 
   // Every cell decided, every row, column and block holding each digit once, and every given
   // (a cell text that is one digit) still in its cell.
@@ -151,12 +157,48 @@ class Board {
 
  private:
   // The points, cells to go and solution count of a procedure entry.
-  void CountStep(int kind, char unit);
+  void CountStep(int kind, char unit) {
+    const bool unit_none = unit == '\0';
+    const bool unit_line = unit == 'R' || unit == 'C';
+    const bool unit_known = unit_none || unit_line || unit == 'B';
+    switch (kind) {
+      case kEntryPlacement:
+        if (unit_none) {
+          --cells_to_go_;
+        } else if (unit_known) {
+          difficulty_score_ += 1;
+        }
+        break;
+      case kMethodHiddenSingles:
+        difficulty_score_ += 30;
+        break;
+      case kMethodClaiming:
+        if (unit_line) difficulty_score_ += 100;
+        break;
+      case kMethodPointing:
+        difficulty_score_ += unit_line ? 200 : 100;
+        break;
+      case kMethodHiddenSubsets:
+        difficulty_score_ += 80;
+        break;
+      case kMethodSquares:
+        difficulty_score_ += 50;
+        solution_count_ = solution_count_ > INT_MAX / 2 ? INT_MAX : solution_count_ * 2;
+        break;
+      case kMethodNakedPairs:
+        if (unit_known && !unit_none) difficulty_score_ += 50;
+        break;
+      case kMethodAttempts:
+        difficulty_score_ += 200;
+        break;
+      default:  // the summary and guesses count nothing
+        break;
+    }
+  }
   // The text of a procedure entry, after the header and status grid of a new method.
   void WriteStep(int kind, char unit, int cell, std::string_view text1, std::string_view text2,
                  std::string_view text3, std::string_view text4);
   void AppendStatusGrid();
-  bool WritesText() const { return record_procedure_; }
 
   Geometry geometry_;
   std::vector<DigitMask> candidates_;  // indexed 1..cell_count
