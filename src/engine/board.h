@@ -97,7 +97,10 @@ class Board {
   // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, in the
   // same order, with no procedure entries, no trace marks and no counts, recording every
   // cell it changes (first the cell itself): for attempts that are always set back.
-  void AttemptValue(int cell, DigitMask value);
+  // on_decided(cell) is called for every cell the attempt leaves with one digit; when it
+  // returns true the attempt stops there. Defined where attempts are made.
+  template <typename OnDecided>
+  void AttemptValue(int cell, DigitMask value, OnDecided on_decided);
   // What the last attempt changed, each cell with the candidates it had before.
   std::span<const Change> attempt_changes() const {
     return {attempt_changes_.data(), attempt_change_count_};

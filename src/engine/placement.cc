@@ -41,30 +41,4 @@ void Board::PlaceValue(int cell) {
   }
 }
 
-void Board::AttemptValue(int cell, DigitMask value) {
-  Change* changes = attempt_changes_.data();
-  size_t count = 0;
-  changes[count++] = {cell, candidates_[cell]};
-  candidates_[cell] = value;
-  // Cells left with one digit are carried on last found first, as PlaceValue does.
-  const int peer_count = geometry_.peer_count();
-  int* pending = pending_cells_.data();
-  size_t pending_count = 0;
-  for (;;) {
-    const DigitMask placed = candidates_[cell];
-    const int* peers = geometry_.Peers(cell);
-    for (int i = 0; i < peer_count; ++i) {
-      const int other = peers[i];
-      const DigitMask mask = candidates_[other];
-      if ((mask & placed) == 0 || !HasSeveral(mask)) continue;
-      changes[count++] = {other, mask};
-      candidates_[other] = static_cast<DigitMask>(mask & ~placed);
-      if (IsSingle(candidates_[other])) pending[pending_count++] = other;
-    }
-    if (pending_count == 0) break;
-    cell = pending[--pending_count];
-  }
-  attempt_change_count_ = count;
-}
-
 }  // namespace zentha
