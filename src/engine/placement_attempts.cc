@@ -63,13 +63,19 @@ bool TryPlacements(Board& board) {
   // their placements mark the trace and the procedure under it.
   const int cell_count = board.cell_count();
   std::vector<int> open_cells;
+  bool any_pair = false;
   for (int cell = 1; cell <= cell_count; ++cell) {
-    if (HasSeveral(board.mask(cell))) open_cells.push_back(cell);
+    const DigitMask mask = board.mask(cell);
+    if (!HasSeveral(mask)) continue;
+    open_cells.push_back(cell);
+    any_pair = any_pair || CountDigits(mask) == 2;
   }
   if (open_cells.empty()) return false;
   // An attempt is always set back: of its placements only the trace mark and the method of
   // the last procedure entry stay, the same for every attempt.
   board.MarkPlacement();
+  // Without a cell of two digits no attempt decides any cell but the one tried.
+  if (!any_pair) return false;
 
   // The cells every attempt so far has decided alike, in cell order, with their digit; the
   // tried cell itself is decided otherwise by every attempt and never agrees.
