@@ -21,8 +21,8 @@ std::vector<std::string> LoadPuzzles(const std::string& name) {
   return puzzles;
 }
 
-void SolveFile(benchmark::State& state, const std::string& name, bool procedure) {
-  const std::vector<std::string> puzzles = LoadPuzzles(name);
+void SolvePuzzles(benchmark::State& state, const std::vector<std::string>& puzzles,
+                  bool procedure) {
   if (puzzles.empty()) {
     state.SkipWithError("no puzzles");
     return;
@@ -44,6 +44,10 @@ void SolveFile(benchmark::State& state, const std::string& name, bool procedure)
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
+void SolveFile(benchmark::State& state, const std::string& name, bool procedure) {
+  SolvePuzzles(state, LoadPuzzles(name), procedure);
+}
+
 void Register() {
   for (const char* name :
        {"sudoku9-simple.txt", "sudoku9-easy.txt", "sudoku9-intermediate.txt", "sudoku9-expert.txt",
@@ -56,6 +60,18 @@ void Register() {
   benchmark::RegisterBenchmark("SolveNoProcedure/sudoku9-expert.txt", [](benchmark::State& s) {
     SolveFile(s, "sudoku9-expert.txt", false);
   })->Unit(benchmark::kMicrosecond);
+  // 16x16 grids where the methods get nowhere and guessing runs them again and again: an
+  // empty grid, and one whose first row holds the digit 1 twice.
+  const std::string empty16(256, '0');
+  std::string contradictory16 = empty16;
+  contradictory16[0] = contradictory16[15] = '1';
+  benchmark::RegisterBenchmark("SolveNoProcedure/empty16", [empty16](benchmark::State& s) {
+    SolvePuzzles(s, {empty16}, false);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SolveNoProcedure/contradictory16", [contradictory16](
+                                                                       benchmark::State& s) {
+    SolvePuzzles(s, {contradictory16}, false);
+  })->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

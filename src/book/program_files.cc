@@ -13,6 +13,12 @@
 #ifndef ZENTHA_DATA_FROM_BIN
 #define ZENTHA_DATA_FROM_BIN "../share/zentha-sudoku"
 #endif
+#ifndef ZENTHA_HELPERS_FROM_BIN
+#define ZENTHA_HELPERS_FROM_BIN "../libexec/zentha-sudoku"
+#endif
+#ifndef ZENTHA_BIN_FROM_HELPERS
+#define ZENTHA_BIN_FROM_HELPERS "../../bin"
+#endif
 
 namespace zentha {
 namespace {
@@ -28,6 +34,16 @@ bool IsFile(const fs::path& path) {
 
 bool WritableFolder(const fs::path& folder) {
   return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// The installed data folder of the programs in program_folder.
+fs::path InstalledDataFolder(const fs::path& program_folder) {
+  return (program_folder / ZENTHA_DATA_FROM_BIN).lexically_normal();
+}
+
+// An installed program is known by the starter book in its data folder.
+bool IsInstalledProgramFolder(const fs::path& program_folder) {
+  return IsFile(InstalledDataFolder(program_folder) / kBookFileName);
 }
 
 }  // namespace
@@ -58,7 +74,7 @@ fs::path UserDataFolder(const Environment& environment) {
 
 ProgramFiles LocateProgramFiles(const fs::path& program_folder, const Environment& environment) {
   ProgramFiles files;
-  const fs::path installed = (program_folder / ZENTHA_DATA_FROM_BIN).lexically_normal();
+  const fs::path installed = InstalledDataFolder(program_folder);
   const fs::path beside = program_folder / kBookFileName;
   if (IsFile(installed / kBookFileName)) files.starter = installed / kBookFileName;
 
@@ -77,6 +93,23 @@ ProgramFiles LocateProgramFiles(const fs::path& program_folder, const Environmen
     files.help = installed / kHelpFileName;
   }
   return files;
+}
+
+fs::path RunningProgramFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return {};
+  return exe.parent_path();
+}
+
+fs::path HelperProgram(const fs::path& program_folder, std::string_view name) {
+  if (!IsInstalledProgramFolder(program_folder)) return program_folder / name;
+  return (program_folder / ZENTHA_HELPERS_FROM_BIN).lexically_normal() / name;
+}
+
+fs::path ProgramFolderOfHelper(const fs::path& helper_folder) {
+  const fs::path installed = (helper_folder / ZENTHA_BIN_FROM_HELPERS).lexically_normal();
+  return IsInstalledProgramFolder(installed) ? installed : helper_folder;
 }
 
 std::string PrepareUserBook(const ProgramFiles& files) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zentha {
 
@@ -38,6 +39,19 @@ std::filesystem::path UserDataFolder(const Environment& environment);
 // The help document is the one beside the program, else the installed one.
 ProgramFiles LocateProgramFiles(const std::filesystem::path& program_folder,
                                 const Environment& environment = SystemEnvironment);
+
+// The folder of the running program, read from /proc/self/exe; empty when it cannot be read.
+std::filesystem::path RunningProgramFolder();
+
+// A program that the programs in program_folder run for some of their work: beside them in
+// the build tree; in <prefix>/libexec/zentha-sudoku for an installed program (one whose data
+// folder holds the starter book, as above). Whether it is there is for the caller to find.
+std::filesystem::path HelperProgram(const std::filesystem::path& program_folder,
+                                    std::string_view name);
+
+// The folder of the programs that a helper program serves, given the helper's own folder: the
+// way back of HelperProgram.
+std::filesystem::path ProgramFolderOfHelper(const std::filesystem::path& helper_folder);
 
 // When the book belongs in the user's data folder and is not there yet, makes the folder and
 // copies the installed starter book into it (the starter itself is never written). Returns ""

@@ -52,18 +52,18 @@ std::string CheckLevel(const std::string& text) {
   return "a level is 0 to 6 or one of Easy, Mild, Moderate, Difficult, Hard, Harder, Hardest";
 }
 
-std::string BookPathOrDefault(const std::string& given) {
+std::string BookPathOrDefault(const std::string& given, const std::string& program_folder) {
   if (!given.empty()) return given;
-  const ProgramFiles files = LocateProgramFiles(ProgramFolder());
+  const ProgramFiles files = LocateProgramFiles(program_folder);
   const std::string problem = PrepareUserBook(files);
   if (!problem.empty()) std::cerr << "zsudoku: " << problem << "\n";
   return files.book.string();
 }
 
 std::string ProgramFolder() {
+  const std::filesystem::path folder = RunningProgramFolder();
+  if (!folder.empty()) return folder.string();
   std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && !exe.empty()) return exe.parent_path().string();
   return std::filesystem::current_path(ec).string();
 }
 

@@ -38,9 +38,10 @@ inline int GridSizeOfSide(int side) { return side == 16 ? 4 : 3; }
 // The folder of the running program.
 std::string ProgramFolder();
 
-// The book a command uses: `given` when it is not empty, else the program's book (beside the
-// program, or in the user's data folder for an installed program, made from the starter book
-// on first use; a problem with that is told on standard error).
-std::string BookPathOrDefault(const std::string& given);
+// The book a command uses: `given` when it is not empty, else the book of the programs in
+// program_folder (beside them, or in the user's data folder for an installed program, made
+// from the starter book on first use; a problem with that is told on standard error).
+std::string BookPathOrDefault(const std::string& given,
+                              const std::string& program_folder = ProgramFolder());
 
 }  // namespace zentha::cli

@@ -5,12 +5,12 @@
 #include <QtGlobal>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "book/level_names.h"
 #include "book/level_rating.h"
+#include "book/program_files.h"
 #include "book/puzzle_book.h"
 #include "cli/book_cli_common.h"
 #include "cli/checked_output.h"
@@ -25,24 +25,6 @@
 
 namespace zentha::cli {
 namespace {
-
-struct PrintFlags {
-  std::string pdf;
-  int per_page = 1;
-  bool names = false;
-  std::string paper = "A4";
-  CLI::Option* book_option = nullptr;
-  std::string book;
-  std::string levels;
-  int count = 0;
-  bool random = false;
-  int size = 9;
-  bool no_create = false;
-  SeedFlag seed;
-  std::vector<std::string> files;
-
-  bool from_book() const { return book_option != nullptr && book_option->count() > 0; }
-};
 
 bool Fail(const std::string& message) {
   std::cerr << "zsudoku print: " << message << "\n";
@@ -124,6 +106,8 @@ void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& mess
   }
 }
 
+}  // namespace
+
 int RunPrint(const PrintFlags& flags, const CLI::App& command) {
   // Options that do not go together, and a bad level list, are usage errors.
   if (!CheckFlags(flags, command)) return 2;
@@ -138,7 +122,9 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
   int grid_size = GridSizeOfSide(flags.size);
   bool ok = true;
   if (flags.from_book()) {
-    const std::string path = BookPathOrDefault(flags.book);
+    // This program runs in place of zsudoku, so the default book is zsudoku's.
+    const std::string path =
+        BookPathOrDefault(flags.book, ProgramFolderOfHelper(ProgramFolder()).string());
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
       Fail(path + ": no book there");
@@ -195,48 +181,6 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
   }
   const bool written = output.Finish();
   return ok && written ? 0 : 1;
-}
-
-}  // namespace
-
-void AddPrintCommand(CLI::App& app, int& exit_code) {
-  auto flags = std::make_shared<PrintFlags>();
-  CLI::App* print = app.add_subcommand(
-      "print",
-      "Print puzzles into a PDF file, one, two or four to a page, laid out as the program\n"
-      "prints them: thick block borders, clues centred, a page number at the foot of every\n"
-      "page and, with --names, the level under each puzzle.\n"
-      "Puzzles come from the files (read as by \"zsudoku solve\"; standard input when none is\n"
-      "given), each rated with ten runs for its caption when --names is given; or, with\n"
-      "--book, from the book: --count puzzles shared out over the --levels, level after level\n"
-      "or with --random in random order, as the print puzzles window collects them.\n"
-      "Prints {\"page\", \"puzzle\"} for each puzzle, with \"level\" and \"name\" when known.");
-  print->add_option("--pdf", flags->pdf, "The PDF file to write")->required()->type_name("OUT.pdf");
-  print->add_option("--per-page", flags->per_page, "Puzzles on a page: 1, 2 or 4 (default 1)")
-      ->transform(OneOfNumbers({1, 2, 4}));
-  print->add_flag("--names", flags->names, "Print the level under each puzzle");
-  print->add_option("--paper", flags->paper, "Paper size: A4 or Letter (default A4)")
-      ->transform(CLI::IsMember({"A4", "Letter"}, CLI::ignore_case));
-  flags->book_option =
-      print
-          ->add_option("--book", flags->book,
-                       "Take the puzzles from the book, by default the program's\n"
-                       "(see \"zsudoku book --help\")")
-          ->expected(0, 1)
-          ->type_name("[PATH]");
-  print->add_option("--levels", flags->levels, "With --book: levels, e.g. 0,2,5 or Easy,Hard")
-      ->type_name("LIST");
-  print->add_option("--count", flags->count, "With --book: number of puzzles, 1 to 500")
-      ->type_name("N")
-      ->transform(WholeNumber(1, print::kMaxPrintCount));
-  print->add_flag("--random", flags->random, "With --book: the levels in random order");
-  print->add_option("--size", flags->size, "With --book: grid side, 9 or 16 (default 9)")
-      ->transform(OneOfNumbers({9, 16}));
-  print->add_flag("--no-create", flags->no_create,
-                  "With --book: do not create puzzles for a level the book has none of");
-  flags->seed.Add(print);
-  print->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");
-  print->callback([flags, print, &exit_code]() { exit_code = RunPrint(*flags, *print); });
 }
 
 }  // namespace zentha::cli

@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/print_options.h"
+
 namespace zentha::cli {
 
-// Adds "zsudoku print": puzzles from files or from the book, one, two or four to a page, into
-// a PDF file, laid out as the program prints them.
-void AddPrintCommand(CLI::App& app, int& exit_code);
+// Prints the puzzles the options ask for into the PDF file and lists them on standard output;
+// returns the exit status. Draws the pages with Qt, so it runs in zsudoku-print, the program
+// that zsudoku print runs in its own place.
+int RunPrint(const PrintFlags& flags, const CLI::App& command);
 
 }  // namespace zentha::cli

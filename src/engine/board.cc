@@ -9,8 +9,9 @@ void Board::InitGeometry(int grid_size) {
   const size_t slots = static_cast<size_t>(geometry_.cell_count()) + 1;
   candidates_.assign(slots, 0);
   cell_text_.assign(slots, std::string());
-  pending_cells_.clear();
-  pending_cells_.reserve(slots);
+  pending_cells_.assign(slots, 0);
+  attempt_changes_.assign(slots * static_cast<size_t>(geometry_.grid_side()), Change{0, 0});
+  attempt_change_count_ = 0;
 }
 
 void Board::ResetBoard() {
@@ -96,7 +97,6 @@ void Board::RestoreSnapshot(const Snapshot& snapshot) {
 }
 
 void Board::StartSolve() {
-  pending_cells_.clear();
   guessing_used_ = false;
   solution_count_ = 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,18 +96,33 @@ class Board {
   };
   // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, in the
   // same order, with no procedure entries, no trace marks and no counts, recording every
-  // cell it changes (first the cell itself) in changes: for attempts that are always set back.
-  void AttemptValue(int cell, DigitMask value, std::vector<Change>& changes);
-  // Sets back what AttemptValue changed.
-  void UndoAttempt(const std::vector<Change>& changes) {
-    for (auto it = changes.rbegin(); it != changes.rend(); ++it) candidates_[it->cell] = it->mask;
+  // cell it changes (first the cell itself): for attempts that are always set back.
+  // on_decided(cell) is called for every cell the attempt leaves with one digit; when it
+  // returns true the attempt stops there. Defined where attempts are made.
+  template <typename OnDecided>
+  void AttemptValue(int cell, DigitMask value, OnDecided on_decided);
+  // What the last attempt changed, each cell with the candidates it had before.
+  std::span<const Change> attempt_changes() const {
+    return {attempt_changes_.data(), attempt_change_count_};
+  }
+  // Sets back what the last attempt changed.
+  void UndoAttempt() {
+    while (attempt_change_count_ > 0) {
+      const Change& change = attempt_changes_[--attempt_change_count_];
+      candidates_[change.cell] = change.mask;
+    }
   }
 
   // Writes one entry of the solving procedure and adds its points. unit is '\0', 'R', 'C'
   // or 'B' (lower case is read as upper case); cell 0 means "no cell".
   void LogStep(int kind, char unit, int cell, std::string_view text1 = {},
                std::string_view text2 = {}, std::string_view text3 = {},
-               std::string_view text4 = {});
+               std::string_view text4 = {}) {
+    if (unit >= 'a' && unit <= 'z') unit = static_cast<char>(unit - 'a' + 'A');
+    CountStep(kind, unit);
+    if (record_procedure_) WriteStep(kind, unit, cell, text1, text2, text3, text4);
+    last_logged_method_ = current_method_;
+  }
 
   // Every cell decided, every row, column and block holding each digit once, and every given
   // (a cell text that is one digit) still in its cell.
@@ -142,14 +159,58 @@ class Board {
   int method_mark() const { return method_mark_; }
 
  private:
-  void StrikeCandidate(int target, int source);
+  // The points, cells to go and solution count of a procedure entry.
+  void CountStep(int kind, char unit) {
+    const bool unit_none = unit == '\0';
+    const bool unit_line = unit == 'R' || unit == 'C';
+    const bool unit_known = unit_none || unit_line || unit == 'B';
+    switch (kind) {
+      case kEntryPlacement:
+        if (unit_none) {
+          --cells_to_go_;
+        } else if (unit_known) {
+          difficulty_score_ += 1;
+        }
+        break;
+      case kMethodHiddenSingles:
+        difficulty_score_ += 30;
+        break;
+      case kMethodClaiming:
+        if (unit_line) difficulty_score_ += 100;
+        break;
+      case kMethodPointing:
+        difficulty_score_ += unit_line ? 200 : 100;
+        break;
+      case kMethodHiddenSubsets:
+        difficulty_score_ += 80;
+        break;
+      case kMethodSquares:
+        difficulty_score_ += 50;
+        solution_count_ = solution_count_ > INT_MAX / 2 ? INT_MAX : solution_count_ * 2;
+        break;
+      case kMethodNakedPairs:
+        if (unit_known && !unit_none) difficulty_score_ += 50;
+        break;
+      case kMethodAttempts:
+        difficulty_score_ += 200;
+        break;
+      default:  // the summary and guesses count nothing
+        break;
+    }
+  }
+  // The text of a procedure entry, after the header and status grid of a new method.
+  void WriteStep(int kind, char unit, int cell, std::string_view text1, std::string_view text2,
+                 std::string_view text3, std::string_view text4);
   void AppendStatusGrid();
-  bool WritesText() const { return record_procedure_; }
 
   Geometry geometry_;
   std::vector<DigitMask> candidates_;  // indexed 1..cell_count
   std::vector<std::string> cell_text_;
-  std::vector<int> pending_cells_;  // cells left with one digit, waiting to be placed
+  // Room for the cells left with one digit, waiting to be placed: each cell at most once.
+  std::vector<int> pending_cells_;
+  // Room for an attempt's changes: each cell loses at most every digit but one.
+  std::vector<Change> attempt_changes_;
+  size_t attempt_change_count_ = 0;
   std::string puzzle_string_;
 
   std::string solve_log_;

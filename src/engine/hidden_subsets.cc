@@ -11,15 +11,34 @@ template <typename CellAt>
 bool ApplyInUnit(Board& board, CellAt cell_at) {
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
-  // Per digit: in how many cells of the unit it stands (decided cells too), and the first
-  // four of those cells in walking order. Taken once for all sizes.
+  // The digits that stand in two to four cells of the unit (decided cells too), counted
+  // for all digits at once: three bits of a count per digit, and whether it passed seven.
+  DigitMask bit0 = 0, bit1 = 0, bit2 = 0, over = 0;
+  for (int p = 0; p < side; ++p) {
+    DigitMask carry = board.mask(cell_at(p));
+    DigitMask next = bit0 & carry;
+    bit0 ^= carry;
+    carry = next;
+    next = bit1 & carry;
+    bit1 ^= carry;
+    carry = next;
+    next = bit2 & carry;
+    bit2 ^= carry;
+    over |= next;
+  }
+  const DigitMask wanted =
+      static_cast<DigitMask>(~over & ((~bit2 & bit1) | (bit2 & ~bit1 & ~bit0)));
+  if (wanted == 0) return false;
+
+  // Per wanted digit: its count and the first four of its cells in walking order. Taken once
+  // for all sizes; the other digits keep a count of 0.
   std::array<int, 16> count{};
   std::array<std::array<int, 4>, 16> cells{};
   for (int p = 0; p < side; ++p) {
     const int cell = cell_at(p);
-    DigitMask mask = board.mask(cell);
-    for (int d = 0; mask != 0; ++d, mask >>= 1) {
-      if ((mask & 1u) == 0) continue;
+    for (DigitMask rest = board.mask(cell) & wanted; rest != 0;
+         rest &= static_cast<DigitMask>(rest - 1)) {
+      const int d = LowestDigit(rest);
       if (++count[d] <= 4) cells[d][count[d] - 1] = cell;
     }
   }

@@ -7,6 +7,41 @@
 #include "engine/methods.h"
 
 namespace zentha {
+
+template <typename OnDecided>
+void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
+  Change* changes = attempt_changes_.data();
+  size_t count = 0;
+  changes[count++] = {cell, candidates_[cell]};
+  candidates_[cell] = value;
+  // Cells left with one digit are carried on last found first, as PlaceValue does, over the
+  // same distinct peers in the same order.
+  const int peer_count = geometry_.peer_count();
+  int* pending = pending_cells_.data();
+  size_t pending_count = 0;
+  for (;;) {
+    const DigitMask placed = candidates_[cell];
+    const int* peers = geometry_.Peers(cell);
+    for (int i = 0; i < peer_count; ++i) {
+      const int other = peers[i];
+      const DigitMask mask = candidates_[other];
+      if ((mask & placed) == 0 || !HasSeveral(mask)) continue;
+      changes[count++] = {other, mask};
+      candidates_[other] = static_cast<DigitMask>(mask & ~placed);
+      if (IsSingle(candidates_[other])) {
+        pending[pending_count++] = other;
+        if (on_decided(other)) {
+          attempt_change_count_ = count;
+          return;
+        }
+      }
+    }
+    if (pending_count == 0) break;
+    cell = pending[--pending_count];
+  }
+  attempt_change_count_ = count;
+}
+
 namespace {
 
 // Whether placing digit bit in cell can decide any other cell: only a peer holding exactly
@@ -28,50 +63,55 @@ bool TryPlacements(Board& board) {
   // their placements mark the trace and the procedure under it.
   const int cell_count = board.cell_count();
   std::vector<int> open_cells;
+  bool any_pair = false;
   for (int cell = 1; cell <= cell_count; ++cell) {
-    if (HasSeveral(board.mask(cell))) open_cells.push_back(cell);
+    const DigitMask mask = board.mask(cell);
+    if (!HasSeveral(mask)) continue;
+    open_cells.push_back(cell);
+    any_pair = any_pair || CountDigits(mask) == 2;
   }
   if (open_cells.empty()) return false;
   // An attempt is always set back: of its placements only the trace mark and the method of
   // the last procedure entry stay, the same for every attempt.
   board.MarkPlacement();
+  // Without a cell of two digits no attempt decides any cell but the one tried.
+  if (!any_pair) return false;
 
-  std::vector<Board::Change> changes;
-  // An attempt changes each cell at most once per digit it loses.
-  changes.reserve(static_cast<size_t>(cell_count) * static_cast<size_t>(board.grid_side()));
+  // The cells every attempt so far has decided alike, in cell order, with their digit; the
+  // tried cell itself is decided otherwise by every attempt and never agrees.
   std::vector<int> agreeing;
   std::vector<DigitMask> outcome(static_cast<size_t>(cell_count) + 1, 0);
+  std::vector<char> watched(static_cast<size_t>(cell_count) + 1, 0);
   for (int tried : open_cells) {
     const DigitMask tried_candidates = board.mask(tried);
-    // When the first attempt decides only the tried cell, the second decides it otherwise and
-    // nothing can agree.
-    if (!CanDecideOthers(board, tried,
-                         static_cast<DigitMask>(tried_candidates & -tried_candidates))) {
-      continue;
-    }
-    bool first_attempt = true;
-    for (DigitMask rest = tried_candidates; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-      changes.clear();
-      board.AttemptValue(tried, static_cast<DigitMask>(rest & -rest), changes);
-      if (first_attempt) {
-        // The cells an attempt decides are among those it changed.
-        agreeing.clear();
-        for (const Board::Change& change : changes) {
-          const DigitMask mask = board.mask(change.cell);
-          if (IsSingle(mask)) {
-            agreeing.push_back(change.cell);
-            outcome[change.cell] = mask;
-          }
-        }
-        std::sort(agreeing.begin(), agreeing.end());
-        agreeing.erase(std::unique(agreeing.begin(), agreeing.end()), agreeing.end());
-      } else {
-        std::erase_if(agreeing, [&](int cell) { return board.mask(cell) != outcome[cell]; });
+    const DigitMask first = static_cast<DigitMask>(tried_candidates & -tried_candidates);
+    if (!CanDecideOthers(board, tried, first)) continue;
+
+    // The first attempt: the cells it decides are among those it changed.
+    board.AttemptValue(tried, first, [](int) { return false; });
+    agreeing.clear();
+    for (const Board::Change& change : board.attempt_changes().subspan(1)) {
+      const DigitMask mask = board.mask(change.cell);
+      if (IsSingle(mask)) {
+        agreeing.push_back(change.cell);
+        outcome[change.cell] = mask;
       }
-      board.UndoAttempt(changes);
-      first_attempt = false;
-      // Once nothing agrees, the remaining attempts cannot change the outcome.
-      if (agreeing.empty()) break;
+    }
+    board.UndoAttempt();
+    std::sort(agreeing.begin(), agreeing.end());
+    agreeing.erase(std::unique(agreeing.begin(), agreeing.end()), agreeing.end());
+
+    // The other attempts: single cells never change again, so an attempt stops once every
+    // agreeing cell is decided.
+    for (DigitMask rest = static_cast<DigitMask>(tried_candidates & ~first);
+         rest != 0 && !agreeing.empty(); rest &= static_cast<DigitMask>(rest - 1)) {
+      for (int cell : agreeing) watched[cell] = 1;
+      size_t undecided = agreeing.size();
+      board.AttemptValue(tried, static_cast<DigitMask>(rest & -rest),
+                         [&](int cell) { return watched[cell] != 0 && --undecided == 0; });
+      for (int cell : agreeing) watched[cell] = 0;
+      std::erase_if(agreeing, [&](int cell) { return board.mask(cell) != outcome[cell]; });
+      board.UndoAttempt();
     }
     if (agreeing.empty()) continue;
 

@@ -18,29 +18,25 @@ constexpr std::string_view kNewLine = "\r\n";
 
 }  // namespace
 
-void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::string_view text2,
-                    std::string_view text3, std::string_view text4) {
-  if (unit >= 'a' && unit <= 'z') unit = static_cast<char>(unit - 'a' + 'A');
+void Board::WriteStep(int kind, char unit, int cell, std::string_view text1, std::string_view text2,
+                      std::string_view text3, std::string_view text4) {
   const bool unit_none = unit == '\0';
   const bool unit_line = unit == 'R' || unit == 'C';
   const bool unit_known = unit_none || unit_line || unit == 'B';
-  const bool write = WritesText();
   const size_t start = solve_log_.size();
   std::string& log = solve_log_;
 
   // A new method writes the board as the previous one left it, then its header.
   if (current_method_ != last_logged_method_ && current_method_ != kMethodNone) {
-    if (write) {
-      if (last_logged_method_ != kMethodNone) AppendStatusGrid();
-      log += kNewLine;
-      if (kind == kEntryGuess) {
-        log += "Solving using guessing";
-      } else {
-        log += "Solving using method ";
-        AppendNumber(log, current_method_);
-      }
-      log += kNewLine;
+    if (last_logged_method_ != kMethodNone) AppendStatusGrid();
+    log += kNewLine;
+    if (kind == kEntryGuess) {
+      log += "Solving using guessing";
+    } else {
+      log += "Solving using method ";
+      AppendNumber(log, current_method_);
     }
+    log += kNewLine;
   }
 
   auto ref = [&]() -> const std::string& { return geometry_.CellRef(cell); };
@@ -63,48 +59,38 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
 
   switch (kind) {
     case kEntrySummary: {
-      if (write) {
-        log += kNewLine;
-        log += IsSolved() && !guessing_used_ ? "number of possible solution is "
-                                             : "minimum possible solution is ";
-        AppendNumber(log, solution_count_);
-        log += kNewLine;
-        log += "Last status";
-        log += kNewLine;
-        AppendStatusGrid();
-      }
-      last_logged_method_ = current_method_;
+      log += kNewLine;
+      log += IsSolved() && !guessing_used_ ? "number of possible solution is "
+                                           : "minimum possible solution is ";
+      AppendNumber(log, solution_count_);
+      log += kNewLine;
+      log += "Last status";
+      log += kNewLine;
+      AppendStatusGrid();
       return;
     }
     case kEntryPlacement:
       if (unit_none) {
-        --cells_to_go_;
-        if (write) {
-          log += "Set cell [";
-          log += ref();
-          log += "] to ";
-          append_cand();
-          log += ": Removing ";
-          append_cand();
-          log += " from related row, column & block (";
-          AppendNumber(log, cells_to_go_);
-          log += " to go)";
-        }
+        log += "Set cell [";
+        log += ref();
+        log += "] to ";
+        append_cand();
+        log += ": Removing ";
+        append_cand();
+        log += " from related row, column & block (";
+        AppendNumber(log, cells_to_go_);
+        log += " to go)";
       } else if (unit_known) {
-        difficulty_score_ += 1;
-        if (write) {
-          log += "Removing ";
-          log += text1;
-          log += " from [";
-          log += ref();
-          log += "] leaves only ";
-          append_cand();
-        }
+        log += "Removing ";
+        log += text1;
+        log += " from [";
+        log += ref();
+        log += "] leaves only ";
+        append_cand();
       }
       break;
     case kMethodHiddenSingles:
-      difficulty_score_ += 30;
-      if (write && unit_known && !unit_none) {
+      if (unit_known && !unit_none) {
         log += "Number ";
         log += text1;
         log += " appearce only once at [";
@@ -123,15 +109,14 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
       }
       break;
     case kMethodClaiming:
-      if (unit_line) difficulty_score_ += 100;
-      if (write && unit_none) {
+      if (unit_none) {
         log += "Removing ";
         log += text1;
         log += " from [";
         log += ref();
         log += "] leaves only ";
         append_cand();
-      } else if (write && unit_line) {
+      } else if (unit_line) {
         log += "Number ";
         log += text1;
         log += " could only exist in block [";
@@ -141,10 +126,9 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
       }
       break;
     case kMethodPointing:
-      difficulty_score_ += unit_line ? 200 : 100;
-      if (write && unit_none) {
+      if (unit_none) {
         leaves();
-      } else if (write && unit_line) {
+      } else if (unit_line) {
         log += "in block [";
         log += ref();
         log += "] number ";
@@ -154,25 +138,19 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
       }
       break;
     case kMethodHiddenSubsets:
-      difficulty_score_ += 80;
-      if (write) log += text1;
+      log += text1;
       break;
     case kMethodSquares:
-      difficulty_score_ += 50;
-      solution_count_ = solution_count_ > INT_MAX / 2 ? INT_MAX : solution_count_ * 2;
-      if (write) {
-        log += "Found square from [";
-        log += text1;
-        log += "] to [";
-        log += text2;
-        log += "]";
-      }
+      log += "Found square from [";
+      log += text1;
+      log += "] to [";
+      log += text2;
+      log += "]";
       break;
     case kMethodNakedPairs:
-      if (unit_known && !unit_none) difficulty_score_ += 50;
-      if (write && unit_none) {
+      if (unit_none) {
         leaves();
-      } else if (write && unit_known) {
+      } else if (unit_known) {
         log += "found ";
         log += text1;
         log += " in cell [";
@@ -192,38 +170,32 @@ void Board::LogStep(int kind, char unit, int cell, std::string_view text1, std::
       }
       break;
     case kMethodAttempts:
-      difficulty_score_ += 200;
-      if (write) {
-        log += "Putting ";
-        for (size_t i = 0; i < text3.size(); ++i) {
-          if (i > 0) log += " or ";
-          log += text3[i];
-        }
-        log += " in [";
-        log += text2;
-        log += "] gives ";
-        log += text1;
-        log += " in [";
-        log += ref();
-        log += "]";
+      log += "Putting ";
+      for (size_t i = 0; i < text3.size(); ++i) {
+        if (i > 0) log += " or ";
+        log += text3[i];
       }
+      log += " in [";
+      log += text2;
+      log += "] gives ";
+      log += text1;
+      log += " in [";
+      log += ref();
+      log += "]";
       break;
     case kEntryGuess:
-      if (write) {
-        log += "Guessing ";
-        log += text1;
-        log += " at position [";
-        log += ref();
-        log += "]";
-      }
+      log += "Guessing ";
+      log += text1;
+      log += " at position [";
+      log += ref();
+      log += "]";
       break;
     default:
       break;
   }
 
   // An entry that holds only a header is written as well.
-  if (write && solve_log_.size() != start) log += kNewLine;
-  last_logged_method_ = current_method_;
+  if (solve_log_.size() != start) log += kNewLine;
 }
 
 void Board::AppendStatusGrid() {

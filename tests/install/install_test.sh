@@ -19,6 +19,7 @@ root=$work/root
 
 expected="usr/bin/zentha-sudoku
 usr/bin/zsudoku
+usr/libexec/zentha-sudoku/zsudoku-print
 usr/share/applications/org.zentha.Sudoku.desktop
 usr/share/doc/zentha-sudoku/changelog.gz
 usr/share/doc/zentha-sudoku/copyright
@@ -70,4 +71,17 @@ grep -q "$book" "$work/list.out" || fail "book list does not name the book it re
 env XDG_DATA_HOME="$work/xdg" HOME="$home" "$zsudoku" book fetch --level 0 --seed 2 >/dev/null ||
   fail "book fetch with XDG_DATA_HOME"
 [[ -f "$work/xdg/zentha-sudoku/Sudokubook.sbk" ]] || fail "XDG_DATA_HOME not used"
+# Printing runs the installed print program, which takes the same user's book.
+run print --pdf "$work/book.pdf" --book --levels Easy --count 2 --seed 3 >"$work/print.out" \
+  2>"$work/print.err" || fail "print from the book: $(cat "$work/print.err")"
+[[ $(grep -c '"level":0' "$work/print.out") == 2 ]] || fail "print: $(cat "$work/print.out")"
+[[ "$(head -c 5 "$work/book.pdf")" == "%PDF-" ]] || fail "print wrote no PDF"
+# Without it, zsudoku print says where it belongs.
+rm "$root/usr/libexec/zentha-sudoku/zsudoku-print"
+status=0
+run print --pdf "$work/none.pdf" --book --levels 0 --count 1 >/dev/null 2>"$work/print.err" ||
+  status=$?
+[[ $status == 1 ]] || fail "print without the print program: exit status $status"
+grep -qF "$root/usr/libexec/zentha-sudoku/zsudoku-print is missing" "$work/print.err" ||
+  fail "print without the print program: $(cat "$work/print.err")"
 echo "install_test: passed"

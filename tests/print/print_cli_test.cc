@@ -60,6 +60,16 @@ TEST_F(PrintCliTest, PuzzlesFromFilesWithTheirLevels) {
   }
 }
 
+TEST_F(PrintCliTest, PuzzlesFromStandardInput) {
+  const std::string input = WriteFile("in.txt", testing::kBookPuzzles[1] + "\n");
+  const zentha::testing::ToolRun run = zentha::testing::RunTool(
+      ZSUDOKU, "print --pdf " + pdf_ + " --names --seed 1", input, (dir_ / "err.txt").string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_EQ(run.lines[0]["puzzle"], testing::kBookPuzzles[1]);
+  EXPECT_TRUE(fs::exists(pdf_));
+}
+
 TEST_F(PrintCliTest, PuzzlesFromTheBookByLevels) {
   const testing::TestBook book({0, 2, 5}, "cli");
   const zentha::testing::ToolRun run = Run("--pdf " + pdf_ + " --book " + book.path() +
@@ -123,6 +133,56 @@ TEST_F(PrintCliTest, BadInputIsRefusedWithAMessage) {
     EXPECT_NE(run.status, 0) << c.args;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
     EXPECT_EQ(fs::exists(pdf_), c.pdf_written) << c.args;
+  }
+}
+
+// zsudoku runs another program for the pages; zsudoku itself reads the options. A copy of
+// zsudoku alone, as built and as installed, shows where it looks and what it says when that
+// program cannot be run.
+TEST_F(PrintCliTest, WithoutThePrintProgram) {
+  const std::string puzzles = WriteFile("nine.txt", testing::kBookPuzzles[0] + "\n");
+  struct Layout {
+    bool installed;
+    bool unrunnable_program;  // a file that may not be run where the program belongs
+  };
+  for (const Layout layout : {Layout{false, false}, Layout{true, false}, Layout{false, true}}) {
+    const fs::path root = dir_ / (std::string(layout.installed ? "installed" : "built") +
+                                  (layout.unrunnable_program ? "-unrunnable" : ""));
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(ZSUDOKU, bin / "zsudoku");
+    fs::path program = fs::canonical(bin) / "zsudoku-print";
+    if (layout.installed) {
+      const fs::path data = bin / ZENTHA_DATA_FROM_BIN;
+      fs::create_directories(data);
+      std::ofstream(data / "Sudokubook.sbk") << "[3Easy]\n";
+      program = (fs::canonical(bin) / ZENTHA_HELPERS_FROM_BIN).lexically_normal() /
+                "zsudoku-print";
+    }
+    if (layout.unrunnable_program) std::ofstream(program) << "#!/bin/sh\nexit 0\n";
+    const std::string what = root.filename().string();
+    const auto run = [&](const std::string& args) {
+      return zentha::testing::RunTool((bin / "zsudoku").string(), "print " + args, "/dev/null",
+                                      (dir_ / "err.txt").string());
+    };
+
+    const zentha::testing::ToolRun print = run("--pdf " + pdf_ + " " + puzzles);
+    EXPECT_EQ(print.status, 1) << what;
+    EXPECT_EQ(print.out, "") << what;
+    EXPECT_EQ(print.err, "zsudoku print: " + program.string() +
+                             (layout.unrunnable_program
+                                  ? " could not be started: Permission denied\n"
+                                  : " is missing (the program that writes the PDF file)\n"))
+        << what;
+    EXPECT_FALSE(fs::exists(pdf_)) << what;
+
+    // Help and usage errors do without it.
+    const zentha::testing::ToolRun help = run("--help");
+    EXPECT_EQ(help.status, 0) << what;
+    EXPECT_NE(help.out.find("--per-page INT:{1,2,4}"), std::string::npos) << what;
+    const zentha::testing::ToolRun usage = run("--pdf " + pdf_ + " --per-page 3 " + puzzles);
+    EXPECT_EQ(usage.status, 2) << what;
+    EXPECT_NE(usage.err.find("--per-page"), std::string::npos) << what << usage.err;
   }
 }
 
