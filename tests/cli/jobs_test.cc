@@ -3,9 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "run_tool.h"
 #include "test_folder.h"
@@ -21,10 +21,50 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// Output and messages of a run, the times taken (which differ from run to run) left out.
+// Each time taken (which differs from run to run) replaced by "_": "ms":<number>,
+// "(<digits> ms)" and "done in <number> s". Written out rather than with std::regex, which
+// gcc 12 warns about under the sanitizers.
+std::string WithoutTimes(const std::string& text) {
+  const auto is_number_char = [](char ch) {
+    return (ch >= '0' && ch <= '9') || ch == '.' || ch == 'e' || ch == '+' || ch == '-';
+  };
+  const auto is_digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    // A run of number characters from start, or start when there is none.
+    const auto number_end = [&](size_t start, bool digits_only) {
+      size_t end = start;
+      while (end < text.size() && (digits_only ? is_digit(text[end]) : is_number_char(text[end]))) {
+        ++end;
+      }
+      return end;
+    };
+    const std::string_view rest(text.data() + i, text.size() - i);
+    size_t end = i;
+    if (rest.starts_with("\"ms\":")) {
+      end = number_end(i + 5, false);
+      if (end == i + 5) end = i;
+    } else if (rest.starts_with("(")) {
+      const size_t digits = number_end(i + 1, true);
+      if (digits > i + 1 && text.compare(digits, 4, " ms)") == 0) end = digits + 4;
+    } else if (rest.starts_with("done in ")) {
+      const size_t number = number_end(i + 8, false);
+      if (number > i + 8 && text.compare(number, 2, " s") == 0) end = number + 2;
+    }
+    if (end > i) {
+      out += '_';
+      i = end;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+// Output and messages of a run, the times taken left out.
 std::string Normalised(const testing::ToolRun& run) {
-  static const std::regex kTimes(R"("ms":[0-9.e+-]+|\([0-9]+ ms\)|done in [0-9.e+-]+ s)");
-  return std::regex_replace(run.out + "\n--- stderr\n" + run.err, kTimes, "_") + "\n--- status " +
+  return WithoutTimes(run.out + "\n--- stderr\n" + run.err) + "\n--- status " +
          std::to_string(run.status);
 }
 
