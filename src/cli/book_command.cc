@@ -98,13 +98,6 @@ std::unique_ptr<BookRun> OpenBook(const BookFlags& flags, int grid_size) {
   return std::make_unique<BookRun>(flags, grid_size, path);
 }
 
-// What a worker of a filling makes puzzles with.
-struct FillWorker {
-  explicit FillWorker(int grid_size) : board(grid_size) { host.Hold(); }
-  Board board;
-  CliHost host;
-};
-
 // A new puzzle for the book and the level its ten-run rating found, or the messages telling
 // why there is none.
 struct FillPuzzle {
@@ -123,7 +116,7 @@ int RunFill(const BookFlags& flags) {
   if (!run) return 1;
   const int grid_size = run->board.geometry().grid_size();
   const std::uint64_t run_seed = flags.seed.RunSeed();
-  std::vector<FillWorker> workers(static_cast<size_t>(flags.jobs), FillWorker(grid_size));
+  std::vector<ThreadBoard> workers(static_cast<size_t>(flags.jobs), ThreadBoard(grid_size));
   bool write_failed = false;
   bool level_missed = false;
   const auto fill_start = std::chrono::steady_clock::now();
@@ -135,7 +128,7 @@ int RunFill(const BookFlags& flags) {
     OrderedWork<int, FillPuzzle> work(
         std::max(1, std::min(flags.jobs, wanted)),
         [&](int worker, std::uint64_t, int number) {
-          FillWorker& maker = workers[static_cast<size_t>(worker)];
+          ThreadBoard& maker = workers[static_cast<size_t>(worker)];
           RandomSource random(PuzzleSeed(run_seed, static_cast<std::uint64_t>(level) * kBookTarget +
                                                        static_cast<std::uint64_t>(number)));
           const auto start = std::chrono::steady_clock::now();
@@ -303,7 +296,8 @@ BookScan ScanBook(const std::string& path) {
 void AddBookCommand(CLI::App& app, int& exit_code) {
   auto flags = std::make_shared<BookFlags>();
   CLI::App* book = app.add_subcommand(
-      "book", "Work with the puzzle book: by default Sudokubook.sbk beside the program, or for an\n"
+      "book",
+      "Work with the puzzle book: by default Sudokubook.sbk beside the program, or for an\n"
       "installed program in $XDG_DATA_HOME/zentha-sudoku (~/.local/share/zentha-sudoku).");
   book->require_subcommand(1);
   auto add_book_option = [&](CLI::App* command) {

@@ -51,13 +51,6 @@ std::string PuzzleText(OutputFormat format, const std::string& puzzle, int level
   return JsonText(out);
 }
 
-// What a worker creates with.
-struct Creator {
-  explicit Creator(int grid_size) : board(grid_size) { host.Hold(); }
-  Board board;
-  CliHost host;
-};
-
 // A new puzzle, or the messages telling why there is none.
 struct Created {
   std::string messages;
@@ -69,7 +62,8 @@ int RunCreate(const CreateFlags& flags) {
   const std::uint64_t run_seed = flags.seed.RunSeed();
   const int level = ParseLevel(flags.level);
   const int jobs = std::max(1, std::min(flags.jobs, flags.count));
-  std::vector<Creator> creators(static_cast<size_t>(jobs), Creator(GridSizeOfSide(flags.size)));
+  std::vector<ThreadBoard> creators(static_cast<size_t>(jobs),
+                                    ThreadBoard(GridSizeOfSide(flags.size)));
   ProgressLine progress("zsudoku create", static_cast<std::uint64_t>(flags.count));
   CheckedOutput output;
   output.set_messages(progress.messages());
@@ -78,7 +72,7 @@ int RunCreate(const CreateFlags& flags) {
   OrderedWork<int, Created> work(
       jobs,
       [&](int worker, std::uint64_t index, int) {
-        Creator& creator = creators[static_cast<size_t>(worker)];
+        ThreadBoard& creator = creators[static_cast<size_t>(worker)];
         RandomSource random(PuzzleSeed(run_seed, index));
         const auto start = std::chrono::steady_clock::now();
         Created created;

@@ -51,13 +51,6 @@ std::string RatingText(OutputFormat format, const PuzzleLine& line, int level,
   return JsonText(out);
 }
 
-// What a worker rates with.
-struct Rater {
-  Rater() { host.Hold(); }
-  Board board;
-  CliHost host;
-};
-
 // What is printed for a puzzle: its messages on standard error, then its line.
 struct Rated {
   std::string messages;
@@ -67,7 +60,7 @@ struct Rated {
 int RunRate(const RateFlags& flags) {
   const std::uint64_t run_seed = flags.seed.RunSeed();
   const int mode = flags.runs == 1 ? kRateOnce : kRateSilent;
-  std::vector<Rater> raters(static_cast<size_t>(flags.jobs));
+  std::vector<ThreadBoard> raters(static_cast<size_t>(flags.jobs));
   ProgressLine progress("zsudoku rate", 0);
   if (progress.shown()) progress.set_total(CountPuzzleLines(flags.files));
   CheckedOutput output;
@@ -78,7 +71,7 @@ int RunRate(const RateFlags& flags) {
   OrderedWork<PuzzleLine, Rated> work(
       flags.jobs,
       [&](int worker, std::uint64_t index, const PuzzleLine& line) {
-        Rater& rater = raters[static_cast<size_t>(worker)];
+        ThreadBoard& rater = raters[static_cast<size_t>(worker)];
         RandomSource random(PuzzleSeed(run_seed, index));
         RatingDetail detail;
         const int level = RatePuzzle(rater.board, line.puzzle, mode, rater.host, random, &detail);

@@ -47,6 +47,15 @@ void Board::WriteStep(int kind, char unit, int cell, std::string_view text1, std
       if (rest & 1u) log += kAllDigits[d];
     }
   };
+  // A strike that left the cell one digit, as placements and claiming word it.
+  auto removing_leaves_only = [&]() {
+    log += "Removing ";
+    log += text1;
+    log += " from [";
+    log += ref();
+    log += "] leaves only ";
+    append_cand();
+  };
   // "leaves " or "leaves only " and what is left of the cell.
   auto leaves = [&]() {
     log += "removing ";
@@ -81,12 +90,7 @@ void Board::WriteStep(int kind, char unit, int cell, std::string_view text1, std
         AppendNumber(log, cells_to_go_);
         log += " to go)";
       } else if (unit_known) {
-        log += "Removing ";
-        log += text1;
-        log += " from [";
-        log += ref();
-        log += "] leaves only ";
-        append_cand();
+        removing_leaves_only();
       }
       break;
     case kMethodHiddenSingles:
@@ -110,12 +114,7 @@ void Board::WriteStep(int kind, char unit, int cell, std::string_view text1, std
       break;
     case kMethodClaiming:
       if (unit_none) {
-        log += "Removing ";
-        log += text1;
-        log += " from [";
-        log += ref();
-        log += "] leaves only ";
-        append_cand();
+        removing_leaves_only();
       } else if (unit_line) {
         log += "Number ";
         log += text1;
