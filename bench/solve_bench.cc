@@ -2,6 +2,7 @@
 // Run: build/bin/solve_bench   (items_per_second = puzzles per second)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ std::vector<std::string> LoadPuzzles(const std::string& name) {
   std::vector<std::string> puzzles;
   std::string line;
   while (std::getline(in, line)) {
+    std::replace(line.begin(), line.end(), '.', '0');
     if (line.size() == 81 || line.size() == 256) puzzles.push_back(line);
   }
   return puzzles;
@@ -28,17 +30,13 @@ void SolvePuzzles(benchmark::State& state, const std::vector<std::string>& puzzl
     return;
   }
   zentha::Board board(puzzles.front().size() == 256 ? 4 : 3);
-  board.set_record_procedure(procedure);
+  board.set_record_steps(procedure);
   zentha::SilentHost host;
   const zentha::SolveOptions options{true, true};
   size_t next = 0;
   for (auto _ : state) {
     const std::string& puzzle = puzzles[next++ % puzzles.size()];
-    board.ResetBoard();
-    for (int cell = 1; cell <= board.cell_count(); ++cell) {
-      const char ch = puzzle[cell - 1];
-      if (ch != '.' && ch != '0') board.SetCellText(cell, std::string(1, ch));
-    }
+    board.LoadPuzzle(puzzle);
     benchmark::DoNotOptimize(zentha::SolvePuzzle(board, options, host));
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));

@@ -21,12 +21,8 @@ struct Outcome {
 };
 
 Outcome Solve(zentha::Board& board, const zentha::fuzz::PuzzleInput& input, bool procedure) {
-  board.set_record_procedure(procedure);
-  board.ResetBoard();
-  for (int cell = 1; cell <= board.cell_count(); ++cell) {
-    const char ch = input.puzzle[static_cast<std::size_t>(cell) - 1];
-    if (ch != '0') board.SetCellText(cell, std::string_view(&ch, 1));
-  }
+  board.set_record_steps(procedure);
+  board.LoadPuzzle(input.puzzle);
   zentha::SolveOptions options;
   options.quiet = true;
   options.use_guessing = input.use_guessing;

@@ -23,17 +23,17 @@ class Thinning {
   int Rate() {
     last_rated_ = s_;
     random_before_last_rating_ = random_;
-    const bool record = board_.record_procedure();
-    board_.set_record_procedure(false);
+    const bool record = board_.record_steps();
+    board_.set_record_steps(false);
     const int level = ReportPuzzleLevel(board_, s_, kRateOnce, host_, random_);
-    board_.set_record_procedure(record);
+    board_.set_record_steps(record);
     return level;
   }
 
   // When no puzzle came of it, the board keeps the last rating's procedure, as when every
   // rating wrote one.
   void WriteLastRatingProcedure() {
-    if (last_rated_.empty() || !board_.record_procedure()) return;
+    if (last_rated_.empty() || !board_.record_steps()) return;
     RandomSource replay = random_before_last_rating_;
     ReportPuzzleLevel(board_, last_rated_, kRateOnce, host_, replay);
   }

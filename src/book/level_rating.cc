@@ -28,26 +28,10 @@ int GridSizeOfLength(size_t length) {
 }  // namespace
 
 int MethodWeight(char symbol) {
-  switch (symbol) {
-    case '1':
-      return 1;
-    case '2':
-      return 30;
-    case '3':
-      return 100;
-    case '4':
-      return 100;
-    case '5':
-      return 80;
-    case '6':
-      return 100;
-    case '7':
-      return 100;
-    case '8':
-      return 600;
-    default:
-      return 0;
-  }
+  // A method's symbol is its number.
+  const int number = symbol - '0';
+  if (number < 1 || number > static_cast<int>(kSolvingMethods.size())) return 0;
+  return MethodNumbered(number).trace_weight;
 }
 
 std::int64_t TraceValue(std::string_view trace) {
@@ -89,10 +73,9 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
     board.InitGeometry(puzzle_size);
   }
   const int grid_size = board.geometry().grid_size();
-  const int cell_count = board.cell_count();
   // Only the score and the trace are read; the procedure is written for the last run alone,
   // which the board keeps for the procedure window.
-  const bool record_procedure = board.record_procedure();
+  const bool record_steps = board.record_steps();
 
   SolveOptions options;
   options.quiet = true;
@@ -102,13 +85,8 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
   result.runs = mode == kRateOnce ? kRunsSilentOnce : kRunsTen;
   for (int run = 0; run < result.runs; ++run) {
     const std::string s = ShufflePuzzle(puzzle, grid_size, random);
-    board.set_record_procedure(record_procedure && run == result.runs - 1);
-    board.ResetBoard();
-    for (int cell = 1; cell <= cell_count; ++cell) {
-      if (static_cast<size_t>(cell) > s.size()) break;
-      const char ch = s[static_cast<size_t>(cell) - 1];
-      if (ch != '0') board.SetCellText(cell, std::string_view(&ch, 1));
-    }
+    board.set_record_steps(record_steps && run == result.runs - 1);
+    board.LoadPuzzle(s);
     if (!SolvePuzzle(board, options, host)) {
       ++result.unsolved_runs;
       result.score_sum += kUnsolvedScore;
@@ -117,7 +95,7 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
     result.score_sum += board.difficulty_score();
     result.trace_sum += TraceValue(board.method_trace());
   }
-  board.set_record_procedure(record_procedure);
+  board.set_record_steps(record_steps);
 
   result.s = RoundHalfEven(result.score_sum, result.runs);
   result.t = RoundHalfEven(result.trace_sum, result.runs);

@@ -73,12 +73,8 @@ struct Solved {
 std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& solver) {
   auto& board = solver.boards[line.grid_size == 4 ? 1 : 0];
   if (!board) board = std::make_unique<Board>(line.grid_size);
-  board->set_record_procedure(flags.procedure());
-  board->ResetBoard();
-  for (int cell = 1; cell <= board->cell_count(); ++cell) {
-    const char ch = line.puzzle[cell - 1];
-    if (ch != '0') board->SetCellText(cell, std::string_view(&ch, 1));
-  }
+  board->set_record_steps(flags.procedure());
+  board->LoadPuzzle(line.puzzle);
   SolveOptions options;
   options.quiet = true;
   options.use_guessing = !flags.no_guessing;

@@ -1,5 +1,7 @@
 #include "engine/board.h"
 
+#include <algorithm>
+
 namespace zentha {
 
 Board::Board(int grid_size) : geometry_(grid_size) { InitGeometry(grid_size); }
@@ -22,7 +24,10 @@ void Board::ResetBoard() {
   }
   method_trace_.clear();
   method_mark_ = 0;
+  steps_.clear();
+  status_grids_.clear();
   solve_log_.clear();
+  written_steps_ = 0;
   difficulty_score_ = 0;
   cells_to_go_ = cell_count();
   puzzle_string_.assign(static_cast<size_t>(cell_count()), '0');
@@ -33,6 +38,14 @@ void Board::SetCellText(int cell, std::string_view text) {
   cell_text_[cell] = std::string(text);
   if (!text.empty() && static_cast<size_t>(cell) <= puzzle_string_.size()) {
     puzzle_string_[static_cast<size_t>(cell) - 1] = text.front();
+  }
+}
+
+void Board::LoadPuzzle(std::string_view puzzle) {
+  ResetBoard();
+  const size_t count = std::min(puzzle.size(), static_cast<size_t>(cell_count()));
+  for (size_t i = 0; i < count; ++i) {
+    if (puzzle[i] != '0') SetCellText(static_cast<int>(i) + 1, puzzle.substr(i, 1));
   }
 }
 
@@ -81,7 +94,7 @@ bool Board::IsSolved() const {
 
 void Board::SaveSnapshot(Snapshot& snapshot) const {
   snapshot.candidates = candidates_;
-  snapshot.log_length = solve_log_.size();
+  snapshot.step_count = steps_.size();
   snapshot.difficulty_score = difficulty_score_;
   snapshot.cells_to_go = cells_to_go_;
   snapshot.solution_count = solution_count_;
@@ -89,8 +102,7 @@ void Board::SaveSnapshot(Snapshot& snapshot) const {
 
 void Board::RestoreSnapshot(const Snapshot& snapshot) {
   candidates_ = snapshot.candidates;
-  // Between a snapshot and its restore the procedure only ever grows.
-  solve_log_.resize(snapshot.log_length);
+  TruncateSteps(snapshot.step_count);
   difficulty_score_ = snapshot.difficulty_score;
   cells_to_go_ = snapshot.cells_to_go;
   solution_count_ = snapshot.solution_count;

@@ -8,30 +8,14 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/method_table.h"
+#include "engine/solve_step.h"
 
 namespace zentha {
 
-// Numbers of the solving methods as they appear in the method trace and the procedure.
-inline constexpr int kMethodNone = 0;
-inline constexpr int kMethodGivens = 1;
-inline constexpr int kMethodHiddenSingles = 2;
-inline constexpr int kMethodClaiming = 3;
-inline constexpr int kMethodPointing = 4;
-inline constexpr int kMethodHiddenSubsets = 5;
-inline constexpr int kMethodSquares = 6;
-inline constexpr int kMethodNakedPairs = 7;
-inline constexpr int kMethodAttempts = 8;
-inline constexpr int kMethodGuessing = 99;
-
-// Kinds of solving-procedure entries: 0 the closing summary, 1 a placement or a strike that
-// leaves one digit, 2..8 the entries of the methods, 99 a guess.
-inline constexpr int kEntrySummary = 0;
-inline constexpr int kEntryPlacement = 1;
-inline constexpr int kEntryGuess = 99;
-
 // The solver's memory of one puzzle: geometry, candidates, givens, and everything a solve
-// writes (the procedure, the score, the method trace and the counters). Several boards may
-// exist at once; each is used from one thread.
+// leaves (its steps, the score, the method trace and the counters). Several boards may exist
+// at once; each is used from one thread.
 class Board {
  public:
   explicit Board(int grid_size = 3);
@@ -43,6 +27,9 @@ class Board {
   void ResetBoard();
   // Records the given of a cell; only a text of one character counts as a given.
   void SetCellText(int cell, std::string_view text);
+  // Starts a new puzzle (ResetBoard) with the givens of a puzzle string: every character but
+  // "0" is a cell's text, the first character cell 1's.
+  void LoadPuzzle(std::string_view puzzle);
   const std::string& GetPuzzleString() const { return puzzle_string_; }
   const std::string& CellText(int cell) const { return cell_text_[cell]; }
 
@@ -59,17 +46,22 @@ class Board {
   const std::vector<DigitMask>& candidates() const { return candidates_; }
   void set_candidates(const std::vector<DigitMask>& candidates) { candidates_ = candidates; }
 
-  // What a solve leaves behind.
-  const std::string& solve_log() const { return solve_log_; }
+  // What a solve leaves behind. The procedure's text is written from the recorded steps when
+  // it is first read.
+  const std::string& solve_log() const;
+  std::span<const SolveStep> steps() const { return steps_; }
+  // The sentence of one recorded step, as the procedure words it.
+  std::string StepSentence(const SolveStep& step) const;
   int difficulty_score() const { return difficulty_score_; }
   const std::string& method_trace() const { return method_trace_; }
   int cells_to_go() const { return cells_to_go_; }
   int solution_count() const { return solution_count_; }
 
-  // When off, no procedure text is built (the score, trace and counters are kept as usual).
-  // The level rating solves many copies and reads only the score and the trace.
-  void set_record_procedure(bool on) { record_procedure_ = on; }
-  bool record_procedure() const { return record_procedure_; }
+  // When off, no steps are kept and no procedure can be written (the score, trace and
+  // counters are kept as usual). The level rating solves many copies and reads only the
+  // score and the trace.
+  void set_record_steps(bool on) { record_steps_ = on; }
+  bool record_steps() const { return record_steps_; }
 
   // ---- Used by the driver and the solving methods ----
 
@@ -113,14 +105,12 @@ class Board {
     }
   }
 
-  // Writes one entry of the solving procedure and adds its points. unit is '\0', 'R', 'C'
-  // or 'B' (lower case is read as upper case); cell 0 means "no cell".
-  void LogStep(int kind, char unit, int cell, std::string_view text1 = {},
-               std::string_view text2 = {}, std::string_view text3 = {},
-               std::string_view text4 = {}) {
-    if (unit >= 'a' && unit <= 'z') unit = static_cast<char>(unit - 'a' + 'A');
-    CountStep(kind, unit);
-    if (record_procedure_) WriteStep(kind, unit, cell, text1, text2, text3, text4);
+  // Adds a step's points and counts and, when steps are recorded, keeps it with what the
+  // procedure needs to word it later: the method at work, the cell's candidates, the counts
+  // and the status grid when a new method begins.
+  void LogStep(SolveStep step) {
+    CountStep(step.kind);
+    if (record_steps_) RecordStep(step);
     last_logged_method_ = current_method_;
   }
 
@@ -128,15 +118,15 @@ class Board {
   // (a cell text that is one digit) still in its cell.
   bool IsSolved() const;
 
-  // The state that guessing and placement attempts set back.
+  // The state that guessing sets back.
   struct Snapshot {
     std::vector<DigitMask> candidates;
-    size_t log_length = 0;
+    size_t step_count = 0;
     int difficulty_score = 0;
     int cells_to_go = 0;
     int solution_count = 1;
   };
-  // Saves candidates, procedure, score, cells to go and solution count; not the trace.
+  // Saves candidates, steps, score, cells to go and solution count; not the trace.
   void SaveSnapshot(Snapshot& snapshot) const;
   void RestoreSnapshot(const Snapshot& snapshot);
 
@@ -146,7 +136,8 @@ class Board {
   int last_logged_method() const { return last_logged_method_; }
   void set_guessing_used(bool used) { guessing_used_ = used; }
   bool guessing_used() const { return guessing_used_; }
-  void TruncateLog(size_t length) { solve_log_.resize(length); }
+  // Drops the steps recorded after the first count.
+  void TruncateSteps(size_t count);
   void set_difficulty_score(int score) { difficulty_score_ = score; }
   // What a placement leaves in the trace mark and the procedure state, without placing.
   void MarkPlacement() {
@@ -159,49 +150,29 @@ class Board {
   int method_mark() const { return method_mark_; }
 
  private:
-  // The points, cells to go and solution count of a procedure entry.
-  void CountStep(int kind, char unit) {
-    const bool unit_none = unit == '\0';
-    const bool unit_line = unit == 'R' || unit == 'C';
-    const bool unit_known = unit_none || unit_line || unit == 'B';
-    switch (kind) {
-      case kEntryPlacement:
-        if (unit_none) {
-          --cells_to_go_;
-        } else if (unit_known) {
-          difficulty_score_ += 1;
-        }
-        break;
-      case kMethodHiddenSingles:
-        difficulty_score_ += 30;
-        break;
-      case kMethodClaiming:
-        if (unit_line) difficulty_score_ += 100;
-        break;
-      case kMethodPointing:
-        difficulty_score_ += unit_line ? 200 : 100;
-        break;
-      case kMethodHiddenSubsets:
-        difficulty_score_ += 80;
-        break;
-      case kMethodSquares:
-        difficulty_score_ += 50;
-        solution_count_ = solution_count_ > INT_MAX / 2 ? INT_MAX : solution_count_ * 2;
-        break;
-      case kMethodNakedPairs:
-        if (unit_known && !unit_none) difficulty_score_ += 50;
-        break;
-      case kMethodAttempts:
-        difficulty_score_ += 200;
-        break;
-      default:  // the summary and guesses count nothing
-        break;
+  // The points, cells to go and solution count of a step.
+  void CountStep(StepKind kind) {
+    difficulty_score_ += kStepPointTable[static_cast<size_t>(kind)];
+    if (kind == StepKind::kPlaced) {
+      --cells_to_go_;
+    } else if (kind == StepKind::kSquare) {
+      solution_count_ = solution_count_ > INT_MAX / 2 ? INT_MAX : solution_count_ * 2;
     }
   }
-  // The text of a procedure entry, after the header and status grid of a new method.
-  void WriteStep(int kind, char unit, int cell, std::string_view text1, std::string_view text2,
-                 std::string_view text3, std::string_view text4);
-  void AppendStatusGrid();
+  static constexpr std::array<int, static_cast<size_t>(StepKind::kSummary) + 1> kStepPointTable =
+      [] {
+        std::array<int, static_cast<size_t>(StepKind::kSummary) + 1> points{};
+        for (size_t k = 0; k < points.size(); ++k) points[k] = StepPoints(static_cast<StepKind>(k));
+        return points;
+      }();
+  void RecordStep(SolveStep step);
+  // Appends the text of the steps not yet written to the procedure.
+  void WriteSteps() const;
+  void WriteStep(const SolveStep& step, std::string& out) const;
+  void WriteSentence(const SolveStep& step, std::string& out) const;
+  // The candidates of cell 1 on, as a step's status grid holds them.
+  const DigitMask* StatusGrid(const SolveStep& step) const;
+  void AppendStatusGrid(const DigitMask* candidates, std::string& out) const;
 
   Geometry geometry_;
   std::vector<DigitMask> candidates_;  // indexed 1..cell_count
@@ -213,7 +184,12 @@ class Board {
   size_t attempt_change_count_ = 0;
   std::string puzzle_string_;
 
-  std::string solve_log_;
+  std::vector<SolveStep> steps_;
+  // The status grids the steps write, one after the other, each cell_count() masks.
+  std::vector<DigitMask> status_grids_;
+  // The procedure as written so far, and of how many steps.
+  mutable std::string solve_log_;
+  mutable size_t written_steps_ = 0;
   int difficulty_score_ = 0;
   std::string method_trace_;
   int cells_to_go_ = 0;
@@ -223,7 +199,7 @@ class Board {
   int method_mark_ = 0;
   bool guessing_used_ = false;
 
-  bool record_procedure_ = true;
+  bool record_steps_ = true;
 };
 
 }  // namespace zentha

@@ -10,8 +10,8 @@ namespace {
 // One line: line_cell(i) is the cell at index i of the line, off_line(t) tells whether a
 // block cell lies off the line, block_of(band) the block the line crosses in that band.
 template <typename LineCell, typename OffLine, typename BlockOf>
-bool ClaimLine(Board& board, char unit, std::string_view line_name, LineCell line_cell,
-               OffLine off_line, BlockOf block_of) {
+bool ClaimLine(Board& board, UnitKind unit, int line, LineCell line_cell, OffLine off_line,
+               BlockOf block_of) {
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
   const int size = g.grid_size();
@@ -30,22 +30,26 @@ bool ClaimLine(Board& board, char unit, std::string_view line_name, LineCell lin
     int band = 0;
     while ((band_digits[band] & bit) == 0) ++band;
     const int block = block_of(band);
-    const char digit = kAllDigits[d];
-    const std::string_view digit_text(&digit, 1);
     bool heading_written = false;
     for (int p = 0; p < side; ++p) {
       const int t = g.BlockCell(block, p);
       if (!off_line(t) || (board.mask(t) & bit) == 0) continue;
       board.MarkMethod();
       if (!heading_written) {
-        board.LogStep(kMethodClaiming, unit, g.BlockCell(block, 0), digit_text, line_name);
+        board.LogStep({.kind = StepKind::kClaimed,
+                       .unit = unit,
+                       .unit_index = static_cast<std::uint8_t>(line),
+                       .digit = static_cast<std::uint8_t>(d),
+                       .cells = StepCells(g.BlockCell(block, 0))});
         heading_written = true;
         result = true;
       }
       // Struck whatever the cell's length.
       board.set_mask(t, board.mask(t) & static_cast<DigitMask>(~bit));
       if (board.CandidateCount(t) == 1) {
-        board.LogStep(kMethodClaiming, '\0', t, digit_text);
+        board.LogStep({.kind = StepKind::kClaimStrike,
+                       .digit = static_cast<std::uint8_t>(d),
+                       .cells = StepCells(t)});
         board.PlaceValue(t);
       }
     }
@@ -62,15 +66,13 @@ bool EliminateClaiming(Board& board) {
   const int size = g.grid_size();
   bool result = false;
   for (int r = 0; r < side; ++r) {
-    const char letter = static_cast<char>('A' + r);
     result |= ClaimLine(
-        board, 'R', std::string_view(&letter, 1), [&](int j) { return g.RowCol(r, j); },
+        board, UnitKind::kRow, r, [&](int j) { return g.RowCol(r, j); },
         [&](int t) { return g.Row(t) != r; }, [&](int band) { return size * (r / size) + band; });
   }
   for (int c = 0; c < side; ++c) {
-    const std::string number = std::to_string(c + 1);
     result |= ClaimLine(
-        board, 'C', number, [&](int i) { return g.RowCol(i, c); },
+        board, UnitKind::kColumn, c, [&](int i) { return g.RowCol(i, c); },
         [&](int t) { return (t - 1) % size != c % size; },
         [&](int band) { return c / size + size * band; });
   }

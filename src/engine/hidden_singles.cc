@@ -8,7 +8,7 @@ namespace {
 
 // Searches one unit until a search places nothing. cell_at(p) gives the cell at position p.
 template <typename CellAt>
-bool SearchUnit(Board& board, char unit, CellAt cell_at, const std::string* block_ref) {
+bool SearchUnit(Board& board, UnitKind unit, int unit_index, CellAt cell_at) {
   const int side = board.grid_side();
   bool placed_any = false;
   bool found = true;
@@ -38,10 +38,12 @@ bool SearchUnit(Board& board, char unit, CellAt cell_at, const std::string* bloc
     for (int d = 0; d < side; ++d) {
       if ((singles & DigitBit(d)) == 0) continue;
       board.MarkMethod();
-      const char digit = kAllDigits[d];
       const int cell = last_cell[d];
-      board.LogStep(kMethodHiddenSingles, unit, cell, std::string_view(&digit, 1),
-                    block_ref != nullptr ? std::string_view(*block_ref) : std::string_view());
+      board.LogStep({.kind = StepKind::kHiddenSingle,
+                     .unit = unit,
+                     .unit_index = static_cast<std::uint8_t>(unit_index),
+                     .digit = static_cast<std::uint8_t>(d),
+                     .cells = StepCells(cell)});
       placed_any = true;
       // Placed even when an earlier placement of this search already decided the cell.
       board.set_mask(cell, DigitBit(d));
@@ -60,17 +62,13 @@ bool PlaceHiddenSingles(Board& board) {
   const int side = board.grid_side();
   bool result = false;
   for (int b = 0; b < side; ++b) {
-    const std::string& top_left = g.CellRef(g.BlockCell(b, 0));
-    result |= SearchUnit(
-        board, 'B', [&](int p) { return g.BlockCell(b, p); }, &top_left);
+    result |= SearchUnit(board, UnitKind::kBlock, b, [&](int p) { return g.BlockCell(b, p); });
   }
   for (int r = 0; r < side; ++r) {
-    result |= SearchUnit(
-        board, 'R', [&](int p) { return g.RowCol(r, p); }, nullptr);
+    result |= SearchUnit(board, UnitKind::kRow, r, [&](int p) { return g.RowCol(r, p); });
   }
   for (int c = 0; c < side; ++c) {
-    result |= SearchUnit(
-        board, 'C', [&](int p) { return g.RowCol(p, c); }, nullptr);
+    result |= SearchUnit(board, UnitKind::kColumn, c, [&](int p) { return g.RowCol(p, c); });
   }
   return result;
 }

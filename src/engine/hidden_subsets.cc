@@ -9,7 +9,6 @@ namespace {
 
 template <typename CellAt>
 bool ApplyInUnit(Board& board, CellAt cell_at) {
-  const Geometry& g = board.geometry();
   const int side = board.grid_side();
   // The digits that stand in two to four cells of the unit (decided cells too), counted
   // for all digits at once: three bits of a count per digit, and whether it passed seven.
@@ -87,22 +86,11 @@ bool ApplyInUnit(Board& board, CellAt cell_at) {
       for (int s = 0; s < n; ++s) applied_before &= board.mask(cells[first][s]) == digits;
       if (applied_before) continue;
 
-      if (board.record_procedure()) {
-        std::string sentence = "The values ";
-        for (int i = 0; i < n; ++i) {
-          if (i > 0) sentence += " and ";
-          sentence += kAllDigits[group[i]];
-        }
-        sentence += " are set to field [";
-        for (int s = 0; s < n; ++s) {
-          if (s > 0) sentence += " and [";
-          sentence += g.CellRef(cells[first][s]);
-          sentence += "]";
-        }
-        board.LogStep(kMethodHiddenSubsets, '\0', 1, sentence);
-      } else {
-        board.LogStep(kMethodHiddenSubsets, '\0', 1);
-      }
+      const auto& subset_cells = cells[first];
+      board.LogStep({.kind = StepKind::kHiddenSubset,
+                     .cells = StepCells(subset_cells[0], subset_cells[1], n > 2 ? subset_cells[2] : 0,
+                                        n > 3 ? subset_cells[3] : 0),
+                     .digits = digits});
       result = true;
       for (int s = 0; s < n; ++s) board.set_mask(cells[first][s], digits);
       board.MarkMethod();

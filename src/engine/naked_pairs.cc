@@ -6,15 +6,13 @@ namespace zentha {
 namespace {
 
 template <typename CellAt>
-bool ClearPairs(Board& board, char unit, const std::string* block_ref, CellAt cell_at) {
-  const Geometry& g = board.geometry();
+bool ClearPairs(Board& board, UnitKind unit, int unit_index, CellAt cell_at) {
   const int side = board.grid_side();
   bool result = false;
   for (int j = 0; j <= side - 2; ++j) {
     // The pair is the copy taken here, even if a placement later changes the board.
     const DigitMask pair = board.mask(cell_at(j));
     if (CountDigits(pair) != 2) continue;
-    const std::string pair_text = board.MaskString(pair);
     for (int k = j + 1; k < side; ++k) {
       if (board.mask(cell_at(k)) != pair) continue;
       const int a = cell_at(j);
@@ -23,19 +21,25 @@ bool ClearPairs(Board& board, char unit, const std::string* block_ref, CellAt ce
       for (int l = 0; l < side; ++l) {
         if (l == j || l == k) continue;
         const int t = cell_at(l);
-        for (char digit : pair_text) {
-          const DigitMask bit = DigitBit(g.DigitIndex(digit));
+        for (DigitMask digits = pair; digits != 0; digits &= static_cast<DigitMask>(digits - 1)) {
+          const int d = LowestDigit(digits);
+          const DigitMask bit = DigitBit(d);
           if ((board.mask(t) & bit) == 0) continue;
           board.MarkMethod();
           if (!header_written) {
-            board.LogStep(kMethodNakedPairs, unit, 0, pair_text, g.CellRef(a), g.CellRef(b),
-                          block_ref != nullptr ? std::string_view(*block_ref) : std::string_view());
+            board.LogStep({.kind = StepKind::kNakedPair,
+                           .unit = unit,
+                           .unit_index = static_cast<std::uint8_t>(unit_index),
+                           .cells = StepCells(a, b),
+                           .digits = pair});
             header_written = true;
           }
           // Struck whatever the cell's length.
           board.set_mask(t, board.mask(t) & static_cast<DigitMask>(~bit));
           result = true;
-          board.LogStep(kMethodNakedPairs, '\0', t, std::string_view(&digit, 1));
+          board.LogStep({.kind = StepKind::kPairStrike,
+                         .digit = static_cast<std::uint8_t>(d),
+                         .cells = StepCells(t)});
           if (board.CandidateCount(t) == 1) board.PlaceValue(t);
         }
       }
@@ -52,14 +56,13 @@ bool EliminateNakedPairs(Board& board) {
   const int side = board.grid_side();
   bool result = false;
   for (int u = 0; u < side; ++u) {
-    result |= ClearPairs(board, 'R', nullptr, [&](int p) { return g.RowCol(u, p); });
+    result |= ClearPairs(board, UnitKind::kRow, u, [&](int p) { return g.RowCol(u, p); });
   }
   for (int u = 0; u < side; ++u) {
-    result |= ClearPairs(board, 'C', nullptr, [&](int p) { return g.RowCol(p, u); });
+    result |= ClearPairs(board, UnitKind::kColumn, u, [&](int p) { return g.RowCol(p, u); });
   }
   for (int u = 0; u < side; ++u) {
-    const std::string& top_left = g.CellRef(g.BlockCell(u, 0));
-    result |= ClearPairs(board, 'B', &top_left, [&](int p) { return g.BlockCell(u, p); });
+    result |= ClearPairs(board, UnitKind::kBlock, u, [&](int p) { return g.BlockCell(u, p); });
   }
   return result;
 }

@@ -117,11 +117,12 @@ bool TryPlacements(Board& board) {
 
     const int cell = agreeing.front();
     const DigitMask value = outcome[cell];
-    const char digit = kAllDigits[LowestDigit(value)];
     board.set_current_method(kMethodAttempts);
     board.MarkMethod();
-    board.LogStep(kMethodAttempts, '\0', cell, std::string_view(&digit, 1),
-                  board.geometry().CellRef(tried), board.MaskString(tried_candidates));
+    board.LogStep({.kind = StepKind::kAttempt,
+                   .digit = static_cast<std::uint8_t>(LowestDigit(value)),
+                   .cells = StepCells(cell, tried),
+                   .digits = tried_candidates});
     board.set_mask(cell, value);
     board.PlaceValue(cell);
     return true;

@@ -9,13 +9,11 @@ namespace {
 
 // Strikes digit d from the line cells line_cell(k) for the indexes k outside the block.
 template <typename LineCell>
-bool StrikeAlongLine(Board& board, int block, int d, char unit, std::string_view line_name,
-                     int block_band, LineCell line_cell) {
+bool StrikeAlongLine(Board& board, int block, int d, UnitKind unit, int line, int block_band,
+                     LineCell line_cell) {
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
   const DigitMask bit = DigitBit(d);
-  const char digit = kAllDigits[d];
-  const std::string_view digit_text(&digit, 1);
   bool header_written = false;
   for (int k = 0; k < side; ++k) {
     if (k / g.grid_size() == block_band) continue;
@@ -23,11 +21,16 @@ bool StrikeAlongLine(Board& board, int block, int d, char unit, std::string_view
     if (board.CandidateCount(t) <= 1 || (board.mask(t) & bit) == 0) continue;
     board.MarkMethod();
     if (!header_written) {
-      board.LogStep(kMethodPointing, unit, g.BlockCell(block, 0), digit_text, line_name);
+      board.LogStep({.kind = StepKind::kPointed,
+                     .unit = unit,
+                     .unit_index = static_cast<std::uint8_t>(line),
+                     .digit = static_cast<std::uint8_t>(d),
+                     .cells = StepCells(g.BlockCell(block, 0))});
       header_written = true;
     }
     board.set_mask(t, board.mask(t) & static_cast<DigitMask>(~bit));
-    board.LogStep(kMethodPointing, '\0', t, digit_text);
+    board.LogStep(
+        {.kind = StepKind::kPointStrike, .digit = static_cast<std::uint8_t>(d), .cells = StepCells(t)});
     if (board.CandidateCount(t) == 1) board.PlaceValue(t);
   }
   return header_written;
@@ -61,8 +64,7 @@ bool EliminatePointing(Board& board) {
       int k = 0;
       while ((row_digits[k] & DigitBit(d)) == 0) ++k;
       const int r = top + k;
-      const char letter = static_cast<char>('A' + r);
-      result |= StrikeAlongLine(board, b, d, 'R', std::string_view(&letter, 1), b % size,
+      result |= StrikeAlongLine(board, b, d, UnitKind::kRow, r, b % size,
                                 [&](int j) { return g.RowCol(r, j); });
     }
     for (DigitMask rest = in_one_column; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
@@ -70,8 +72,7 @@ bool EliminatePointing(Board& board) {
       int k = 0;
       while ((column_digits[k] & DigitBit(d)) == 0) ++k;
       const int c = left + k;
-      const std::string number = std::to_string(c + 1);
-      result |= StrikeAlongLine(board, b, d, 'C', number, b / size,
+      result |= StrikeAlongLine(board, b, d, UnitKind::kColumn, c, b / size,
                                 [&](int j) { return g.RowCol(j, c); });
     }
   }

@@ -1,7 +1,6 @@
-// The solving procedure: entry texts, points and the status grid.
+// The solving procedure: recording the steps and writing their sentences and status grids.
 #include <algorithm>
 #include <charconv>
-#include <climits>
 
 #include "engine/board.h"
 
@@ -14,197 +13,264 @@ void AppendNumber(std::string& out, long long value) {
   out.append(buffer, result.ptr);
 }
 
+void AppendDigits(std::string& out, DigitMask mask) {
+  for (int d = 0; mask != 0; ++d, mask >>= 1) {
+    if (mask & 1u) out += kAllDigits[d];
+  }
+}
+
 constexpr std::string_view kNewLine = "\r\n";
 
 }  // namespace
 
-void Board::WriteStep(int kind, char unit, int cell, std::string_view text1, std::string_view text2,
-                      std::string_view text3, std::string_view text4) {
-  const bool unit_none = unit == '\0';
-  const bool unit_line = unit == 'R' || unit == 'C';
-  const bool unit_known = unit_none || unit_line || unit == 'B';
-  const size_t start = solve_log_.size();
-  std::string& log = solve_log_;
-
-  // A new method writes the board as the previous one left it, then its header.
-  if (current_method_ != last_logged_method_ && current_method_ != kMethodNone) {
-    if (last_logged_method_ != kMethodNone) AppendStatusGrid();
-    log += kNewLine;
-    if (kind == kEntryGuess) {
-      log += "Solving using guessing";
-    } else {
-      log += "Solving using method ";
-      AppendNumber(log, current_method_);
-    }
-    log += kNewLine;
+void Board::RecordStep(SolveStep step) {
+  step.method = static_cast<std::uint8_t>(current_method_);
+  step.opens_method = current_method_ != last_logged_method_ && current_method_ != kMethodNone;
+  step.grid_before = step.opens_method && last_logged_method_ != kMethodNone;
+  step.left = candidates_[step.cells[0]];
+  if (step.kind == StepKind::kPlaced) {
+    step.count = cells_to_go_;
+  } else if (step.kind == StepKind::kSummary) {
+    step.count = solution_count_;
+    step.solved = IsSolved() && !guessing_used_;
   }
+  if (step.grid_before || step.kind == StepKind::kSummary) {
+    step.grid = static_cast<std::int32_t>(status_grids_.size() / cell_count());
+    status_grids_.insert(status_grids_.end(), candidates_.begin() + 1, candidates_.end());
+  }
+  steps_.push_back(step);
+}
 
-  auto ref = [&]() -> const std::string& { return geometry_.CellRef(cell); };
-  // Appends the cell's candidate digits to the procedure.
-  auto append_cand = [&]() {
-    DigitMask rest = candidates_[cell];
-    for (int d = 0; rest != 0; ++d, rest >>= 1) {
-      if (rest & 1u) log += kAllDigits[d];
+const DigitMask* Board::StatusGrid(const SolveStep& step) const {
+  return &status_grids_[static_cast<size_t>(step.grid) * static_cast<size_t>(cell_count())];
+}
+
+void Board::TruncateSteps(size_t count) {
+  if (count >= steps_.size()) return;
+  // Status grids are kept in step order: the first dropped step that has one starts the
+  // grids to drop.
+  for (size_t i = count; i < steps_.size(); ++i) {
+    if (steps_[i].grid >= 0) {
+      status_grids_.resize(static_cast<size_t>(steps_[i].grid) *
+                           static_cast<size_t>(cell_count()));
+      break;
     }
+  }
+  steps_.resize(count);
+  if (written_steps_ > count) {
+    solve_log_.clear();
+    written_steps_ = 0;
+  }
+}
+
+const std::string& Board::solve_log() const {
+  if (written_steps_ < steps_.size()) WriteSteps();
+  return solve_log_;
+}
+
+void Board::WriteSteps() const {
+  for (; written_steps_ < steps_.size(); ++written_steps_) {
+    WriteStep(steps_[written_steps_], solve_log_);
+  }
+}
+
+std::string Board::StepSentence(const SolveStep& step) const {
+  std::string sentence;
+  WriteSentence(step, sentence);
+  return sentence;
+}
+
+void Board::WriteStep(const SolveStep& step, std::string& out) const {
+  // A new method writes the board as the previous one left it, then its header.
+  if (step.opens_method) {
+    if (step.grid_before) AppendStatusGrid(StatusGrid(step), out);
+    out += kNewLine;
+    if (step.kind == StepKind::kGuess) {
+      out += "Solving using guessing";
+    } else {
+      out += "Solving using method ";
+      AppendNumber(out, step.method);
+    }
+    out += kNewLine;
+  }
+  if (step.kind == StepKind::kSummary) {
+    out += kNewLine;
+    out += step.solved ? "number of possible solution is " : "minimum possible solution is ";
+    AppendNumber(out, step.count);
+    out += kNewLine;
+    out += "Last status";
+    out += kNewLine;
+    AppendStatusGrid(StatusGrid(step), out);
+    return;
+  }
+  WriteSentence(step, out);
+  out += kNewLine;
+}
+
+void Board::WriteSentence(const SolveStep& step, std::string& out) const {
+  const std::string& ref = geometry_.CellRef(step.cells[0]);
+  const char digit = kAllDigits[step.digit];
+  auto line_name = [&]() {
+    if (step.unit == UnitKind::kRow) {
+      out += static_cast<char>('A' + step.unit_index);
+    } else {
+      AppendNumber(out, step.unit_index + 1);
+    }
+  };
+  auto block_ref = [&]() -> const std::string& {
+    return geometry_.CellRef(geometry_.BlockCell(step.unit_index, 0));
   };
   // A strike that left the cell one digit, as placements and claiming word it.
   auto removing_leaves_only = [&]() {
-    log += "Removing ";
-    log += text1;
-    log += " from [";
-    log += ref();
-    log += "] leaves only ";
-    append_cand();
+    out += "Removing ";
+    out += digit;
+    out += " from [";
+    out += ref;
+    out += "] leaves only ";
+    AppendDigits(out, step.left);
   };
-  // "leaves " or "leaves only " and what is left of the cell.
-  auto leaves = [&]() {
-    log += "removing ";
-    log += text1;
-    log += " from [";
-    log += ref();
-    log += CandidateCount(cell) == 1 ? "] leaves only " : "] leaves ";
-    append_cand();
+  // A strike as pointing and naked pairs word it: what is left, "only" when one digit.
+  auto removing_leaves = [&]() {
+    out += "removing ";
+    out += digit;
+    out += " from [";
+    out += ref;
+    out += CountDigits(step.left) == 1 ? "] leaves only " : "] leaves ";
+    AppendDigits(out, step.left);
   };
 
-  switch (kind) {
-    case kEntrySummary: {
-      log += kNewLine;
-      log += IsSolved() && !guessing_used_ ? "number of possible solution is "
-                                           : "minimum possible solution is ";
-      AppendNumber(log, solution_count_);
-      log += kNewLine;
-      log += "Last status";
-      log += kNewLine;
-      AppendStatusGrid();
-      return;
+  switch (step.kind) {
+    case StepKind::kPlaced:
+      out += "Set cell [";
+      out += ref;
+      out += "] to ";
+      AppendDigits(out, step.left);
+      out += ": Removing ";
+      AppendDigits(out, step.left);
+      out += " from related row, column & block (";
+      AppendNumber(out, step.count);
+      out += " to go)";
+      break;
+    case StepKind::kPeerLeftOne:
+    case StepKind::kClaimStrike:
+      removing_leaves_only();
+      break;
+    case StepKind::kHiddenSingle:
+      out += "Number ";
+      out += digit;
+      out += " appearce only once at [";
+      out += ref;
+      if (step.unit == UnitKind::kRow) {
+        out += "] in row ";
+        out += ref.front();
+      } else if (step.unit == UnitKind::kColumn) {
+        out += "] in column ";
+        out += std::string_view(ref).substr(1);
+      } else {
+        out += "] in block [";
+        out += block_ref();
+        out += "]";
+      }
+      break;
+    case StepKind::kClaimed:
+      out += "Number ";
+      out += digit;
+      out += " could only exist in block [";
+      out += ref;
+      out += step.unit == UnitKind::kRow ? "] in row " : "] in column ";
+      line_name();
+      break;
+    case StepKind::kPointed:
+      out += "in block [";
+      out += ref;
+      out += "] number ";
+      out += digit;
+      out += step.unit == UnitKind::kRow ? " could only be in row " : " could only be in column ";
+      line_name();
+      break;
+    case StepKind::kPointStrike:
+    case StepKind::kPairStrike:
+      removing_leaves();
+      break;
+    case StepKind::kHiddenSubset: {
+      out += "The values ";
+      bool first = true;
+      for (DigitMask rest = step.digits; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+        if (!first) out += " and ";
+        first = false;
+        out += kAllDigits[LowestDigit(rest)];
+      }
+      out += " are set to field [";
+      const int n = CountDigits(step.digits);
+      for (int s = 0; s < n; ++s) {
+        if (s > 0) out += " and [";
+        out += geometry_.CellRef(step.cells[static_cast<size_t>(s)]);
+        out += "]";
+      }
+      break;
     }
-    case kEntryPlacement:
-      if (unit_none) {
-        log += "Set cell [";
-        log += ref();
-        log += "] to ";
-        append_cand();
-        log += ": Removing ";
-        append_cand();
-        log += " from related row, column & block (";
-        AppendNumber(log, cells_to_go_);
-        log += " to go)";
-      } else if (unit_known) {
-        removing_leaves_only();
+    case StepKind::kSquare:
+      out += "Found square from [";
+      out += ref;
+      out += "] to [";
+      out += geometry_.CellRef(step.cells[1]);
+      out += "]";
+      break;
+    case StepKind::kNakedPair: {
+      const std::string& second = geometry_.CellRef(step.cells[1]);
+      out += "found ";
+      AppendDigits(out, step.digits);
+      out += " in cell [";
+      out += ref;
+      out += "] and [";
+      out += second;
+      if (step.unit == UnitKind::kRow) {
+        out += "] in row ";
+        out += second.front();
+      } else if (step.unit == UnitKind::kColumn) {
+        out += "] in column ";
+        out += std::string_view(second).substr(1);
+      } else {
+        out += "] in Block ";
+        out += block_ref();
       }
       break;
-    case kMethodHiddenSingles:
-      if (unit_known && !unit_none) {
-        log += "Number ";
-        log += text1;
-        log += " appearce only once at [";
-        log += ref();
-        if (unit == 'R') {
-          log += "] in row ";
-          log += ref().front();
-        } else if (unit == 'C') {
-          log += "] in column ";
-          log += std::string_view(ref()).substr(1);
-        } else {
-          log += "] in block [";
-          log += text2;
-          log += "]";
-        }
+    }
+    case StepKind::kAttempt: {
+      out += "Putting ";
+      bool first = true;
+      for (DigitMask rest = step.digits; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+        if (!first) out += " or ";
+        first = false;
+        out += kAllDigits[LowestDigit(rest)];
       }
+      out += " in [";
+      out += geometry_.CellRef(step.cells[1]);
+      out += "] gives ";
+      out += digit;
+      out += " in [";
+      out += ref;
+      out += "]";
       break;
-    case kMethodClaiming:
-      if (unit_none) {
-        removing_leaves_only();
-      } else if (unit_line) {
-        log += "Number ";
-        log += text1;
-        log += " could only exist in block [";
-        log += ref();
-        log += unit == 'R' ? "] in row " : "] in column ";
-        log += text2;
-      }
+    }
+    case StepKind::kGuess:
+      out += "Guessing ";
+      out += digit;
+      out += " at position [";
+      out += ref;
+      out += "]";
       break;
-    case kMethodPointing:
-      if (unit_none) {
-        leaves();
-      } else if (unit_line) {
-        log += "in block [";
-        log += ref();
-        log += "] number ";
-        log += text1;
-        log += unit == 'R' ? " could only be in row " : " could only be in column ";
-        log += text2;
-      }
-      break;
-    case kMethodHiddenSubsets:
-      log += text1;
-      break;
-    case kMethodSquares:
-      log += "Found square from [";
-      log += text1;
-      log += "] to [";
-      log += text2;
-      log += "]";
-      break;
-    case kMethodNakedPairs:
-      if (unit_none) {
-        leaves();
-      } else if (unit_known) {
-        log += "found ";
-        log += text1;
-        log += " in cell [";
-        log += text2;
-        log += "] and [";
-        log += text3;
-        if (unit == 'R') {
-          log += "] in row ";
-          log += text3.substr(0, 1);
-        } else if (unit == 'C') {
-          log += "] in column ";
-          log += text3.empty() ? text3 : text3.substr(1);
-        } else {
-          log += "] in Block ";
-          log += text4;
-        }
-      }
-      break;
-    case kMethodAttempts:
-      log += "Putting ";
-      for (size_t i = 0; i < text3.size(); ++i) {
-        if (i > 0) log += " or ";
-        log += text3[i];
-      }
-      log += " in [";
-      log += text2;
-      log += "] gives ";
-      log += text1;
-      log += " in [";
-      log += ref();
-      log += "]";
-      break;
-    case kEntryGuess:
-      log += "Guessing ";
-      log += text1;
-      log += " at position [";
-      log += ref();
-      log += "]";
-      break;
-    default:
+    case StepKind::kSummary:
       break;
   }
-
-  // An entry that holds only a header is written as well.
-  if (solve_log_.size() != start) log += kNewLine;
 }
 
-void Board::AppendStatusGrid() {
+void Board::AppendStatusGrid(const DigitMask* candidates, std::string& log) const {
+  // candidates[0] is cell 1's.
   const int side = grid_side();
   int width = 6;
-  for (int cell = 1; cell <= cell_count(); ++cell) {
-    width = std::max(width, CandidateCount(cell));
-  }
+  for (int i = 0; i < cell_count(); ++i) width = std::max(width, CountDigits(candidates[i]));
   const int half = width / 2;
-  std::string& log = solve_log_;
 
   log += "\r\n |";
   for (int k = 1; k <= side; ++k) {
@@ -223,12 +289,11 @@ void Board::AppendStatusGrid() {
     log += '|';
     log.append(static_cast<size_t>(side * width), ' ');
     for (int k = 0; k < side; ++k) {
-      const DigitMask mask = candidates_[geometry_.RowCol(j, k)];
+      const DigitMask mask = candidates[geometry_.RowCol(j, k) - 1];
       const int length = CountDigits(mask);
       size_t at = line_start + 2 + static_cast<size_t>(k * width + half - length / 2);
-      DigitMask rest = mask;
-      for (int d = 0; rest != 0; ++d, rest >>= 1) {
-        if (rest & 1u) log[at++] = kAllDigits[d];
+      for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+        log[at++] = kAllDigits[LowestDigit(rest)];
       }
     }
     log += kNewLine;

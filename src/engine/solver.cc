@@ -21,10 +21,12 @@ void PlaceGivens(Board& board) {
 
 namespace {
 
+// The first method, in their order, that changes the board.
 bool RunMethods(Board& board) {
-  return PlaceHiddenSingles(board) || EliminateClaiming(board) || EliminatePointing(board) ||
-         ApplyHiddenSubsets(board) || ResolveSquares(board) || EliminateNakedPairs(board) ||
-         TryPlacements(board);
+  for (const SolvingMethod& method : kSolvingMethods) {
+    if (method.apply != nullptr && method.apply(board)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -74,9 +76,10 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
     DigitMask rest = candidates;
     for (int i = 0; i < digit_index; ++i) rest &= static_cast<DigitMask>(rest - 1);
     const int digit = LowestDigit(rest);
-    const char digit_char = kAllDigits[digit];
     const int cell = guess_cell;
-    board.LogStep(kEntryGuess, '\0', cell, std::string_view(&digit_char, 1));
+    board.LogStep({.kind = StepKind::kGuess,
+                   .digit = static_cast<std::uint8_t>(digit),
+                   .cells = StepCells(cell)});
     board.set_mask(cell, DigitBit(digit));
     if (++digit_index == count) {
       ++guess_cell;
@@ -87,11 +90,11 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
 
   board.set_current_method(kMethodNone);
   if (exhausted) {
-    board.TruncateLog(snapshot.log_length);
+    board.TruncateSteps(snapshot.step_count);
     board.set_difficulty_score(snapshot.difficulty_score);
     board.set_last_logged_method(kMethodNone);
   } else {
-    board.LogStep(kEntrySummary, '\0', 1, "1");
+    board.LogStep({.kind = StepKind::kSummary, .cells = StepCells(1)});
   }
   if (!options.quiet) {
     host.CloseBusy(BusyWindow::kSolving);

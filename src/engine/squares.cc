@@ -7,9 +7,8 @@ namespace zentha {
 namespace {
 
 void Resolve(Board& board, int first, int opposite) {
-  const Geometry& g = board.geometry();
   board.MarkMethod();
-  board.LogStep(kMethodSquares, '\0', 1, g.CellRef(first), g.CellRef(opposite));
+  board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(first, opposite)});
   const DigitMask mask = board.mask(first);
   board.set_mask(first, mask != 0 ? DigitBit(LowestDigit(mask)) : mask);
   board.PlaceValue(first);

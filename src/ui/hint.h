@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/board.h"
 #include "engine/host.h"
 
 namespace zentha::ui {
@@ -20,9 +21,9 @@ struct Hint {
 // grid size (3 or 4). The solve shows its busy window through the host.
 std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_guessing, Host& host);
 
-// The first cell, empty in grid, that a solving procedure sets, with the step that decided it:
-// the method's sentence when one names that decision, otherwise the "Set cell" entry.
-std::optional<Hint> FirstDecisionInProcedure(std::string_view procedure, std::string_view grid,
-                                             int grid_size);
+// The first cell, empty in grid, that the board's recorded solve places, with the step that
+// decided it: the method's sentence when one names that decision, otherwise the "Set cell"
+// entry.
+std::optional<Hint> FirstDecision(const Board& board, std::string_view grid);
 
 }  // namespace zentha::ui

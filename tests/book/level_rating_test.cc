@@ -94,7 +94,7 @@ TEST(LevelRatingTest, OneRunSumsAreTheBoardsScoreAndTrace) {
     std::string puzzle = text;
     for (char& ch : puzzle) ch = ch == '.' ? '0' : ch;
     Board board(3);
-    board.set_record_procedure(true);
+    board.set_record_steps(true);
     RecordingHost host;
     RandomSource random(3);
     RatingDetail detail;
@@ -108,7 +108,7 @@ TEST(LevelRatingTest, OneRunSumsAreTheBoardsScoreAndTrace) {
     if (unsolved) {
       EXPECT_EQ(level, 6);
     }
-    EXPECT_TRUE(board.record_procedure());  // the caller's setting is back
+    EXPECT_TRUE(board.record_steps());  // the caller's setting is back
     // The board keeps the last run's procedure for the procedure window.
     EXPECT_NE(board.solve_log().find("Last status"), std::string::npos);
   }

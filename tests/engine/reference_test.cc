@@ -43,7 +43,7 @@ TEST_P(ReferenceTest, EveryFieldMatches) {
 
     // Without the procedure text the score and trace are the same.
     Board quiet(puzzle.size() == 256 ? 4 : 3);
-    quiet.set_record_procedure(false);
+    quiet.set_record_steps(false);
     testing::Solve(quiet, puzzle, GetParam().guessing);
     EXPECT_EQ(quiet.difficulty_score(), board.difficulty_score());
     EXPECT_EQ(quiet.method_trace(), board.method_trace());

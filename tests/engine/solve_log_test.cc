@@ -7,19 +7,22 @@ namespace zentha {
 namespace {
 
 struct EntryCase {
-  int method;  // the method at work when the entry is written
-  int kind;
-  char unit;
-  int cell;
-  const char* text1;
-  const char* text2;
-  const char* text3;
-  const char* text4;
+  int method;  // the method at work when the step is recorded
+  SolveStep step;
   const char* expected;  // the entry's line, without the header
   int points;
 };
 
+// Names a case by its sentence in test output.
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.expected; }
+
 using testing::MaskOf;
+
+DigitMask MaskOfDigits(std::string_view digits) {
+  DigitMask mask = 0;
+  for (char digit : digits) mask |= DigitBit(digit - '1');
+  return mask;
+}
 
 class EntryTest : public ::testing::TestWithParam<EntryCase> {};
 
@@ -31,57 +34,99 @@ TEST_P(EntryTest, TextAndPoints) {
   board.set_mask(23, MaskOf(board, "4"));
   board.set_current_method(c.method);
   board.set_last_logged_method(c.method);  // no header
-  board.LogStep(c.kind, c.unit, c.cell, c.text1, c.text2, c.text3, c.text4);
-  EXPECT_EQ(board.solve_log(), std::string(c.expected) + (*c.expected ? "\r\n" : ""));
+  board.LogStep(c.step);
+  EXPECT_EQ(board.solve_log(), std::string(c.expected) + "\r\n");
   EXPECT_EQ(board.difficulty_score(), c.points);
 }
 
+constexpr auto kRow = UnitKind::kRow;
+constexpr auto kColumn = UnitKind::kColumn;
+constexpr auto kBlock = UnitKind::kBlock;
+
+// Cells: 1 is A1, 7 A7, 23 C5 (holding 4), 40 E4 (holding 129).
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EntryTest,
     ::testing::Values(
-        EntryCase{2, 2, 'C', 23, "4", "", "", "", "Number 4 appearce only once at [C5] in column 5",
-                  30},
-        EntryCase{2, 2, 'R', 23, "4", "", "", "", "Number 4 appearce only once at [C5] in row C",
-                  30},
-        EntryCase{2, 2, 'B', 23, "4", "A4", "", "",
+        EntryCase{1, {.kind = StepKind::kPlaced, .cells = StepCells(23)},
+                  "Set cell [C5] to 4: Removing 4 from related row, column & block (80 to go)", 0},
+        EntryCase{1, {.kind = StepKind::kPeerLeftOne, .digit = 6, .cells = StepCells(23)},
+                  "Removing 7 from [C5] leaves only 4", 1},
+        EntryCase{2,
+                  {.kind = StepKind::kHiddenSingle, .unit = kColumn, .unit_index = 4, .digit = 3,
+                   .cells = StepCells(23)},
+                  "Number 4 appearce only once at [C5] in column 5", 30},
+        EntryCase{2,
+                  {.kind = StepKind::kHiddenSingle, .unit = kRow, .unit_index = 2, .digit = 3,
+                   .cells = StepCells(23)},
+                  "Number 4 appearce only once at [C5] in row C", 30},
+        EntryCase{2,
+                  {.kind = StepKind::kHiddenSingle, .unit = kBlock, .unit_index = 1, .digit = 3,
+                   .cells = StepCells(23)},
                   "Number 4 appearce only once at [C5] in block [A4]", 30},
-        EntryCase{2, 2, '\0', 23, "4", "", "", "", "", 30},
-        EntryCase{3, 3, 'R', 7, "4", "B", "", "",
+        EntryCase{3,
+                  {.kind = StepKind::kClaimed, .unit = kRow, .unit_index = 1, .digit = 3,
+                   .cells = StepCells(7)},
                   "Number 4 could only exist in block [A7] in row B", 100},
-        EntryCase{3, 3, 'C', 1, "4", "1", "", "",
+        EntryCase{3,
+                  {.kind = StepKind::kClaimed, .unit = kColumn, .unit_index = 0, .digit = 3,
+                   .cells = StepCells(1)},
                   "Number 4 could only exist in block [A1] in column 1", 100},
-        EntryCase{3, 3, '\0', 23, "7", "", "", "", "Removing 7 from [C5] leaves only 4", 0},
-        EntryCase{4, 4, 'r', 1, "5", "A", "", "", "in block [A1] number 5 could only be in row A",
-                  200},
-        EntryCase{4, 4, 'C', 1, "5", "1", "", "",
+        EntryCase{3, {.kind = StepKind::kClaimStrike, .digit = 6, .cells = StepCells(23)},
+                  "Removing 7 from [C5] leaves only 4", 0},
+        EntryCase{4,
+                  {.kind = StepKind::kPointed, .unit = kRow, .unit_index = 0, .digit = 4,
+                   .cells = StepCells(1)},
+                  "in block [A1] number 5 could only be in row A", 200},
+        EntryCase{4,
+                  {.kind = StepKind::kPointed, .unit = kColumn, .unit_index = 0, .digit = 4,
+                   .cells = StepCells(1)},
                   "in block [A1] number 5 could only be in column 1", 200},
-        EntryCase{4, 4, '\0', 40, "5", "", "", "", "removing 5 from [E4] leaves 129", 100},
-        EntryCase{4, 4, '\0', 23, "5", "", "", "", "removing 5 from [C5] leaves only 4", 100},
-        EntryCase{4, 4, 'X', 23, "5", "", "", "", "", 100},
-        EntryCase{5, 5, '\0', 1, "The values 3 and 7 are set to field [B4] and [B9]", "", "", "",
+        EntryCase{4, {.kind = StepKind::kPointStrike, .digit = 4, .cells = StepCells(40)},
+                  "removing 5 from [E4] leaves 129", 100},
+        EntryCase{4, {.kind = StepKind::kPointStrike, .digit = 4, .cells = StepCells(23)},
+                  "removing 5 from [C5] leaves only 4", 100},
+        EntryCase{5,
+                  {.kind = StepKind::kHiddenSubset,
+                   .cells = StepCells(13, 18),
+                   .digits = MaskOfDigits("37")},
                   "The values 3 and 7 are set to field [B4] and [B9]", 80},
-        EntryCase{6, 6, '\0', 1, "A1", "B5", "", "", "Found square from [A1] to [B5]", 50},
-        EntryCase{7, 7, 'R', 0, "38", "A2", "A7", "", "found 38 in cell [A2] and [A7] in row A",
-                  50},
-        EntryCase{7, 7, 'C', 0, "38", "B12", "H12", "",
-                  "found 38 in cell [B12] and [H12] in column 12", 50},
-        EntryCase{7, 7, 'B', 0, "38", "A2", "B3", "A1",
+        EntryCase{5,
+                  {.kind = StepKind::kHiddenSubset,
+                   .cells = StepCells(1, 2, 10, 11),
+                   .digits = MaskOfDigits("1289")},
+                  "The values 1 and 2 and 8 and 9 are set to field [A1] and [A2] and [B1] and [B2]",
+                  80},
+        EntryCase{6, {.kind = StepKind::kSquare, .cells = StepCells(1, 14)},
+                  "Found square from [A1] to [B5]", 50},
+        EntryCase{7,
+                  {.kind = StepKind::kNakedPair, .unit = kRow, .unit_index = 0,
+                   .cells = StepCells(2, 7), .digits = MaskOfDigits("38")},
+                  "found 38 in cell [A2] and [A7] in row A", 50},
+        EntryCase{7,
+                  {.kind = StepKind::kNakedPair, .unit = kColumn, .unit_index = 8,
+                   .cells = StepCells(18, 72), .digits = MaskOfDigits("38")},
+                  "found 38 in cell [B9] and [H9] in column 9", 50},
+        EntryCase{7,
+                  {.kind = StepKind::kNakedPair, .unit = kBlock, .unit_index = 0,
+                   .cells = StepCells(2, 12), .digits = MaskOfDigits("38")},
                   "found 38 in cell [A2] and [B3] in Block A1", 50},
-        EntryCase{7, 7, '\0', 40, "3", "", "", "", "removing 3 from [E4] leaves 129", 0},
-        EntryCase{8, 8, '\0', 40, "7", "B3", "129", "",
+        EntryCase{7, {.kind = StepKind::kPairStrike, .digit = 2, .cells = StepCells(40)},
+                  "removing 3 from [E4] leaves 129", 0},
+        EntryCase{8,
+                  {.kind = StepKind::kAttempt, .digit = 6, .cells = StepCells(40, 12),
+                   .digits = MaskOfDigits("129")},
                   "Putting 1 or 2 or 9 in [B3] gives 7 in [E4]", 200},
-        EntryCase{99, 99, '\0', 40, "1", "", "", "", "Guessing 1 at position [E4]", 0},
-        EntryCase{1, 1, 'B', 23, "7", "", "", "", "Removing 7 from [C5] leaves only 4", 1},
-        EntryCase{2, 42, 'R', 23, "7", "", "", "", "", 0}));
+        EntryCase{99, {.kind = StepKind::kGuess, .digit = 0, .cells = StepCells(40)},
+                  "Guessing 1 at position [E4]", 0}));
 
 TEST(SolveLogTest, HeaderComesWithTheStatusGridOfThePreviousMethod) {
   Board board(3);
   board.ResetBoard();
   for (int cell = 1; cell <= 81; ++cell) board.set_mask(cell, DigitBit((cell - 1) % 9));
   board.set_current_method(2);
-  board.LogStep(2, 'R', 1, "1");
+  board.LogStep({.kind = StepKind::kHiddenSingle, .unit = UnitKind::kRow, .cells = StepCells(1)});
   board.set_current_method(3);
-  board.LogStep(3, '\0', 1, "2");
+  board.LogStep({.kind = StepKind::kClaimStrike, .digit = 1, .cells = StepCells(1)});
   const std::string row = "A|   1     2     3     4     5     6     7     8     9  \r\n";
   const std::string expected =
       "\r\nSolving using method 2\r\nNumber 1 appearce only once at [A1] in row A\r\n"
@@ -97,7 +142,7 @@ TEST(SolveLogTest, SixteenDigitCandidatesFillTheirWholeField) {
   board.ResetBoard();
   board.set_current_method(2);
   board.set_last_logged_method(1);
-  board.LogStep(2, '\0', 1);
+  board.LogStep({.kind = StepKind::kHiddenSingle, .unit = UnitKind::kRow, .cells = StepCells(1)});
   const std::string& log = board.solve_log();
   // Width 16, half 8: the heading puts each number at offset 8 of its field.
   const std::string heading = "\r\n |" + std::string(8, ' ') + "1" + std::string(7 + 8, ' ') + "2";
@@ -142,10 +187,10 @@ TEST(SolveLogTest, SolutionCountDoublesPerSquareAndStopsAtTheLargestValue) {
   board.ResetBoard();
   board.StartSolve();
   board.set_current_method(kMethodSquares);
-  board.LogStep(kMethodSquares, '\0', 1, "A1", "B5");
-  board.LogStep(kMethodSquares, '\0', 1, "A1", "B5");
+  board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
+  board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
   EXPECT_EQ(board.solution_count(), 4);
-  for (int i = 0; i < 40; ++i) board.LogStep(kMethodSquares, '\0', 1, "A1", "B5");
+  for (int i = 0; i < 40; ++i) board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
   EXPECT_EQ(board.solution_count(), 2147483647);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -32,12 +33,9 @@ inline std::string Candidates(const Board& board, const std::string& ref) {
 }
 
 // Records a puzzle string (0 or . for empty cells) as givens.
-inline void EnterPuzzle(Board& board, const std::string& puzzle) {
-  board.ResetBoard();
-  for (int cell = 1; cell <= board.cell_count(); ++cell) {
-    const char ch = puzzle[cell - 1];
-    if (ch != '0' && ch != '.') board.SetCellText(cell, std::string(1, ch));
-  }
+inline void EnterPuzzle(Board& board, std::string puzzle) {
+  std::replace(puzzle.begin(), puzzle.end(), '.', '0');
+  board.LoadPuzzle(puzzle);
 }
 
 inline bool Solve(Board& board, const std::string& puzzle, bool guessing) {

@@ -129,23 +129,32 @@ class HelpHintTest : public QObject {
 
   void HintTakesTheMethodSentenceOfTheFirstEmptyCell() {
     // A1 is in the grid already; B5 is decided by method 2, C1 only by its placement.
-    const std::string procedure =
-        "\r\nSolving using method 1\r\n"
-        "Set cell [A1] to 5: Removing 5 from related row, column & block (80 to go)\r\n"
-        "\r\nSolving using method 2\r\n"
-        "Number 7 appearce only once at [B5] in block [A4]\r\n"
-        "Set cell [B5] to 7: Removing 7 from related row, column & block (79 to go)\r\n"
-        "Set cell [C1] to 2: Removing 2 from related row, column & block (78 to go)\r\n";
+    Board board(3);
+    board.ResetBoard();
+    auto place = [&](int cell, int digit) {
+      board.set_mask(cell, DigitBit(digit));
+      board.LogStep({.kind = StepKind::kPlaced, .cells = StepCells(cell)});
+    };
+    board.set_current_method(kMethodGivens);
+    place(1, 4);
+    board.set_current_method(kMethodHiddenSingles);
+    board.LogStep({.kind = StepKind::kHiddenSingle,
+                   .unit = UnitKind::kBlock,
+                   .unit_index = 1,
+                   .digit = 6,
+                   .cells = StepCells(14)});
+    place(14, 6);
+    place(19, 1);
     std::string grid(81, '0');
     grid[0] = '5';
-    const auto hint = FirstDecisionInProcedure(procedure, grid, 3);
+    const auto hint = FirstDecision(board, grid);
     QVERIFY(hint.has_value());
     QCOMPARE(hint->cell, 14);
     QCOMPARE(hint->digit, '7');
     QCOMPARE(hint->reason, std::string("Number 7 appearce only once at [B5] in block [A4]"));
 
     grid[13] = '7';  // B5 filled by the user: the next decision is C1's bare placement
-    const auto next = FirstDecisionInProcedure(procedure, grid, 3);
+    const auto next = FirstDecision(board, grid);
     QVERIFY(next.has_value());
     QCOMPARE(next->cell, 19);
     QVERIFY(next->reason.starts_with("Set cell [C1] to 2"));
