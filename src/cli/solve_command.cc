@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "cli/checked_output.h"
@@ -13,6 +14,7 @@
 #include "cli/progress_line.h"
 #include "cli/puzzle_input.h"
 #include "engine/board.h"
+#include "engine/method_table.h"
 #include "engine/solver.h"
 
 namespace zentha::cli {
@@ -152,6 +154,18 @@ int RunSolve(const SolveFlags& flags) {
   return ok && written ? 0 : 1;
 }
 
+// The methods in the order the solver tries them, with their numbers in the trace.
+std::string MethodList() {
+  std::string text = "The methods, tried in this order:";
+  for (const SolvingMethod& method : kSolvingMethods) {
+    text += "\n  ";
+    text += std::to_string(method.number);
+    text += "  ";
+    text += method.name;
+  }
+  return text;
+}
+
 }  // namespace
 
 void AddSolveCommand(CLI::App& app, int& exit_code) {
@@ -167,14 +181,15 @@ void AddSolveCommand(CLI::App& app, int& exit_code) {
       "error with its file and line number, the other lines are still solved, and the exit\n"
       "status is 1.\n"
       "Each output line has the keys \"puzzle\" (the line as read, trimmed), \"solved\",\n"
-      "\"score\" (the difficulty score), \"trace\" (one symbol per run of a method: 1 the\n"
-      "givens, 2-8 the methods), \"grid\" (every decided digit, \"0\" elsewhere),\n"
+      "\"score\" (the difficulty score), \"trace\" (the number of each method as it takes\n"
+      "its turn, see below), \"grid\" (every decided digit, \"0\" elsewhere),\n"
       "\"procedure\" (the solving procedure, lines ending in CR LF) and, with --candidates,\n"
       "\"candidates\" (every cell's remaining digits, cell 1 first).\n"
       "--format line prints only the grid, one line per puzzle. --format csv prints a header\n"
       "row and then puzzle,solved,score,trace,grid (and candidates, the cells' digits\n"
       "separated by blanks), with \"puzzle\" written as read with \"0\" for every empty cell;\n"
-      "neither has the procedure.");
+      "neither has the procedure.\n" +
+          MethodList());
   solve->add_flag("--no-guessing", flags->no_guessing,
                   "Do not guess when the solving methods are stuck");
   solve->add_flag("--no-procedure", flags->no_procedure, "Leave out the \"procedure\" key");
