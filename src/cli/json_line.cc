@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zentha::cli {
 
 void JsonLine::Key(std::string_view key) {
@@ -55,6 +59,48 @@ size_t Utf8SequenceLength(std::string_view value, size_t i) {
   return length;
 }
 
+// The first byte at or after i that a JSON string cannot hold as it is (below 0x20, a quote,
+// a backslash) or that must be checked as UTF-8 (0x80 and above); value.size() when none.
+size_t SkipPlain(std::string_view value, size_t i) {
+  const char* data = value.data();
+  const size_t size = value.size();
+#if defined(__SSE2__)
+  // Sixteen bytes at a time. Bytes of 0x80 and above compare as negative, so they are below
+  // 0x20 as well.
+  const __m128i space = _mm_set1_epi8(0x20);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  while (i + 16 <= size) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const __m128i special =
+        _mm_or_si128(_mm_cmplt_epi8(bytes, space),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+    const int found = _mm_movemask_epi8(special);
+    if (found != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+    i += 16;
+  }
+#else
+  // Eight bytes at a time.
+  while (i + 8 <= size) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const std::uint64_t quote = word ^ (kOnes * '"');
+    const std::uint64_t backslash = word ^ (kOnes * '\\');
+    const std::uint64_t special =
+        ((((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) & ~word) | word) & kHigh;
+    if (special != 0) break;
+    i += 8;
+  }
+#endif
+  while (i < size && !kEscape.escape[static_cast<unsigned char>(data[i])] &&
+         static_cast<unsigned char>(data[i]) < 0x80) {
+    ++i;
+  }
+  return i;
+}
+
 }  // namespace
 
 void JsonLine::String(std::string_view value) {
@@ -63,21 +109,7 @@ void JsonLine::String(std::string_view value) {
   text_ += '"';
   size_t plain = 0;
   for (size_t i = 0; i < value.size(); ++i) {
-    // Skip eight plain bytes at a time: no byte below 0x20, no quote, no backslash, nothing
-    // outside ASCII.
-    while (i + 8 <= value.size()) {
-      std::uint64_t word;
-      std::memcpy(&word, value.data() + i, 8);
-      constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-      constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-      const std::uint64_t quote = word ^ (kOnes * '"');
-      const std::uint64_t backslash = word ^ (kOnes * '\\');
-      const std::uint64_t special =
-          ((((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) & ~word) | word) &
-          kHigh;
-      if (special != 0) break;
-      i += 8;
-    }
+    i = SkipPlain(value, i);
     if (i >= value.size()) break;
     const auto ch = static_cast<unsigned char>(value[i]);
     if (ch >= 0x80) {

@@ -14,6 +14,12 @@ void Board::InitGeometry(int grid_size) {
   pending_cells_.assign(slots, 0);
   attempt_changes_.assign(slots * static_cast<size_t>(geometry_.grid_side()), Change{0, 0});
   attempt_change_count_ = 0;
+  attempt_room_.open_cells.clear();
+  attempt_room_.open_cells.reserve(slots);
+  attempt_room_.agreeing.clear();
+  attempt_room_.agreeing.reserve(slots);
+  attempt_room_.outcome.assign(slots, 0);
+  attempt_room_.watched.assign(slots, 0);
 }
 
 void Board::ResetBoard() {

@@ -97,6 +97,14 @@ class Board {
   std::span<const Change> attempt_changes() const {
     return {attempt_changes_.data(), attempt_change_count_};
   }
+  // Room that placement attempts reuse from call to call, sized for the grid.
+  struct AttemptRoom {
+    std::vector<int> open_cells;
+    std::vector<int> agreeing;
+    std::vector<DigitMask> outcome;  // per cell
+    std::vector<char> watched;       // per cell
+  };
+  AttemptRoom& attempt_room() { return attempt_room_; }
   // Sets back what the last attempt changed.
   void UndoAttempt() {
     while (attempt_change_count_ > 0) {
@@ -182,6 +190,7 @@ class Board {
   // Room for an attempt's changes: each cell loses at most every digit but one.
   std::vector<Change> attempt_changes_;
   size_t attempt_change_count_ = 0;
+  AttemptRoom attempt_room_;
   std::string puzzle_string_;
 
   std::vector<SolveStep> steps_;

@@ -62,7 +62,9 @@ bool TryPlacements(Board& board) {
   // The method at work stays that of the method tried before while the attempts run, so
   // their placements mark the trace and the procedure under it.
   const int cell_count = board.cell_count();
-  std::vector<int> open_cells;
+  Board::AttemptRoom& room = board.attempt_room();
+  std::vector<int>& open_cells = room.open_cells;
+  open_cells.clear();
   bool any_pair = false;
   for (int cell = 1; cell <= cell_count; ++cell) {
     const DigitMask mask = board.mask(cell);
@@ -79,9 +81,9 @@ bool TryPlacements(Board& board) {
 
   // The cells every attempt so far has decided alike, in cell order, with their digit; the
   // tried cell itself is decided otherwise by every attempt and never agrees.
-  std::vector<int> agreeing;
-  std::vector<DigitMask> outcome(static_cast<size_t>(cell_count) + 1, 0);
-  std::vector<char> watched(static_cast<size_t>(cell_count) + 1, 0);
+  std::vector<int>& agreeing = room.agreeing;
+  std::vector<DigitMask>& outcome = room.outcome;
+  std::vector<char>& watched = room.watched;
   for (int tried : open_cells) {
     const DigitMask tried_candidates = board.mask(tried);
     const DigitMask first = static_cast<DigitMask>(tried_candidates & -tried_candidates);
@@ -90,16 +92,18 @@ bool TryPlacements(Board& board) {
     // The first attempt: the cells it decides are among those it changed.
     board.AttemptValue(tried, first, [](int) { return false; });
     agreeing.clear();
+    // A cell struck twice is among the changes twice: taken once.
     for (const Board::Change& change : board.attempt_changes().subspan(1)) {
       const DigitMask mask = board.mask(change.cell);
-      if (IsSingle(mask)) {
+      if (IsSingle(mask) && watched[change.cell] == 0) {
+        watched[change.cell] = 1;
         agreeing.push_back(change.cell);
         outcome[change.cell] = mask;
       }
     }
+    for (int cell : agreeing) watched[cell] = 0;
     board.UndoAttempt();
     std::sort(agreeing.begin(), agreeing.end());
-    agreeing.erase(std::unique(agreeing.begin(), agreeing.end()), agreeing.end());
 
     // The other attempts: single cells never change again, so an attempt stops once every
     // agreeing cell is decided.
