@@ -120,11 +120,13 @@ class HelpHintTest : public QObject {
     QCOMPARE(host().BusyShown(BusyWindow::kSolving), 2);
   }
 
-  void HintWithNothingDecided() {
-    w().options().use_guessing = false;
+  void HintOnAPuzzleWithManySolutions() {
+    // One digit typed into an empty grid: no step is sure, and no guess is offered as one.
     w().WriteCell(1, "5");
     w().ShowHint();
-    QCOMPARE(host().MessageList(), QStringList{"Nothing to show"});
+    QCOMPARE(host().MessageList(),
+             QStringList{"Sorry.Unable to provide any hints.The puzzle has more than one solution"});
+    QCOMPARE(host().BusyShown(BusyWindow::kSolving), 0);
   }
 
   void HintTakesTheMethodSentenceOfTheFirstEmptyCell() {
