@@ -10,7 +10,9 @@ namespace {
 // Enough to take back a whole evening of play; the oldest steps go first.
 constexpr size_t kMaxUndoSteps = 2000;
 
-QString FromStd(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromStd(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -71,8 +73,8 @@ void GridModel::Write(int n, const QString& text) {
   const Geometry& g = geometry();
 
   // Only a digit of the grid stays; anything else empties the cell without a word.
-  const bool digit = text.size() == 1 && text.at(0).unicode() < 128 &&
-                     g.DigitIndex(text.at(0).toLatin1()) >= 0;
+  const bool digit =
+      text.size() == 1 && text.at(0).unicode() < 128 && g.DigitIndex(text.at(0).toLatin1()) >= 0;
   if (!digit) {
     // An empty text passes as it is; "0" or any other character is dropped and leaves the cell
     // black.

@@ -33,7 +33,8 @@ HintCheck CheckGridForHint(std::string_view puzzle, std::string_view grid) {
 }
 
 std::string WrongDigitQuestion(std::string_view cell_ref, char digit) {
-  return "The [" + std::string(cell_ref) + "] " + digit + " is not part of the solution.\r\nRemove it ?";
+  return "The [" + std::string(cell_ref) + "] " + digit +
+         " is not part of the solution.\r\nRemove it ?";
 }
 
 }  // namespace zentha::ui

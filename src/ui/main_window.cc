@@ -165,7 +165,8 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   });
   connect(model_, &GridModel::LevelTextChanged, lev_label_, &QLabel::setText);
   connect(model_, &GridModel::PuzzleChanged, this, [this] {
-    for (int n = 1; n <= cell_count(); ++n) cells_[static_cast<size_t>(n)]->setAccessibleName(CellDescription(n));
+    for (int n = 1; n <= cell_count(); ++n)
+      cells_[static_cast<size_t>(n)]->setAccessibleName(CellDescription(n));
   });
   connect(model_, &GridModel::ProcedureChanged, this, &MainWindow::UpdateProcedureWindow);
   connect(model_, &GridModel::UndoStateChanged, this, [this] {
@@ -350,13 +351,14 @@ void MainWindow::FitToScreen() {
       // Before the window manager has framed the window: room for a usual title bar and border.
       frame = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
     }
-    const QSize room = screen->availableGeometry().size() - frame -
-                       QSize(0, menuBar()->sizeHint().height());
+    const QSize room =
+        screen->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
     if (size.width() > room.width() || size.height() > room.height()) {
       // A scroll bar takes room of its own from the other direction.
       const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-      size = QSize(std::min(size.width() + (size.height() > room.height() ? bar : 0), room.width()),
-                   std::min(size.height() + (size.width() > room.width() ? bar : 0), room.height()));
+      size =
+          QSize(std::min(size.width() + (size.height() > room.height() ? bar : 0), room.width()),
+                std::min(size.height() + (size.width() > room.width() ? bar : 0), room.height()));
     }
   }
   setFixedSize(size.width(), size.height() + menuBar()->sizeHint().height());
@@ -463,8 +465,7 @@ std::string MainWindow::GridPuzzleString() const { return model_->PuzzleString()
 
 bool MainWindow::GridHoldsPuzzle() const {
   const std::string& grid = model_->PuzzleString();
-  return grid.find('0') != std::string::npos &&
-         grid.find_first_not_of('0') != std::string::npos;
+  return grid.find('0') != std::string::npos && grid.find_first_not_of('0') != std::string::npos;
 }
 
 void MainWindow::WriteCell(int n, const QString& text) {

@@ -124,8 +124,9 @@ class HelpHintTest : public QObject {
     // One digit typed into an empty grid: no step is sure, and no guess is offered as one.
     w().WriteCell(1, "5");
     w().ShowHint();
-    QCOMPARE(host().MessageList(),
-             QStringList{"Sorry.Unable to provide any hints.The puzzle has more than one solution"});
+    QCOMPARE(
+        host().MessageList(),
+        QStringList{"Sorry.Unable to provide any hints.The puzzle has more than one solution"});
     QCOMPARE(host().BusyShown(BusyWindow::kSolving), 0);
   }
 

@@ -47,7 +47,10 @@ std::string SwapEightAndNine(std::string_view text) {
 
 // Row A holds 1 to 8 and leaves A9 to the 9, which B9 already holds: no solution, although no
 // digit clashes with another.
-const std::string kNoSolutionGrid = "123456780" "000000009" + std::string(63, '0');
+const std::string kNoSolutionGrid =
+    "123456780"
+    "000000009" +
+    std::string(63, '0');
 
 // What one undo step must bring back.
 struct GridState {
@@ -59,7 +62,9 @@ struct GridState {
 };
 
 GridState StateOf(MainWindow& window) {
-  GridState state{window.GridPuzzleString(), {}, window.level_label()->text(),
+  GridState state{window.GridPuzzleString(),
+                  {},
+                  window.level_label()->text(),
                   window.board().GetPuzzleString()};
   for (int n = 1; n <= window.cell_count(); ++n) {
     state.black.push_back(window.cell(n)->text_color() == kCellBlack);
@@ -179,8 +184,8 @@ class WindowPlayTest : public QObject {
     // Typed in by hand: the grid's digits are the puzzle.
     QTest::newRow("typed, one digit") << QString(81, '0') << "5" + QString(80, '0')
                                       << int(HintCheck::Verdict::kSeveralSolutions) << 0;
-    QTest::newRow("typed, whole puzzle") << QString(81, '0') << easy
-                                         << int(HintCheck::Verdict::kSound) << 0;
+    QTest::newRow("typed, whole puzzle")
+        << QString(81, '0') << easy << int(HintCheck::Verdict::kSound) << 0;
   }
   void HintCheckVerdicts() {
     QFETCH(QString, puzzle);
@@ -199,8 +204,8 @@ class WindowPlayTest : public QObject {
 
   void UndoAndRedoTakeBackOneWholeCommand_data() {
     QTest::addColumn<QString>("command");
-    for (const char* command : {"type", "empty", "popup", "hint", "solve", "clear", "reset",
-                                "load", "paste", "create"}) {
+    for (const char* command :
+         {"type", "empty", "popup", "hint", "solve", "clear", "reset", "load", "paste", "create"}) {
       QTest::newRow(command) << QString(command);
     }
   }
@@ -298,7 +303,8 @@ class WindowPlayTest : public QObject {
     QTest::newRow("row per line") << rows << true << false;
     QTest::newRow("too short") << line.left(80) << false << false;
     QTest::newRow("a 16 x 16 line") << QString(256, '0') << false << false;
-    QTest::newRow("a short row") << QString(rows).replace("070003000", "07000300") << false << false;
+    QTest::newRow("a short row") << QString(rows).replace("070003000", "07000300") << false
+                                 << false;
     QTest::newRow("words") << "Hello, world" << false << false;
     QTest::newRow("nothing") << "" << false << false;
   }
@@ -314,7 +320,7 @@ class WindowPlayTest : public QObject {
     if (loads) {
       QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
       QVERIFY(host().calls.empty());
-      QCOMPARE(w().cell(2)->text_color(), kCellRed);    // a given
+      QCOMPARE(w().cell(2)->text_color(), kCellRed);  // a given
       QCOMPARE(w().cell(1)->text_color(), empty_black ? kCellBlack : kCellRed);
       QCOMPARE(w().row_box(1)->text(), QString("1245689"));
     } else {
@@ -382,7 +388,8 @@ class WindowPlayTest : public QObject {
     QTest::addColumn<QString>("message");  // or the message it shows
     QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "Load Sudoku File"
                             << "";
-    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << "Save" << "";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << "Save"
+                            << "";
     QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier) << ""
                             << "There is no Puzzle to print";
     QTest::newRow("F2") << int(Qt::Key_F2) << 0 << ""
@@ -482,8 +489,7 @@ class WindowPlayTest : public QObject {
     QCOMPARE(w().cell(3)->accessibleName(), QString("row 1, column 3, empty"));
     QCOMPARE(w().row_box(1)->accessibleName(), QString("row 1 missing digits"));
     QCOMPARE(w().row_box(1)->accessibleDescription(), QString("missing from row 1: 125689"));
-    QCOMPARE(w().column_box(2)->accessibleDescription(),
-             QString("missing from column 2: 123458"));
+    QCOMPARE(w().column_box(2)->accessibleDescription(), QString("missing from column 2: 123458"));
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w().cell(2));
     QVERIFY(cell != nullptr);
     QCOMPARE(cell->text(QAccessible::Name), QString("row 1, column 2, 7, given"));
