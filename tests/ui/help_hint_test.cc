@@ -58,8 +58,10 @@ class HelpHintTest : public QObject {
     QCOMPARE(help->windowTitle(), QString("Sudoku help"));
     QVERIFY(help->rtb_help()->isReadOnly());
     const QString text = help->rtb_help()->toPlainText();
-    for (const char* heading : {"The buttons", "Options", "Levels", "How the puzzles are solved",
-                                "Puzzle files", "Keyboard", "Reset grid", "Satan"}) {
+    for (const char* heading :
+         {"The buttons", "Options", "Levels", "How the puzzles are solved", "Puzzle files",
+          "Keyboard", "Reset grid", "Satan", "Printing", "This Puzzle", "Print more puzzles",
+          "Printer settings", "Printing to a PDF file", "Ctrl+Z", "Ctrl+V", "F2"}) {
       QVERIFY2(text.contains(heading), heading);
     }
     // No piece of markup leaks into the text.

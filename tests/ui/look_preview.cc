@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   zentha::RandomSource random(1);
   zentha::ui::QtHost host;
   zentha::ui::testing::ScriptedDialogs dialogs;
-  const QString folder = QCoreApplication::applicationDirPath();
+  const QString folder = QCoreApplication::applicationDirPath();  // SudHelp.rtf is there
   zentha::ui::MainWindow window(host, dialogs, random, folder);
   host.set_parent(&window);
   if (args.contains("--sixteen")) {
@@ -44,5 +44,6 @@ int main(int argc, char* argv[]) {
   window.show();
   const int file = static_cast<int>(args.indexOf("--load"));
   if (file > 0 && file + 1 < args.size()) window.LoadPuzzleFile(args[file + 1]);
+  if (args.contains("--help-document")) window.ShowHelp();
   return QApplication::exec();
 }
