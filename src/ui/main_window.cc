@@ -149,15 +149,19 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   column_boxes_[0]->hide();
 
   connect(model_, &GridModel::CellChanged, this, &MainWindow::ShowCell);
-  connect(model_, &GridModel::FocusRequested, this,
-          [this](int n) { cells_[static_cast<size_t>(n)]->setFocus(); });
+  connect(model_, &GridModel::FocusRequested, this, [this](int n) {
+    if (n >= 1 && static_cast<size_t>(n) < cells_.size())
+      cells_[static_cast<size_t>(n)]->setFocus();
+  });
   connect(model_, &GridModel::RowBoxChanged, this, [this](int i) {
+    if (static_cast<size_t>(i) >= row_boxes_.size()) return;  // the grid is being rebuilt
     SideBox* box = row_boxes_[static_cast<size_t>(i)];
     box->setText(model_->row_free(i));
     box->setAccessibleDescription(
         QStringLiteral("missing from row %1: %2").arg(i).arg(model_->row_free(i)));
   });
   connect(model_, &GridModel::ColumnBoxChanged, this, [this](int i) {
+    if (static_cast<size_t>(i) >= column_boxes_.size()) return;
     SideBox* box = column_boxes_[static_cast<size_t>(i)];
     box->setText(model_->column_free(i));
     box->setAccessibleDescription(
@@ -165,8 +169,9 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   });
   connect(model_, &GridModel::LevelTextChanged, lev_label_, &QLabel::setText);
   connect(model_, &GridModel::PuzzleChanged, this, [this] {
-    for (int n = 1; n <= cell_count(); ++n)
+    for (int n = 1; n <= std::min(cell_count(), model_->cell_count()); ++n) {
       cells_[static_cast<size_t>(n)]->setAccessibleName(CellDescription(n));
+    }
   });
   connect(model_, &GridModel::ProcedureChanged, this, &MainWindow::UpdateProcedureWindow);
   connect(model_, &GridModel::UndoStateChanged, this, [this] {
