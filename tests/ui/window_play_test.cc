@@ -4,8 +4,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,7 +16,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "book/puzzle_book.h"
@@ -446,6 +452,46 @@ class WindowPlayTest : public QObject {
     host().Clear();
     LoadText(QByteArray(kEasySolution.data(), 81));
     QVERIFY(host().calls.empty());
+  }
+
+  // ---- File dialogs ----
+
+  void FileDialogsForgetWhereTheyWereLeft() {
+    // A file chosen in another folder with the open dialog; then both dialogs start again in
+    // the program's start folder, not in that one.
+    QStandardPaths::setTestModeEnabled(true);  // the dialog's own settings stay out of $HOME
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString chosen = QDir(elsewhere.path()).filePath("x.sud");
+    WriteFile(chosen, "0");
+    QtFileDialogs dialogs;
+    QStringList started_in;
+    auto answer = [&](const QString& file) {
+      auto* timer = new QTimer(this);
+      connect(timer, &QTimer::timeout, this, [&started_in, file, timer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        timer->deleteLater();
+        timer->stop();
+        started_in << dialog->directory().absolutePath();
+        if (file.isEmpty()) {
+          dialog->reject();
+        } else {
+          dialog->selectFile(file);
+          static_cast<QDialog*>(dialog)->accept();  // the file dialog checks the name
+        }
+      });
+      timer->start(10);
+    };
+    answer(chosen);
+    QCOMPARE(QFileInfo(dialogs.OpenFileName("Load Sudoku File")).absoluteFilePath(),
+             QFileInfo(chosen).absoluteFilePath());
+    answer(QString());
+    QCOMPARE(dialogs.OpenFileName("Load Sudoku File"), QString());
+    answer(QString());
+    QCOMPARE(dialogs.SaveFileName("Save"), QString());
+    const QString start = QDir::current().absolutePath();
+    QCOMPARE(started_in, (QStringList{start, start, start}));
   }
 
   // ---- Looks ----
