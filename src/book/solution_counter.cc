@@ -61,7 +61,8 @@ struct State {
 // branch is on the undecided cell with the fewest candidates.
 class SolutionCounter {
  public:
-  SolutionCounter(const Shape& shape, int limit) : shape_(shape), limit_(limit) {}
+  SolutionCounter(const Shape& shape, int limit, std::string* first_solution)
+      : shape_(shape), limit_(limit), first_solution_(first_solution) {}
 
   int Count(std::string_view puzzle) {
     State state;
@@ -157,7 +158,12 @@ class SolutionCounter {
       }
     }
     if (best < 0) {
-      ++found_;
+      if (found_++ == 0 && first_solution_ != nullptr) {
+        first_solution_->assign(static_cast<size_t>(shape_.cells), '0');
+        for (int c = 0; c < shape_.cells; ++c) {
+          (*first_solution_)[static_cast<size_t>(c)] = kAllDigits[LowBit(state.candidates[c])];
+        }
+      }
       return;
     }
     for (Mask rest = state.candidates[best]; rest != 0 && found_ < limit_;
@@ -169,6 +175,7 @@ class SolutionCounter {
 
   const Shape& shape_;
   int limit_;
+  std::string* first_solution_;
   int found_ = 0;
 };
 
@@ -181,11 +188,15 @@ const Shape& ShapeOf(int grid_size) {
 }  // namespace
 
 int CountSolutions(std::string_view puzzle, int limit) {
+  return CountSolutions(puzzle, limit, nullptr);
+}
+
+int CountSolutions(std::string_view puzzle, int limit, std::string* first_solution) {
   int grid_size = 0;
   if (puzzle.size() == 81) grid_size = 3;
   if (puzzle.size() == 256) grid_size = 4;
   if (grid_size == 0 || limit < 1) return 0;
-  SolutionCounter counter(ShapeOf(grid_size), limit);
+  SolutionCounter counter(ShapeOf(grid_size), limit, first_solution);
   return counter.Count(puzzle);
 }
 

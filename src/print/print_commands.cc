@@ -160,16 +160,15 @@ bool PrintCommands::ChooseOutput(QWidget* owner, QString& pdf_path) {
   pdf_path.clear();
   QPrinter& current = printer();
   if (current.outputFormat() != QPrinter::PdfFormat) return true;
-  // The last file, or the folder the print dialog was left at, or the home folder.
+  // The file or folder chosen in the printer settings, or the home folder. The answer is not
+  // kept for the next job: no file dialog remembers where it was left.
   QString suggested = current.outputFileName();
   if (suggested.isEmpty()) suggested = QDir::homePath();
   if (suggested.endsWith(QLatin1Char('/')) || QFileInfo(suggested).isDir()) {
     suggested = QDir(suggested).filePath(QString::fromLatin1(kDefaultPdfName));
   }
   pdf_path = dialogs_->PdfFileName(owner, suggested);
-  if (pdf_path.isEmpty()) return false;
-  current.setOutputFileName(pdf_path);  // suggested again next time
-  return true;
+  return !pdf_path.isEmpty();
 }
 
 QString PrintCommands::PrintPages(const QString& pdf_path) {

@@ -16,6 +16,8 @@ CellBox::CellBox(int number, QWidget* parent) : QLineEdit(parent), number_(numbe
   setAlignment(Qt::AlignCenter);
   setContextMenuPolicy(Qt::PreventContextMenu);
   setTextMargins(0, 0, 0, 0);
+  // A file dropped on the grid is loaded by the window, not typed into a cell.
+  setAcceptDrops(false);
   SetTextColor(kCellRed);
 }
 
@@ -25,6 +27,10 @@ void CellBox::SetTextColor(const QColor& color) {
   pal.setColor(QPalette::Active, QPalette::Text, color);
   pal.setColor(QPalette::Inactive, QPalette::Text, color);
   pal.setColor(QPalette::Disabled, QPalette::Text, color);
+  // Red and black digits need a light cell, also in a dark desktop theme.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(group, QPalette::Base, kCellBackground);
+  }
   // The selection stays visible when the cell loses the focus.
   pal.setColor(QPalette::Inactive, QPalette::Highlight,
                pal.color(QPalette::Active, QPalette::Highlight));
@@ -75,7 +81,30 @@ void CellBox::keyPressEvent(QKeyEvent* event) {
       (printable || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
     selectAll();
   }
+  if (letters_upper_case_ && printable && typed.at(0) >= QLatin1Char('a') &&
+      typed.at(0) <= QLatin1Char('g')) {
+    QKeyEvent upper(event->type(), event->key(), event->modifiers(), typed.toUpper(),
+                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QLineEdit::keyPressEvent(&upper);
+    return;
+  }
   QLineEdit::keyPressEvent(event);
+}
+
+bool CellBox::event(QEvent* event) {
+  // Undo, redo, copy and paste act on the whole grid: the window's keys, not the cell's own.
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeyCombination combination = key->keyCombination();
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+        key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
+        combination == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+        combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
 }
 
 void CellBox::focusInEvent(QFocusEvent* event) {

@@ -17,6 +17,8 @@ class CellBox : public QLineEdit {
   int number() const { return number_; }
   QColor text_color() const { return text_color_; }
   void SetTextColor(const QColor& color);
+  // On a 16 x 16 grid the letters a to g typed from the keyboard are the digits A to G.
+  void set_letters_upper_case(bool upper) { letters_upper_case_ = upper; }
 
  signals:
   // The right button alone was pressed on the cell.
@@ -29,10 +31,12 @@ class CellBox : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   int number_;
   QColor text_color_;
+  bool letters_upper_case_ = false;
 };
 
 // A narrow box beside a row or below a column of the grid that lists the digits still missing

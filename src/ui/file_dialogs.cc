@@ -1,9 +1,14 @@
 #include "ui/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 namespace zentha::ui {
 namespace {
+
+// Every dialog starts in the same folder, the one the program was started in: nothing is
+// remembered between commands, not even the folder the last dialog was left at.
+QString StartFolder() { return QDir::currentPath(); }
 
 QString Filter() {
   return QStringLiteral("%1 (%2)").arg(QLatin1String(kPuzzleFileType),
@@ -13,13 +18,13 @@ QString Filter() {
 }  // namespace
 
 QString QtFileDialogs::OpenFileName(const QString& title) {
-  return QFileDialog::getOpenFileName(parent_, title, QString(), Filter(), nullptr,
+  return QFileDialog::getOpenFileName(parent_, title, StartFolder(), Filter(), nullptr,
                                       QFileDialog::HideNameFilterDetails);
 }
 
 QString QtFileDialogs::SaveFileName(const QString& title) {
   return QFileDialog::getSaveFileName(
-      parent_, title, QString(), Filter(), nullptr,
+      parent_, title, StartFolder(), Filter(), nullptr,
       QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
 }
 

@@ -18,6 +18,8 @@ QFont CourierFont(int point_size);    // "Courier New"
 
 inline const QColor kCellRed(255, 0, 0);
 inline const QColor kCellBlack(0, 0, 0);
+// The cells' own background, light in every desktop theme so that red and black stay readable.
+inline const QColor kCellBackground(255, 255, 255);
 
 // The program's icon, from the same drawing as the desktop's icon.
 QIcon ProgramIcon();

@@ -1,13 +1,24 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QUrl>
+#include <QWindow>
 #include <array>
 
 #include "book/level_names.h"
@@ -17,8 +28,10 @@
 #include "ui/cell_box.h"
 #include "ui/file_dialogs.h"
 #include "ui/free_digits.h"
+#include "ui/grid_model.h"
 #include "ui/help_window.h"
 #include "ui/hint.h"
+#include "ui/hint_check.h"
 #include "ui/look.h"
 #include "ui/options_window.h"
 #include "ui/procedure_window.h"
@@ -58,6 +71,15 @@ QString FromStd(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The local file a drag brings, or an empty name.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return QString();
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
+  const QString path = urls.front().toLocalFile();
+  return QFileInfo(path).isFile() ? path : QString();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
@@ -86,11 +108,22 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   print_commands_ = new print::PrintCommands(this, board_, book_, host_, random_,
                                              [this] { return GridPuzzleString(); });
   board_.InitGeometry(options_.grid_size);
+  model_ = new GridModel(board_, host_, this);
 
-  client_ = new QWidget(this);
+  // The window keeps its designed size; on a screen too small for it, the content scrolls.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("scroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  client_ = new QWidget(scroll_);
   client_->setObjectName(QStringLiteral("client"));
-  setCentralWidget(client_);
+  client_->setBackgroundRole(QPalette::Window);
+  client_->setAutoFillBackground(true);
+  scroll_->setWidget(client_);
+  setCentralWidget(scroll_);
+  setAcceptDrops(true);
   BuildMenus();
+  BuildKeys();
   BuildButtons();
 
   lev_label_ = new QLabel(FromStd(kLevelCaption), client_);
@@ -115,8 +148,42 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   column_boxes_[0]->setText(QStringLiteral("123456789"));
   column_boxes_[0]->hide();
 
+  connect(model_, &GridModel::CellChanged, this, &MainWindow::ShowCell);
+  connect(model_, &GridModel::FocusRequested, this, [this](int n) {
+    if (n >= 1 && static_cast<size_t>(n) < cells_.size())
+      cells_[static_cast<size_t>(n)]->setFocus();
+  });
+  connect(model_, &GridModel::RowBoxChanged, this, [this](int i) {
+    if (static_cast<size_t>(i) >= row_boxes_.size()) return;  // the grid is being rebuilt
+    SideBox* box = row_boxes_[static_cast<size_t>(i)];
+    box->setText(model_->row_free(i));
+    box->setAccessibleDescription(
+        QStringLiteral("missing from row %1: %2").arg(i).arg(model_->row_free(i)));
+  });
+  connect(model_, &GridModel::ColumnBoxChanged, this, [this](int i) {
+    if (static_cast<size_t>(i) >= column_boxes_.size()) return;
+    SideBox* box = column_boxes_[static_cast<size_t>(i)];
+    box->setText(model_->column_free(i));
+    box->setAccessibleDescription(
+        QStringLiteral("missing from column %1: %2").arg(i).arg(model_->column_free(i)));
+  });
+  connect(model_, &GridModel::LevelTextChanged, lev_label_, &QLabel::setText);
+  connect(model_, &GridModel::PuzzleChanged, this, [this] {
+    for (int n = 1; n <= std::min(cell_count(), model_->cell_count()); ++n) {
+      cells_[static_cast<size_t>(n)]->setAccessibleName(CellDescription(n));
+    }
+  });
+  connect(model_, &GridModel::ProcedureChanged, this, &MainWindow::UpdateProcedureWindow);
+  connect(model_, &GridModel::UndoStateChanged, this, [this] {
+    key_action(QStringLiteral("keyUndo"))->setEnabled(model_->CanUndo());
+    key_action(QStringLiteral("keyRedo"))->setEnabled(model_->CanRedo());
+    key_action(QStringLiteral("keyRedoY"))->setEnabled(model_->CanRedo());
+  });
+  model_->SetLevelText(FromStd(kLevelCaption));
+
   SizeCells();
   BuildGrid();
+  RefreshSideBoxes();
   options_.right_click_help = false;
   options_.use_guessing = true;
 }
@@ -160,6 +227,46 @@ void MainWindow::BuildMenus() {
   }
   popup_items_[0]->setEnabled(false);
 }
+
+void MainWindow::BuildKeys() {
+  // Keys of today's desktop programs; they have no menu entry, so every caption of the window
+  // stays as it is.
+  struct Key {
+    const char* name;
+    QKeySequence keys;
+    std::function<void()> command;
+  };
+  const Key keys[] = {
+      {"keyLoad", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Load(); }},
+      {"keySave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveAsFile(); }},
+      {"keyPrint", QKeySequence(Qt::CTRL | Qt::Key_P),
+       [this] { print_commands_->PrintThisPuzzle(); }},
+      {"keyQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
+      {"keyHint", QKeySequence(Qt::Key_F2), [this] { ShowHint(); }},
+      {"keyUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); }},
+      {"keyRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Redo(); }},
+      {"keyRedoY", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Redo(); }},
+      {"keyCopy", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { Copy(); }},
+      {"keyPaste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Paste(); }},
+  };
+  for (const Key& key : keys) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(key.name));
+    action->setShortcut(key.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, key.command);
+    addAction(action);
+  }
+  key_action(QStringLiteral("keyUndo"))->setEnabled(false);
+  key_action(QStringLiteral("keyRedo"))->setEnabled(false);
+  key_action(QStringLiteral("keyRedoY"))->setEnabled(false);
+}
+
+QAction* MainWindow::key_action(const QString& name) const {
+  return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+bool MainWindow::grid_busy() const { return model_->busy(); }
 
 void MainWindow::BuildButtons() {
   struct Button {
@@ -209,7 +316,8 @@ CellBox* MainWindow::MakeCell(int number) {
   if (number > 0) {
     cell->setFont(cells_[0]->font());
     cell->resize(cells_[0]->size());
-    connect(cell, &QLineEdit::textChanged, this, [this, number] { OnCellChanged(number); });
+    cell->set_letters_upper_case(board_.geometry().grid_size() == 4);
+    connect(cell, &QLineEdit::textChanged, this, [this, number] { OnCellEdited(number); });
     connect(cell, &CellBox::RightClicked, this, &MainWindow::OnCellRightClicked);
     connect(cell, &CellBox::MoveRequested, this, &MainWindow::OnCellMove);
   }
@@ -236,7 +344,29 @@ void MainWindow::SizeCells() {
   client.setHeight(
       std::max(client.height(), column_box_top + column_boxes_[0]->HeightFor(side) + 4));
   client_->setFixedSize(client);
-  setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+  FitToScreen();
+}
+
+void MainWindow::FitToScreen() {
+  // The designed size; where the screen is smaller, as much as it holds, and the grid scrolls.
+  QSize size(client_->width(), client_->height());
+  if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty()) {
+      // Before the window manager has framed the window: room for a usual title bar and border.
+      frame = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    }
+    const QSize room =
+        screen->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
+    if (size.width() > room.width() || size.height() > room.height()) {
+      // A scroll bar takes room of its own from the other direction.
+      const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      size =
+          QSize(std::min(size.width() + (size.height() > room.height() ? bar : 0), room.width()),
+                std::min(size.height() + (size.width() > room.width() ? bar : 0), room.height()));
+    }
+  }
+  setFixedSize(size.width(), size.height() + menuBar()->sizeHint().height());
 }
 
 void MainWindow::BuildGrid() {
@@ -254,6 +384,7 @@ void MainWindow::BuildGrid() {
       cell->move(kGridLeft + (c - 1) * w + (c - 1) / size * kBlockGap,
                  kGridTop + (r - 1) * h + (r - 1) / size * kBlockGap);
       cells_.push_back(cell);
+      cell->setAccessibleName(CellDescription(cell->number()));
       cell->show();
     }
   }
@@ -263,6 +394,7 @@ void MainWindow::BuildGrid() {
     auto* row_box = new SideBox(Qt::Horizontal, client_);
     row_box->setObjectName(QStringLiteral("txtHorPos(%1)").arg(i));
     row_box->setText(row_boxes_[0]->text());
+    row_box->setAccessibleName(QStringLiteral("row %1 missing digits").arg(i));
     row_box->setGeometry(row_end->x() + w + 10, row_end->y() + h / 2 - kRowBoxHeight / 2,
                          kRowBoxWidth, kRowBoxHeight);
     row_boxes_.push_back(row_box);
@@ -272,6 +404,7 @@ void MainWindow::BuildGrid() {
     auto* column_box = new SideBox(Qt::Vertical, client_);
     column_box->setObjectName(QStringLiteral("txtVerPos(%1)").arg(i));
     column_box->setText(column_boxes_[0]->text());
+    column_box->setAccessibleName(QStringLiteral("column %1 missing digits").arg(i));
     column_box->setGeometry(column_end->x() + w / 2 - kColumnBoxWidth / 2, column_end->y() + h + 10,
                             kColumnBoxWidth, column_box_height);
     column_boxes_.push_back(column_box);
@@ -280,7 +413,7 @@ void MainWindow::BuildGrid() {
 }
 
 void MainWindow::RepaintGrid() {
-  grid_busy_ = true;
+  model_->SetBusy(true);
   for (size_t i = 1; i < cells_.size(); ++i) delete cells_[i];
   for (size_t i = 1; i < row_boxes_.size(); ++i) delete row_boxes_[i];
   for (size_t i = 1; i < column_boxes_.size(); ++i) delete column_boxes_[i];
@@ -291,18 +424,23 @@ void MainWindow::RepaintGrid() {
 
   print_commands_->InitPrintSettings();
   board_.InitGeometry(options_.grid_size);
-  ResetMainBoard();
+  model_->ResetBoard();
+  model_->Rebuild();  // a new grid: the steps of the old one cannot be taken back
   SizeCells();
   BuildGrid();
   RefreshSideBoxes();
-  grid_busy_ = false;
+  model_->SetBusy(false);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!centred_) {
     centred_ = true;
+    FitToScreen();
     CentreOnScreen(this);
+    if (QWindow* handle = windowHandle()) {
+      connect(handle, &QWindow::screenChanged, this, [this] { FitToScreen(); });
+    }
   }
 }
 
@@ -315,71 +453,68 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// ---- Cell entry and checking ----
-
-std::string MainWindow::GridPuzzleString() const {
-  std::string grid;
-  grid.reserve(cells_.size());
-  for (size_t n = 1; n < cells_.size(); ++n) {
-    const QString text = cells_[n]->text();
-    grid += text.isEmpty() ? '0' : text.at(0).toLatin1();
-  }
-  return grid;
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  LoadPuzzleFile(path);
+}
+
+// ---- Cell entry and checking ----
+
+std::string MainWindow::GridPuzzleString() const { return model_->PuzzleString(); }
+
 bool MainWindow::GridHoldsPuzzle() const {
-  bool empty_cell = false;
-  bool digit_cell = false;
-  for (size_t n = 1; n < cells_.size(); ++n) {
-    (cells_[n]->text().isEmpty() ? empty_cell : digit_cell) = true;
-  }
-  return empty_cell && digit_cell;
+  const std::string& grid = model_->PuzzleString();
+  return grid.find('0') != std::string::npos && grid.find_first_not_of('0') != std::string::npos;
 }
 
 void MainWindow::WriteCell(int n, const QString& text) {
-  cells_[static_cast<size_t>(n)]->setText(text);
+  model_->BeginStep();
+  model_->Write(n, text);
+  model_->EndStep();
 }
 
-void MainWindow::OnCellChanged(int n) {
+void MainWindow::PlayerWrite(int n, const QString& text) {
+  const bool was_solved = model_->IsSolved();
+  WriteCell(n, text);
+  if (!was_solved && model_->IsSolved()) {
+    host_.ShowMessage("Puzzle solved succesfully.", kProgramTitle, MessageIcon::kInformation);
+  }
+}
+
+void MainWindow::OnCellEdited(int n) {
+  if (showing_model_) return;
+  PlayerWrite(n, cells_[static_cast<size_t>(n)]->text());
+}
+
+void MainWindow::ShowCell(int n) {
+  if (n < 1 || static_cast<size_t>(n) >= cells_.size()) return;
   CellBox* box = cells_[static_cast<size_t>(n)];
-  const Geometry& g = board_.geometry();
-  QString text = box->text();
-
-  // Only a digit of the grid stays; anything else empties the cell without a word.
-  if (text == QLatin1String("0") || (!text.isEmpty() && g.DigitIndex(text.at(0).toLatin1()) < 0) ||
-      text.size() > 1) {
-    box->SetTextColor(kCellBlack);
-    box->setText(QString());
-    text.clear();
+  const QString text = model_->CellText(n);
+  if (box->text() != text) {
+    showing_model_ = true;
+    box->setText(text);
+    showing_model_ = false;
   }
-  if (!text.isEmpty()) {
-    const std::string free = FindCellFree(g, GridPuzzleString(), n);
-    if (free.find(text.at(0).toLatin1()) == std::string::npos) {
-      host_.ShowMessage("the digit " + text.toStdString() +
-                            " is not possible here.\r\nIt must already have been used in this "
-                            "row,column or 3x3 block",
-                        kDefaultTitle, MessageIcon::kNone);
-      box->setText(QString());  // this change moves the focus and refreshes the side boxes
-      return;
-    }
-  }
-  cells_[static_cast<size_t>(n % cell_count() + 1)]->setFocus();
-  if (grid_busy_) return;
-
-  const RowColumnFree free = FindRowColumnFree(g, GridPuzzleString(), n);
-  row_boxes_[static_cast<size_t>(g.Row(n) + 1)]->setText(FromStd(free.row_free));
-  column_boxes_[static_cast<size_t>(g.Column(n) + 1)]->setText(FromStd(free.column_free));
+  if (box->text_color() != model_->colour(n)) box->SetTextColor(model_->colour(n));
+  box->setAccessibleName(CellDescription(n));
 }
 
-void MainWindow::RefreshSideBoxes() {
+QString MainWindow::CellDescription(int n) const {
   const Geometry& g = board_.geometry();
-  const std::string grid = GridPuzzleString();
-  for (int i = 1; i <= g.grid_side(); ++i) {
-    const RowColumnFree free = FindRowColumnFree(g, grid, (i - 1) * g.grid_side() + i);
-    row_boxes_[static_cast<size_t>(i)]->setText(FromStd(free.row_free));
-    column_boxes_[static_cast<size_t>(i)]->setText(FromStd(free.column_free));
-  }
+  QString words = QStringLiteral("row %1, column %2").arg(g.Row(n) + 1).arg(g.Column(n) + 1);
+  if (n > model_->cell_count() || model_->entry(n) == '0') return words + QStringLiteral(", empty");
+  return words + QStringLiteral(", %1, %2")
+                     .arg(model_->CellText(n),
+                          model_->IsGiven(n) ? QStringLiteral("given") : QStringLiteral("entered"));
 }
+
+void MainWindow::RefreshSideBoxes() { model_->RefreshSideBoxes(); }
 
 void MainWindow::OnCellMove(int n, int row_step, int column_step) {
   const Geometry& g = board_.geometry();
@@ -430,9 +565,9 @@ void MainWindow::OnCellRightClicked(int n, const QPoint& global_pos) {
 void MainWindow::OnPopupItem(int i) {
   if (popup_cell_ < 1 || popup_cell_ > cell_count()) return;
   if (popup_checked_[static_cast<size_t>(i)]) {
-    WriteCell(popup_cell_, QString());
+    PlayerWrite(popup_cell_, QString());
   } else {
-    WriteCell(popup_cell_, QString(QChar(kAllDigits[static_cast<size_t>(i - 1)])));
+    PlayerWrite(popup_cell_, QString(QChar(kAllDigits[static_cast<size_t>(i - 1)])));
   }
 }
 
@@ -446,45 +581,39 @@ void MainWindow::PopUp(QMenu* menu, QPushButton* button) {
 }
 
 // ---- Solve, Clear and Reset grid ----
-
-void MainWindow::ResetMainBoard() {
-  board_.ResetBoard();
-  rating_procedure_.reset();
-}
-
-void MainWindow::RecordGivens(const std::string& givens) {
-  const int count = std::min(board_.cell_count(), static_cast<int>(givens.size()));
-  for (int k = 1; k <= count; ++k) {
-    const char ch = givens[static_cast<size_t>(k) - 1];
-    if (ch != '0') board_.SetCellText(k, std::string_view(&ch, 1));
-  }
-}
+// Every command below is one undo step, and a bulk update: it raises the busy flag so that its
+// cell writes leave the side boxes alone, and refreshes them once at its end.
 
 void MainWindow::ClearGrid(bool reset_label) {
-  const bool was_busy = grid_busy_;
-  grid_busy_ = true;
-  ResetMainBoard();
+  const bool was_busy = model_->busy();
+  model_->SetBusy(true);
+  model_->ResetBoard();
   for (int n = 1; n <= cell_count(); ++n) {
-    WriteCell(n, QString());
-    cells_[static_cast<size_t>(n)]->SetTextColor(kCellRed);
+    model_->Write(n, QString());
+    model_->SetColour(n, kCellRed);
   }
+  model_->SetPuzzle(std::string(static_cast<size_t>(cell_count()), '0'));
   RefreshSideBoxes();
-  if (reset_label) lev_label_->setText(FromStd(kLevelCaption));
-  grid_busy_ = was_busy;
+  if (reset_label) model_->SetLevelText(FromStd(kLevelCaption));
+  model_->SetBusy(was_busy);
 }
 
-void MainWindow::Clear() { ClearGrid(true); }
+void MainWindow::Clear() {
+  model_->BeginStep();
+  ClearGrid(true);
+  model_->EndStep();
+}
 
 void MainWindow::Solve() {
-  ResetMainBoard();
-  grid_busy_ = true;
+  model_->BeginStep();
+  model_->ResetBoard();
+  model_->SetBusy(true);
   for (int k = 1; k <= cell_count(); ++k) {
-    CellBox* box = cells_[static_cast<size_t>(k)];
-    const QString text = box->text();
-    if (!text.isEmpty()) {
-      board_.SetCellText(k, text.toStdString());
+    const char ch = model_->entry(k);
+    if (ch != '0') {
+      board_.SetCellText(k, std::string_view(&ch, 1));
     } else {
-      box->SetTextColor(kCellBlack);
+      model_->SetColour(k, kCellBlack);
     }
   }
   SolveOptions solve_options;
@@ -500,7 +629,7 @@ void MainWindow::Solve() {
                       kDefaultTitle, MessageIcon::kNone);
   }
   for (int k = 1; k <= cell_count(); ++k) {
-    if (board_.CandidateCount(k) == 1) WriteCell(k, FromStd(board_.CandidateString(k)));
+    if (board_.CandidateCount(k) == 1) model_->Write(k, FromStd(board_.CandidateString(k)));
   }
   RefreshSideBoxes();
   if (options_.show_procedure) {
@@ -508,25 +637,69 @@ void MainWindow::Solve() {
   } else {
     UpdateProcedureWindow();
   }
-  grid_busy_ = false;
+  model_->SetBusy(false);
+  model_->EndStep();
   if (solved) {
     host_.ShowMessage("Puzzle solved succesfully.", kProgramTitle, MessageIcon::kInformation);
   }
 }
 
 void MainWindow::ResetGrid() {
-  grid_busy_ = true;
+  model_->BeginStep();
+  model_->SetBusy(true);
   const std::string givens = board_.GetPuzzleString();
   ClearGrid(false);
   for (int k = 1; k <= cell_count(); ++k) {
     const char ch =
         static_cast<size_t>(k) <= givens.size() ? givens[static_cast<size_t>(k) - 1] : '0';
-    WriteCell(k, QString(QChar::fromLatin1(ch)));
-    if (ch != '0') board_.SetCellText(k, std::string_view(&ch, 1));
+    model_->Write(k, QString(QChar::fromLatin1(ch)));
   }
+  model_->RecordGivens(givens);
+  model_->SetPuzzle(GridPuzzleString());
   cells_[1]->setFocus();
   RefreshSideBoxes();
-  grid_busy_ = false;
+  model_->SetBusy(false);
+  model_->EndStep();
+}
+
+// ---- Undo, redo, copy and paste ----
+
+void MainWindow::Undo() { model_->Undo(); }
+
+void MainWindow::Redo() { model_->Redo(); }
+
+void MainWindow::Copy() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(GridPuzzleString()));
+}
+
+void MainWindow::Paste() {
+  // Split into lines and read each as a file's line is read.
+  // A puzzle file copied in the file manager is loaded as it is.
+  const QString copied_file = DroppedFile(QGuiApplication::clipboard()->mimeData());
+  if (!copied_file.isEmpty()) {
+    LoadPuzzleFile(copied_file);
+    return;
+  }
+  const QString text = QGuiApplication::clipboard()->text();
+  std::vector<std::string> lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    lines.push_back(ReadField(line.toStdString()));
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  const size_t count = static_cast<size_t>(cell_count());
+  const size_t side = static_cast<size_t>(GridSide());
+  const bool sud_form = !lines.empty() && lines.front().size() == count;
+  bool row_form = lines.size() >= side;
+  for (size_t i = 0; row_form && i < side; ++i) row_form = lines[i].size() == side;
+  if (!sud_form && !row_form) {
+    host_.ShowMessage(kIllegalFile, kDefaultTitle, MessageIcon::kNone);
+    return;
+  }
+  model_->BeginStep();
+  model_->SetBusy(true);
+  ClearGrid(true);
+  WritePuzzleLines(sud_form, lines);
+  model_->EndStep();
 }
 
 // ---- Puzzle files and the book ----
@@ -538,47 +711,53 @@ void MainWindow::Load() {
 }
 
 void MainWindow::LoadPuzzleFile(const QString& path) {
-  grid_busy_ = true;
+  model_->BeginStep();
+  model_->SetBusy(true);
   ClearGrid(true);
+  const bool sud = IsSudPath(path);
+  const auto fields = ReadPuzzleFields(path, sud ? 1 : GridSide());
+  if (!fields) {
+    WritePuzzleLines(sud, {});  // a file that cannot be read is refused as a wrong one
+  } else {
+    WritePuzzleLines(sud, *fields);
+  }
+  model_->EndStep();
+}
+
+bool MainWindow::WritePuzzleLines(bool sud_form, const std::vector<std::string>& lines) {
   const int count = cell_count();
   const int side = GridSide();
   auto stop = [this] {
     host_.ShowMessage(kIllegalFile, kDefaultTitle, MessageIcon::kNone);
     RefreshSideBoxes();  // the rows read so far stay in the grid
-    grid_busy_ = false;
+    model_->SetPuzzle(GridPuzzleString());
+    model_->SetBusy(false);
+    return false;
   };
 
-  if (IsSudPath(path)) {
-    const auto fields = ReadPuzzleFields(path, 1);
-    if (!fields || fields->empty() || static_cast<int>(fields->front().size()) != count) {
-      stop();
-      return;
-    }
-    const std::string& line = fields->front();
+  if (sud_form) {
+    if (lines.empty() || static_cast<int>(lines.front().size()) != count) return stop();
+    const std::string& line = lines.front();
     for (int k = 1; k <= count; ++k) {
-      WriteCell(k, QString(QChar::fromLatin1(line[static_cast<size_t>(k) - 1])));
+      model_->Write(k, QString(QChar::fromLatin1(line[static_cast<size_t>(k) - 1])));
     }
   } else {
-    const auto fields = ReadPuzzleFields(path, side);
-    if (!fields) {
-      stop();
-      return;
-    }
     for (int i = 1; i <= side; ++i) {
-      if (i > static_cast<int>(fields->size()) ||
-          static_cast<int>((*fields)[static_cast<size_t>(i) - 1].size()) != side) {
-        stop();
-        return;
+      if (i > static_cast<int>(lines.size()) ||
+          static_cast<int>(lines[static_cast<size_t>(i) - 1].size()) != side) {
+        return stop();
       }
-      const std::string& line = (*fields)[static_cast<size_t>(i) - 1];
+      const std::string& line = lines[static_cast<size_t>(i) - 1];
       for (int j = 1; j <= side; ++j) {
         const char ch = line[static_cast<size_t>(j) - 1];
-        WriteCell((i - 1) * side + j, ch == '0' ? QString() : QString(QChar::fromLatin1(ch)));
+        model_->Write((i - 1) * side + j, ch == '0' ? QString() : QString(QChar::fromLatin1(ch)));
       }
     }
   }
   RefreshSideBoxes();
-  grid_busy_ = false;
+  model_->SetPuzzle(GridPuzzleString());
+  model_->SetBusy(false);
+  return true;
 }
 
 void MainWindow::SaveAsFile() {
@@ -608,29 +787,32 @@ void MainWindow::SaveToBook() {
   const std::string givens = board_.GetPuzzleString();
   std::string puzzle = GridPuzzleString();
   book_.AddToBook(puzzle, false, board_, host_, random_);
-  RestoreGivensAfterRating(givens);
+  model_->RestoreGivens(givens);
 }
 
 void MainWindow::FillLevel(int level) {
-  grid_busy_ = true;
+  model_->BeginStep();
+  model_->SetBusy(true);
   ClearGrid(true);
   const std::string puzzle = book_.FetchPuzzle(level, board_, host_, random_);
   if (static_cast<int>(puzzle.size()) != cell_count()) {
-    ResetMainBoard();  // creating a puzzle may have left a rated copy on the board
-    grid_busy_ = false;
+    model_->ResetBoard();  // creating a puzzle may have left a rated copy on the board
+    model_->SetBusy(false);
+    model_->EndStep();
     return;
   }
   const std::string s = ShufflePuzzle(puzzle, board_.geometry().grid_size(), random_);
-  ResetMainBoard();
+  model_->ResetBoard();
   for (int k = 1; k <= cell_count(); ++k) {
-    const char ch = s[static_cast<size_t>(k) - 1];
-    WriteCell(k, QString(QChar::fromLatin1(ch)));
-    if (ch != '0') board_.SetCellText(k, std::string_view(&ch, 1));
+    model_->Write(k, QString(QChar::fromLatin1(s[static_cast<size_t>(k) - 1])));
   }
+  model_->RecordGivens(s);
+  model_->SetPuzzle(GridPuzzleString());
   cells_[1]->setFocus();
   RefreshSideBoxes();
-  lev_label_->setText(FromStd(kLevelCaption) + FromStd(LevelNames(level)));
-  grid_busy_ = false;
+  model_->SetLevelText(FromStd(kLevelCaption) + FromStd(LevelNames(level)));
+  model_->SetBusy(false);
+  model_->EndStep();
 }
 
 void MainWindow::TestLevel() {
@@ -640,25 +822,15 @@ void MainWindow::TestLevel() {
   }
   const std::string givens = board_.GetPuzzleString();
   ReportPuzzleLevel(board_, GridPuzzleString(), kRateInteractive, host_, random_);
-  RestoreGivensAfterRating(givens);
+  model_->RestoreGivens(givens);
 }
 
 bool MainWindow::FillBookFromOptions(const std::function<void()>& before,
                                      const std::function<void()>& after) {
   const std::string givens = board_.GetPuzzleString();
   const bool filled = ConfirmAndFillBook(book_, board_, host_, random_, before, after);
-  if (filled) RestoreGivensAfterRating(givens);
+  if (filled) model_->RestoreGivens(givens);
   return filled;
-}
-
-void MainWindow::RestoreGivensAfterRating(const std::string& givens) {
-  // The rating left its last shuffled copy on the board, with that run's procedure. Keep the
-  // procedure for the Procedure button and record the puzzle's own givens again for Reset grid.
-  std::string procedure = board_.solve_log();
-  board_.ResetBoard();
-  RecordGivens(givens);
-  rating_procedure_ = std::move(procedure);
-  UpdateProcedureWindow();
 }
 
 // ---- Hint, procedure, help and options ----
@@ -672,22 +844,51 @@ void MainWindow::ShowHint() {
         kDefaultTitle, MessageIcon::kNone);
     return;
   }
-  const std::optional<Hint> hint =
-      FindHint(grid, board_.geometry().grid_size(), options_.use_guessing, host_);
-  if (!hint) {
+  // A step is only worth giving towards the one solution: first the puzzle itself and the
+  // player's digits are checked against it.
+  const Geometry& g = board_.geometry();
+  const HintCheck check = CheckGridForHint(model_->puzzle(), grid);
+  switch (check.verdict) {
+    case HintCheck::Verdict::kNoSolution:
+      host_.ShowMessage(kNoSolutionMessage, kDefaultTitle, MessageIcon::kNone);
+      return;
+    case HintCheck::Verdict::kSeveralSolutions:
+      host_.ShowMessage(kSeveralSolutionsMessage, kDefaultTitle, MessageIcon::kNone);
+      return;
+    case HintCheck::Verdict::kWrongDigit: {
+      const int n = check.cell;
+      cells_[static_cast<size_t>(n)]->setFocus();  // shows the player where
+      if (host_.AskYesNo(WrongDigitQuestion(g.CellRef(n), model_->entry(n)), kDefaultTitle,
+                         MessageIcon::kQuestion)) {
+        PlayerWrite(n, QString());
+      }
+      return;
+    }
+    case HintCheck::Verdict::kSound:
+      break;
+  }
+
+  std::optional<Hint> hint = FindHint(grid, g.grid_size(), options_.use_guessing, host_);
+  if (hint && hint->digit != check.solution[static_cast<size_t>(hint->cell) - 1]) {
+    // A guess that the solve later took back: the cell's true digit instead.
+    const char digit = check.solution[static_cast<size_t>(hint->cell) - 1];
+    hint->reason = "Set cell [" + g.CellRef(hint->cell) + "] to " + digit;
+    hint->digit = digit;
+  }
+  // Only a digit the grid accepts is offered.
+  if (!hint || model_->entry(hint->cell) != '0' ||
+      FindCellFree(g, grid, hint->cell).find(hint->digit) == std::string::npos) {
     host_.ShowMessage(kNothingToShow, kDefaultTitle, MessageIcon::kNone);
     return;
   }
   cells_[static_cast<size_t>(hint->cell)]->setFocus();  // shows the user where
   if (host_.AskYesNo(hint->reason + "\r\nPut number in place ?", kDefaultTitle,
                      MessageIcon::kQuestion)) {
-    WriteCell(hint->cell, QString(QChar::fromLatin1(hint->digit)));
+    PlayerWrite(hint->cell, QString(QChar::fromLatin1(hint->digit)));
   }
 }
 
-const std::string& MainWindow::ProcedureText() const {
-  return rating_procedure_ ? *rating_procedure_ : board_.solve_log();
-}
+const std::string& MainWindow::ProcedureText() const { return model_->ProcedureText(); }
 
 void MainWindow::ShowProcedure() {
   options_.show_procedure = true;

@@ -22,11 +22,13 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace zentha::ui {
 
 class CellBox;
 class FileDialogs;
+class GridModel;
 class SideBox;
 
 // The main window (`frmSOLVER`): the command buttons, the level label, the grid of cell boxes
@@ -51,6 +53,13 @@ class MainWindow : public QMainWindow {
   void ResetGrid();
   void Load();
   void LoadPuzzleFile(const QString& path);
+  // Loads the clipboard's text as Load loads a file: one line of a puzzle string, or one line
+  // per row. Text that cannot be a puzzle of the grid's size leaves the grid as it is.
+  void Paste();
+  // Puts the grid on the clipboard as one puzzle-string line.
+  void Copy();
+  void Undo();
+  void Redo();
   void SaveAsFile();
   void SaveToBook();
   void FillLevel(int level);  // a click on mnuLev(level)
@@ -67,6 +76,7 @@ class MainWindow : public QMainWindow {
 
   // ---- What the commands work on ----
   Board& board() { return board_; }
+  GridModel& model() { return *model_; }
   Options& options() { return options_; }
   PuzzleBook& book() { return book_; }
   int cell_count() const { return static_cast<int>(cells_.size()) - 1; }
@@ -81,7 +91,9 @@ class MainWindow : public QMainWindow {
   QMenu* popup_menu() const { return mnu_popup_; }
   print::PrintCommands* print_commands() const { return print_commands_; }
   QAction* popup_item(int i) const { return popup_items_[static_cast<size_t>(i)]; }
-  bool grid_busy() const { return grid_busy_; }
+  bool grid_busy() const;
+  // The hidden keyboard commands (Ctrl+O, Ctrl+Z, F2, ...), by their object names.
+  QAction* key_action(const QString& name) const;
   OptionsWindow* options_window() const { return options_window_; }
   HelpWindow* help_window() const { return help_window_; }
   ProcedureWindow* procedure_window() const { return procedure_window_; }
@@ -93,35 +105,43 @@ class MainWindow : public QMainWindow {
   // The solving procedure that the Procedure button shows.
   const std::string& ProcedureText() const;
 
-  // Writes a cell as a command does; the change handler runs when the text changes.
+  // Writes a cell as a command does; the change handler runs when the text changes. One undo
+  // step.
   void WriteCell(int n, const QString& text);
+  // Writes a cell for the player (typing, the pop-up, Hint) as one undo step, and says so when
+  // that write finishes the puzzle.
+  void PlayerWrite(int n, const QString& text);
   // Rewrites every row box and column box from the grid.
   void RefreshSideBoxes();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
+  void BuildKeys();
   void BuildButtons();
   void SizeCells();
   void BuildGrid();
   void ClearGrid(bool reset_label);
   CellBox* MakeCell(int number);
 
-  void OnCellChanged(int n);
+  void OnCellEdited(int n);
+  void ShowCell(int n);
+  void FitToScreen();
+  // Fills the grid from the lines of a puzzle file or of pasted text, as Load does, after
+  // ClearGrid. False (after "Illigal puzzle file") when a line has the wrong length.
+  bool WritePuzzleLines(bool sud_form, const std::vector<std::string>& lines);
+  // The words a screen reader says for cell n: "row 3, column 7, 5, given".
+  QString CellDescription(int n) const;
   void OnCellRightClicked(int n, const QPoint& global_pos);
   void OnPopupItem(int i);
   void OnCellMove(int n, int row_step, int column_step);
   void PopUp(QMenu* menu, QPushButton* button);
 
-  // Starts a new puzzle on the board: no givens, empty results.
-  void ResetMainBoard();
-  // After a rating ran on shuffled copies: records the givens Reset grid restores again and
-  // keeps the procedure of the rating's last run.
-  void RestoreGivensAfterRating(const std::string& givens);
-  void RecordGivens(const std::string& givens);
   void UpdateProcedureWindow();
   int GridSide() const { return board_.grid_side(); }
 
@@ -133,13 +153,15 @@ class MainWindow : public QMainWindow {
   Board board_;
   Options options_;
   PuzzleBook book_;
-  bool grid_busy_ = false;
+  GridModel* model_ = nullptr;  // owned through the Qt parent
   int popup_cell_ = 0;
   std::vector<bool> popup_checked_;
-  // The procedure of a rating's last run, shown while the board holds the puzzle's givens.
-  std::optional<std::string> rating_procedure_;
   bool centred_ = false;
+  // Raised while a cell shows what the model says, so that the cell's change is not taken for
+  // the player's typing.
+  bool showing_model_ = false;
 
+  QScrollArea* scroll_ = nullptr;
   QWidget* client_ = nullptr;
   QLabel* lev_label_ = nullptr;
   QPushButton* btn_create_ = nullptr;

@@ -178,13 +178,14 @@ TEST_F(PrintCommandsTest, ThisPuzzlePrintsOnePageWithItsLevel) {
     EXPECT_TRUE(Contains(text, "Page 1"));
   }
 
-  // The print window opens with this job's settings; the next file question starts from here.
+  // The print window opens with this job's settings; the next file question starts afresh,
+  // as every file dialog does: no file or folder is remembered.
   PrintWindow* window = OpenWindow();
   EXPECT_EQ(window->count_box()->currentText(), "1");
   EXPECT_EQ(window->per_page_box()->currentText(), "1");
   EXPECT_TRUE(window->names_box()->isChecked());
   commands_->PrintThisPuzzle();
-  EXPECT_EQ(dialogs_.suggestions.back(), pdf_);
+  EXPECT_EQ(dialogs_.suggestions.back(), QDir::home().filePath("puzzles.pdf").toStdString());
   // The print dialog's file field left at a folder: the default name in that folder.
   const QString folder = QFileInfo(QString::fromStdString(pdf_)).absolutePath() + "/";
   commands_->printer().setOutputFileName(folder);

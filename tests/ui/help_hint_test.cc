@@ -58,8 +58,10 @@ class HelpHintTest : public QObject {
     QCOMPARE(help->windowTitle(), QString("Sudoku help"));
     QVERIFY(help->rtb_help()->isReadOnly());
     const QString text = help->rtb_help()->toPlainText();
-    for (const char* heading : {"The buttons", "Options", "Levels", "How the puzzles are solved",
-                                "Puzzle files", "Keyboard", "Reset grid", "Satan"}) {
+    for (const char* heading :
+         {"The buttons", "Options", "Levels", "How the puzzles are solved", "Puzzle files",
+          "Keyboard", "Reset grid", "Satan", "Printing", "This Puzzle", "Print more puzzles",
+          "Printer settings", "Printing to a PDF file", "Ctrl+Z", "Ctrl+V", "F2"}) {
       QVERIFY2(text.contains(heading), heading);
     }
     // No piece of markup leaks into the text.
@@ -120,11 +122,14 @@ class HelpHintTest : public QObject {
     QCOMPARE(host().BusyShown(BusyWindow::kSolving), 2);
   }
 
-  void HintWithNothingDecided() {
-    w().options().use_guessing = false;
+  void HintOnAPuzzleWithManySolutions() {
+    // One digit typed into an empty grid: no step is sure, and no guess is offered as one.
     w().WriteCell(1, "5");
     w().ShowHint();
-    QCOMPARE(host().MessageList(), QStringList{"Nothing to show"});
+    QCOMPARE(
+        host().MessageList(),
+        QStringList{"Sorry.Unable to provide any hints.The puzzle has more than one solution"});
+    QCOMPARE(host().BusyShown(BusyWindow::kSolving), 0);
   }
 
   void HintTakesTheMethodSentenceOfTheFirstEmptyCell() {

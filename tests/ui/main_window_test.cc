@@ -243,7 +243,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("blank") << 3 << " ";
     QTest::newRow("lower-case a") << 3 << "a";
     QTest::newRow("A on 9x9") << 3 << "A";
-    QTest::newRow("lower-case g on 16x16") << 4 << "g";
+    // a to g type as the digits A to G there; h is no digit.
+    QTest::newRow("lower-case h on 16x16") << 4 << "h";
   }
   void OtherCharactersEmptyTheCellSilently() {
     QFETCH(int, grid_size);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zentha::ui {
+
+// What Hint finds before it looks for a next step: whether the puzzle can be solved at all
+// and whether the player's digits agree with its solution.
+struct HintCheck {
+  enum class Verdict {
+    kNoSolution,        // the puzzle's digits admit no solution
+    kSeveralSolutions,  // they admit more than one, so no digit is sure
+    kWrongDigit,        // `cell` holds a digit the one solution does not have there
+    kSound,             // one solution, and every digit in the grid belongs to it
+  };
+  Verdict verdict = Verdict::kNoSolution;
+  int cell = 0;          // the first wrong cell (1-based), for kWrongDigit
+  std::string solution;  // the one solution, for kWrongDigit and kSound
+};
+
+// `puzzle` holds the digits the grid started from ("0" for every cell when the player typed the
+// puzzle in; then the grid's own digits are the puzzle); `grid` holds what the grid shows now.
+// Both are puzzle strings of 81 or 256 characters.
+HintCheck CheckGridForHint(std::string_view puzzle, std::string_view grid);
+
+// The question Hint asks about a wrong digit: "The [A1] 9 is not part of the solution.", CR LF,
+// "Remove it ?".
+std::string WrongDigitQuestion(std::string_view cell_ref, char digit);
+// The messages for a puzzle without a sure next step.
+inline constexpr std::string_view kNoSolutionMessage =
+    "Sorry.Unable to provide any hints.The puzzle has no solution";
+inline constexpr std::string_view kSeveralSolutionsMessage =
+    "Sorry.Unable to provide any hints.The puzzle has more than one solution";
+
+}  // namespace zentha::ui

@@ -1,0 +1,579 @@
+// Playing in the main window: undo and redo, paste, copy and drop, the keyboard commands, the
+// finished puzzle, Hint's check of the player's digits, a dark theme, the screen reader's words
+// and a screen too small for the window.
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "book/puzzle_book.h"
+#include "test_support.h"
+#include "ui/cell_box.h"
+#include "ui/free_digits.h"
+#include "ui/grid_model.h"
+#include "ui/hint_check.h"
+#include "ui/look.h"
+#include "ui/options_window.h"
+
+using namespace zentha;
+using namespace zentha::ui;
+using namespace zentha::ui::testing;
+
+namespace {
+
+// kEasyPuzzle with the digits 8 and 9 swapped: A1 is empty and belongs 4, while 9 is allowed
+// there by its row, column and block.
+std::string SwapEightAndNine(std::string_view text) {
+  std::string swapped(text);
+  for (char& ch : swapped) {
+    if (ch == '8') {
+      ch = '9';
+    } else if (ch == '9') {
+      ch = '8';
+    }
+  }
+  return swapped;
+}
+
+// Row A holds 1 to 8 and leaves A9 to the 9, which B9 already holds: no solution, although no
+// digit clashes with another.
+const std::string kNoSolutionGrid =
+    "123456780"
+    "000000009" +
+    std::string(63, '0');
+
+// What one undo step must bring back.
+struct GridState {
+  std::string grid;
+  std::vector<bool> black;
+  QString label;
+  std::string givens;
+  bool operator==(const GridState&) const = default;
+};
+
+GridState StateOf(MainWindow& window) {
+  GridState state{window.GridPuzzleString(),
+                  {},
+                  window.level_label()->text(),
+                  window.board().GetPuzzleString()};
+  for (int n = 1; n <= window.cell_count(); ++n) {
+    state.black.push_back(window.cell(n)->text_color() == kCellBlack);
+  }
+  return state;
+}
+
+void WriteFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+}  // namespace
+
+class WindowPlayTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Fixture> f_;
+  MainWindow& w() { return *f_->window; }
+  RecordingHost& host() { return f_->host; }
+
+  void LoadText(const QByteArray& text, const QString& name = "puzzle.sud") {
+    WriteFile(f_->Path(name), text);
+    w().LoadPuzzleFile(f_->Path(name));
+  }
+  void SwitchToSixteen() {
+    w().options().grid_size = 4;
+    w().RepaintGrid();
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QuietOffscreenWarnings();
+  }
+  void init() {
+    f_ = std::make_unique<Fixture>();
+    w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+  }
+  void cleanup() { f_.reset(); }
+
+  // ---- Hint never builds on a mistake ----
+
+  void HintSaysWhenThePuzzleHasNoSolution() {
+    LoadText(QByteArray::fromStdString(kNoSolutionGrid));
+    host().Clear();
+    host().answers = {true};
+    w().ShowHint();
+    QCOMPARE(host().MessageList(), QStringList{QString(kNoSolutionMessage.data())});
+    QCOMPARE(host().BusyShown(BusyWindow::kSolving), 0);  // no step was looked for
+    QCOMPARE(w().GridPuzzleString(), kNoSolutionGrid);
+  }
+
+  void HintNamesTheWrongDigitAndOffersToRemoveIt() {
+    const std::string puzzle = SwapEightAndNine(kEasyPuzzle);
+    const std::string solution = SwapEightAndNine(kEasySolution);
+    LoadText(QByteArray::fromStdString(puzzle));
+    w().cell(1)->setFocus();
+    QTest::keyClick(w().cell(1), '9');  // accepted by its row, column and block, but wrong
+    QCOMPARE(w().GridPuzzleString()[0], '9');
+    host().Clear();
+
+    host().answers = {false};
+    w().ShowHint();
+    QCOMPARE(host().MessageList(),
+             QStringList{"The [A1] 9 is not part of the solution.\r\nRemove it ?"});
+    QCOMPARE(host().calls.back().kind, HostCall::Kind::kQuestion);
+    QCOMPARE(w().focusWidget(), w().cell(1));
+    QCOMPARE(w().GridPuzzleString()[0], '9');  // No: left as it is
+
+    host().answers = {true};
+    w().ShowHint();
+    QCOMPARE(w().GridPuzzleString(), puzzle);  // Yes: emptied, as one step
+    w().Undo();
+    QCOMPARE(w().GridPuzzleString()[0], '9');
+    w().Redo();
+
+    // Now the next step, and the digit it offers is the solution's.
+    host().Clear();
+    host().answers = {true};
+    w().ShowHint();
+    QVERIFY(host().calls.back().text.ends_with("\r\nPut number in place ?"));
+    const std::string grid = w().GridPuzzleString();
+    int written = 0;
+    for (size_t i = 0; i < grid.size(); ++i) {
+      if (grid[i] == puzzle[i]) continue;
+      ++written;
+      QCOMPARE(grid[i], solution[i]);
+    }
+    QCOMPARE(written, 1);
+  }
+
+  void HintCheckVerdicts_data() {
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("cell");
+    const QString easy = QString::fromLatin1(kEasyPuzzle.data(), 81);
+    QString one_wrong = easy;
+    one_wrong[2] = '5';  // C... the true digit of A3 is 6
+    QString two_wrong = one_wrong;
+    two_wrong[1] = '7';  // a given, unchanged
+    two_wrong[0] = '3';  // A1 is 4: the first wrong cell is A1
+    QString right = easy;
+    right[0] = '4';
+    QTest::newRow("sound") << easy << right << int(HintCheck::Verdict::kSound) << 0;
+    QTest::newRow("one wrong") << easy << one_wrong << int(HintCheck::Verdict::kWrongDigit) << 3;
+    QTest::newRow("first wrong") << easy << two_wrong << int(HintCheck::Verdict::kWrongDigit) << 1;
+    QTest::newRow("no solution") << QString::fromStdString(kNoSolutionGrid)
+                                 << QString::fromStdString(kNoSolutionGrid)
+                                 << int(HintCheck::Verdict::kNoSolution) << 0;
+    // Typed in by hand: the grid's digits are the puzzle.
+    QTest::newRow("typed, one digit") << QString(81, '0') << "5" + QString(80, '0')
+                                      << int(HintCheck::Verdict::kSeveralSolutions) << 0;
+    QTest::newRow("typed, whole puzzle")
+        << QString(81, '0') << easy << int(HintCheck::Verdict::kSound) << 0;
+  }
+  void HintCheckVerdicts() {
+    QFETCH(QString, puzzle);
+    QFETCH(QString, grid);
+    QFETCH(int, verdict);
+    QFETCH(int, cell);
+    const HintCheck check = CheckGridForHint(puzzle.toStdString(), grid.toStdString());
+    QCOMPARE(int(check.verdict), verdict);
+    QCOMPARE(check.cell, cell);
+    if (check.verdict == HintCheck::Verdict::kSound) {
+      QCOMPARE(check.solution, std::string(kEasySolution));
+    }
+  }
+
+  // ---- Undo and redo ----
+
+  void UndoAndRedoTakeBackOneWholeCommand_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command :
+         {"type", "empty", "popup", "hint", "solve", "clear", "reset", "load", "paste", "create"}) {
+      QTest::newRow(command) << QString(command);
+    }
+  }
+  void UndoAndRedoTakeBackOneWholeCommand() {
+    QFETCH(QString, command);
+    // A puzzle from a file, solved once so that Reset grid has givens, then partly played.
+    LoadText(QByteArray(kEasyPuzzle.data(), 81));
+    w().Solve();
+    w().ResetGrid();
+    w().level_label()->setText("Level : ");
+    QTest::keyClick(w().cell(1), '4');
+    host().Clear();
+    host().answers = {true};
+    const GridState before = StateOf(w());
+
+    if (command == "type") {
+      QTest::keyClick(w().cell(3), '6');
+    } else if (command == "empty") {
+      QTest::keyClick(w().cell(1), Qt::Key_Delete);
+    } else if (command == "popup") {
+      w().options().right_click_help = true;
+      QTest::mouseClick(w().cell(3), Qt::RightButton);
+      w().popup_menu()->hide();
+      w().popup_item(6)->trigger();
+    } else if (command == "hint") {
+      w().ShowHint();
+    } else if (command == "solve") {
+      w().Solve();
+    } else if (command == "clear") {
+      w().Clear();
+    } else if (command == "reset") {
+      w().ResetGrid();
+    } else if (command == "load") {
+      LoadText("123456789\r\n", "other.sud");  // refused: the grid is left empty
+    } else if (command == "paste") {
+      QGuiApplication::clipboard()->setText(QString::fromLatin1(kEasySolution.data(), 81));
+      w().Paste();
+    } else if (command == "create") {
+      QFile book(f_->Path("Sudokubook.sbk"));
+      QVERIFY(book.open(QIODevice::WriteOnly));
+      std::string stored(kNeedsGuessing);
+      EncodeBookPuzzle(stored);
+      book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(stored) + "\r\n");
+      book.close();
+      w().FillLevel(0);
+    }
+    const GridState after = StateOf(w());
+    QVERIFY2(!(after == before), "the command changed nothing");
+
+    QTest::keyClick(w().cell(40), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(StateOf(w()) == before);
+    QTest::keyClick(w().cell(40), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(StateOf(w()) == after);
+    w().Undo();
+    QTest::keyClick(w().cell(40), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(StateOf(w()) == after);
+    // The side boxes follow the restored grid.
+    w().Undo();
+    const RowColumnFree free = FindRowColumnFree(w().board().geometry(), w().GridPuzzleString(), 1);
+    QCOMPARE(w().row_box(1)->text(), QString::fromStdString(free.row_free));
+  }
+
+  void UndoSkipsWhatChangedNothing() {
+    QTest::keyClick(w().cell(1), '5');
+    QTest::keyClick(w().cell(2), '5');  // refused: the grid is as before, cell 2 still red
+    QCOMPARE(w().cell(2)->text_color(), kCellRed);
+    w().Clear();
+    QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
+    w().Undo();  // takes back the Clear
+    QCOMPARE(w().GridPuzzleString(), "5" + std::string(80, '0'));
+    w().Undo();  // takes back the 5
+    QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
+    QVERIFY(!w().model().CanUndo());
+    QVERIFY(!w().key_action("keyUndo")->isEnabled());
+    // A new change drops what could be redone.
+    QTest::keyClick(w().cell(1), '7');
+    QVERIFY(!w().model().CanRedo());
+  }
+
+  // ---- Paste, copy and drop ----
+
+  void PasteLoadsAPuzzleOrRefusesIt_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("empty_black");  // a line's "0" turns its cell black, a row's does not
+    const QString line = QString::fromLatin1(kEasyPuzzle.data(), 81);
+    QString rows;
+    for (int r = 0; r < 9; ++r) rows += line.mid(r * 9, 9) + "\r\n";
+    QString dotted = line;
+    dotted.replace('0', '.');
+    QTest::newRow("line") << line << true << true;
+    QTest::newRow("line with a line end and blanks") << "  " + line + "\n\n" << true << true;
+    QTest::newRow("dots for empty cells") << dotted << true << true;
+    QTest::newRow("quoted line") << "\"" + line + "\"" << true << true;
+    QTest::newRow("row per line") << rows << true << false;
+    QTest::newRow("too short") << line.left(80) << false << false;
+    QTest::newRow("a 16 x 16 line") << QString(256, '0') << false << false;
+    QTest::newRow("a short row") << QString(rows).replace("070003000", "07000300") << false
+                                 << false;
+    QTest::newRow("words") << "Hello, world" << false << false;
+    QTest::newRow("nothing") << "" << false << false;
+  }
+  void PasteLoadsAPuzzleOrRefusesIt() {
+    QFETCH(QString, clipboard);
+    QFETCH(bool, loads);
+    QFETCH(bool, empty_black);
+    QTest::keyClick(w().cell(81), '3');
+    const std::string before = w().GridPuzzleString();
+    host().Clear();
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(w().cell(5), Qt::Key_V, Qt::ControlModifier);
+    if (loads) {
+      QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+      QVERIFY(host().calls.empty());
+      QCOMPARE(w().cell(2)->text_color(), kCellRed);  // a given
+      QCOMPARE(w().cell(1)->text_color(), empty_black ? kCellBlack : kCellRed);
+      QCOMPARE(w().row_box(1)->text(), QString("1245689"));
+    } else {
+      QCOMPARE(host().MessageList(), QStringList{"Illigal puzzle file"});
+      QCOMPARE(w().GridPuzzleString(), before);
+    }
+  }
+
+  void PastedDigitsGoThroughTheCheck() {
+    QGuiApplication::clipboard()->setText("33" + QString(79, '0'));
+    w().Paste();
+    QCOMPARE(host().Messages().size(), size_t(1));
+    QVERIFY(host().Messages()[0].starts_with("the digit 3 is not possible here."));
+    QCOMPARE(w().GridPuzzleString(), "3" + std::string(80, '0'));
+  }
+
+  void CopyPutsTheGridOnTheClipboard() {
+    LoadText(QByteArray(kEasyPuzzle.data(), 81));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(w().cell(1), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(kEasyPuzzle.data(), 81));
+    SwitchToSixteen();
+    QTest::keyClick(w().cell(1), 'A');
+    w().Copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), "A" + QString(255, '0'));
+  }
+
+  void DroppedFileIsLoaded_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QByteArray rows;
+    for (int r = 0; r < 9; ++r) rows += QByteArray(kEasyPuzzle.data() + r * 9, 9) + "\r\n";
+    QTest::newRow(".sud") << "dropped.sud" << QByteArray(kEasyPuzzle.data(), 81) + "\r\n";
+    QTest::newRow("row file") << "dropped.txt" << rows;
+  }
+  void DroppedFileIsLoaded() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    WriteFile(f_->Path(name), text);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f_->Path(name))});
+    const QPoint at = w().cell(41)->mapTo(&w(), QPoint(5, 5));
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w(), &drop);
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+    // A cell takes no drop itself, and a folder is not a puzzle.
+    QVERIFY(!w().cell(41)->acceptDrops());
+    QMimeData folder;
+    folder.setUrls({QUrl::fromLocalFile(f_->folder.path())});
+    QDragEnterEvent refused(at, Qt::CopyAction, &folder, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QApplication::sendEvent(&w(), &refused);
+    QVERIFY(!refused.isAccepted());
+  }
+
+  // ---- Keys ----
+
+  void HiddenKeysRunTheirCommands_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("dialog");   // the file dialog it opens
+    QTest::addColumn<QString>("message");  // or the message it shows
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "Load Sudoku File"
+                            << "";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << "Save"
+                            << "";
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier) << ""
+                            << "There is no Puzzle to print";
+    QTest::newRow("F2") << int(Qt::Key_F2) << 0 << ""
+                        << "Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid "
+                           "is empty or 2.The sudoku grid is full";
+  }
+  void HiddenKeysRunTheirCommands() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, dialog);
+    QFETCH(QString, message);
+    QTest::keyClick(w().cell(10), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f_->dialogs.titles,
+             dialog.isEmpty() ? std::vector<QString>{} : std::vector<QString>{dialog});
+    QCOMPARE(host().MessageList(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));  // nothing was typed
+  }
+
+  void CtrlQEndsTheProgram() {
+    QTest::keyClick(w().cell(1), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w().isVisible());
+  }
+
+  void LowerCaseLettersTypeAsDigitsOnSixteenBySixteen() {
+    QTest::keyClick(w().cell(1), 'b');  // 9 x 9: no digit, refused without a word
+    QCOMPARE(w().cell(1)->text(), QString());
+    SwitchToSixteen();
+    for (char letter = 'a'; letter <= 'g'; ++letter) {
+      QTest::keyClick(w().cell(letter - 'a' + 1), letter);
+    }
+    QCOMPARE(w().GridPuzzleString().substr(0, 8), std::string("ABCDEFG0"));
+    QTest::keyClick(w().cell(20), 'h');
+    QCOMPARE(w().cell(20)->text(), QString());
+    QVERIFY(host().calls.empty());
+  }
+
+  // ---- A finished puzzle ----
+
+  void TypingTheLastDigitSaysThePuzzleIsSolved() {
+    std::string almost(kEasySolution);
+    almost[80] = '0';
+    LoadText(QByteArray::fromStdString(almost));
+    host().Clear();
+    QTest::keyClick(w().cell(81), kEasySolution[80]);
+    QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
+    QCOMPARE(host().calls[0].title, std::string("Zentha Sudoku 2.0"));
+    QCOMPARE(host().calls[0].icon, MessageIcon::kInformation);
+    // Emptying and typing another cell of the full grid says it again only when it is solved.
+    host().Clear();
+    QTest::keyClick(w().cell(81), Qt::Key_Delete);
+    QTest::keyClick(w().cell(81), kEasySolution[80]);
+    QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
+    // Loading a full grid is no finishing move.
+    host().Clear();
+    LoadText(QByteArray(kEasySolution.data(), 81));
+    QVERIFY(host().calls.empty());
+  }
+
+  // ---- File dialogs ----
+
+  void FileDialogsForgetWhereTheyWereLeft() {
+    // A file chosen in another folder with the open dialog; then both dialogs start again in
+    // the program's start folder, not in that one.
+    QStandardPaths::setTestModeEnabled(true);  // the dialog's own settings stay out of $HOME
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString chosen = QDir(elsewhere.path()).filePath("x.sud");
+    WriteFile(chosen, "0");
+    QtFileDialogs dialogs;
+    QStringList started_in;
+    auto answer = [&](const QString& file) {
+      auto* timer = new QTimer(this);
+      connect(timer, &QTimer::timeout, this, [&started_in, file, timer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        timer->deleteLater();
+        timer->stop();
+        started_in << dialog->directory().absolutePath();
+        if (file.isEmpty()) {
+          dialog->reject();
+        } else {
+          dialog->selectFile(file);
+          static_cast<QDialog*>(dialog)->accept();  // the file dialog checks the name
+        }
+      });
+      timer->start(10);
+    };
+    answer(chosen);
+    QCOMPARE(QFileInfo(dialogs.OpenFileName("Load Sudoku File")).absoluteFilePath(),
+             QFileInfo(chosen).absoluteFilePath());
+    answer(QString());
+    QCOMPARE(dialogs.OpenFileName("Load Sudoku File"), QString());
+    answer(QString());
+    QCOMPARE(dialogs.SaveFileName("Save"), QString());
+    const QString start = QDir::current().absolutePath();
+    QCOMPARE(started_in, (QStringList{start, start, start}));
+  }
+
+  // ---- Looks ----
+
+  void DarkThemeLeavesTheCellsLight() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(50, 50, 50));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    Fixture dark_fixture;
+    MainWindow& window = *dark_fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.WriteCell(2, "5");
+    const QImage image = window.cell(1)->grab().toImage();
+    const QImage with_digit = window.cell(2)->grab().toImage();
+    QApplication::setPalette(before);
+    // The middle of an empty cell is light, and the digit is red on it.
+    QVERIFY(QColor(image.pixel(image.width() / 2, image.height() / 2)).lightness() > 200);
+    QCOMPARE(window.cell(2)->palette().color(QPalette::Text), kCellRed);
+    bool red = false;
+    for (int y = 0; y < with_digit.height() && !red; ++y) {
+      for (int x = 0; x < with_digit.width() && !red; ++x) {
+        const QColor c(with_digit.pixel(x, y));
+        red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      }
+    }
+    QVERIFY(red);
+  }
+
+  void ScreenReaderHearsEveryCell() {
+    LoadText(QByteArray(kEasyPuzzle.data(), 81));
+    QTest::keyClick(w().cell(1), '4');
+    QCOMPARE(w().cell(1)->accessibleName(), QString("row 1, column 1, 4, entered"));
+    QCOMPARE(w().cell(2)->accessibleName(), QString("row 1, column 2, 7, given"));
+    QCOMPARE(w().cell(3)->accessibleName(), QString("row 1, column 3, empty"));
+    QCOMPARE(w().row_box(1)->accessibleName(), QString("row 1 missing digits"));
+    QCOMPARE(w().row_box(1)->accessibleDescription(), QString("missing from row 1: 125689"));
+    QCOMPARE(w().column_box(2)->accessibleDescription(), QString("missing from column 2: 123458"));
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w().cell(2));
+    QVERIFY(cell != nullptr);
+    QCOMPARE(cell->text(QAccessible::Name), QString("row 1, column 2, 7, given"));
+    QCOMPARE(cell->text(QAccessible::Value), QString("7"));
+  }
+
+  void SmallScreenScrollsTheGrid() {
+    // Run with QT_SCALE_FACTOR=2 (see the CMake file): the offscreen screen then holds neither
+    // grid at its designed size.
+    auto* scroll = w().findChild<QScrollArea*>("scroll");
+    QVERIFY(scroll != nullptr);
+    for (int grid_size : {3, 4}) {
+      w().options().grid_size = grid_size;
+      w().RepaintGrid();
+      QCoreApplication::processEvents();
+      const QRect room = w().screen()->availableGeometry();
+      const bool too_small = w().client()->height() + w().menuBar()->height() > room.height();
+      if (!too_small) {
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        continue;
+      }
+      QVERIFY(w().frameGeometry().height() <= room.height());
+      QVERIFY(w().frameGeometry().width() <= room.width());
+      QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+      // The far corner of the content can be brought into view.
+      const int side = grid_size * grid_size;
+      for (QWidget* far : {static_cast<QWidget*>(w().column_box(side)),
+                           static_cast<QWidget*>(w().row_box(side))}) {
+        scroll->ensureWidgetVisible(far, 0, 0);
+        const QRect box(far->mapTo(scroll->viewport(), QPoint(0, 0)), far->size());
+        QVERIFY(scroll->viewport()->rect().contains(box.topLeft()));
+      }
+      // The designed places stay.
+      QCOMPARE(w().cell(w().cell_count())->geometry().topLeft(),
+               grid_size == 4 ? QPoint(494, 408) : QPoint(380, 294));
+    }
+  }
+};
+
+QTEST_MAIN(WindowPlayTest)
+#include "window_play_test.moc"
