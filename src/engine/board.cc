@@ -47,8 +47,7 @@ void Board::SetCellText(int cell, std::string_view text) {
   }
 }
 
-void Board::LoadPuzzle(std::string_view puzzle) {
-  ResetBoard();
+void Board::SetGivens(std::string_view puzzle) {
   const size_t count = std::min(puzzle.size(), static_cast<size_t>(cell_count()));
   for (size_t i = 0; i < count; ++i) {
     if (puzzle[i] != '0') SetCellText(static_cast<int>(i) + 1, puzzle.substr(i, 1));

@@ -27,9 +27,14 @@ class Board {
   void ResetBoard();
   // Records the given of a cell; only a text of one character counts as a given.
   void SetCellText(int cell, std::string_view text);
-  // Starts a new puzzle (ResetBoard) with the givens of a puzzle string: every character but
-  // "0" is a cell's text, the first character cell 1's.
-  void LoadPuzzle(std::string_view puzzle);
+  // Records the givens of a puzzle string: every character but "0" is a cell's text, the
+  // first character cell 1's.
+  void SetGivens(std::string_view puzzle);
+  // Starts a new puzzle (ResetBoard) with the givens of a puzzle string.
+  void LoadPuzzle(std::string_view puzzle) {
+    ResetBoard();
+    SetGivens(puzzle);
+  }
   const std::string& GetPuzzleString() const { return puzzle_string_; }
   const std::string& CellText(int cell) const { return cell_text_[cell]; }
 

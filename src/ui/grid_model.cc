@@ -144,18 +144,11 @@ void GridModel::ResetBoard() {
   emit ProcedureChanged();
 }
 
-void GridModel::RecordGivens(const std::string& givens) {
-  const int count = std::min(board_.cell_count(), static_cast<int>(givens.size()));
-  for (int k = 1; k <= count; ++k) {
-    const char ch = givens[static_cast<size_t>(k) - 1];
-    if (ch != '0') board_.SetCellText(k, std::string_view(&ch, 1));
-  }
-}
+void GridModel::RecordGivens(const std::string& givens) { board_.SetGivens(givens); }
 
 void GridModel::RestoreGivens(const std::string& givens) {
   std::string procedure = board_.solve_log();
-  board_.ResetBoard();
-  RecordGivens(givens);
+  board_.LoadPuzzle(givens);
   rating_procedure_ = std::move(procedure);
   emit ProcedureChanged();
 }

@@ -608,13 +608,9 @@ void MainWindow::Solve() {
   model_->BeginStep();
   model_->ResetBoard();
   model_->SetBusy(true);
+  board_.SetGivens(GridPuzzleString());
   for (int k = 1; k <= cell_count(); ++k) {
-    const char ch = model_->entry(k);
-    if (ch != '0') {
-      board_.SetCellText(k, std::string_view(&ch, 1));
-    } else {
-      model_->SetColour(k, kCellBlack);
-    }
+    if (model_->entry(k) == '0') model_->SetColour(k, kCellBlack);
   }
   SolveOptions solve_options;
   solve_options.quiet = false;
