@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zentha::cli {
@@ -21,6 +22,11 @@ class JsonLine {
   JsonLine& Add(std::string_view key, const std::vector<std::string>& values);
   // The object's text, without a line end.
   std::string Text() const { return text_ + "}"; }
+  // The same, handing over the text built so far instead of copying it; the line is spent.
+  std::string TakeText() && {
+    text_ += '}';
+    return std::move(text_);
+  }
 
  private:
   void Key(std::string_view key);

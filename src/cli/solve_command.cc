@@ -109,7 +109,7 @@ std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& s
       .Add("grid", GridString(*board));
   if (flags.procedure()) out.Add("procedure", board->solve_log());
   if (flags.candidates) out.Add("candidates", Candidates(*board));
-  return out.Text();
+  return std::move(out).TakeText();
 }
 
 int RunSolve(const SolveFlags& flags) {

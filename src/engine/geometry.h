@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,14 +64,17 @@ class Geometry {
   std::vector<std::string> refs_;
 };
 
-// Number of candidates in a mask. Written out so that it stays inline on processors without
-// a population-count instruction.
+// Number of candidates in a mask, from a table of the counts of each byte: inline and quick
+// on processors without a population-count instruction too.
+inline constexpr std::array<std::uint8_t, 256> kByteDigitCounts = [] {
+  std::array<std::uint8_t, 256> counts{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    for (unsigned rest = byte; rest != 0; rest &= rest - 1) ++counts[byte];
+  }
+  return counts;
+}();
 inline int CountDigits(DigitMask mask) {
-  unsigned x = mask;
-  x = x - ((x >> 1) & 0x5555u);
-  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-  x = (x + (x >> 4)) & 0x0F0Fu;
-  return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+  return kByteDigitCounts[mask & 0xFFu] + kByteDigitCounts[mask >> 8];
 }
 // Exactly one candidate: the cell is decided.
 inline bool IsSingle(DigitMask mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
