@@ -11,8 +11,7 @@ template <typename CellAt>
 bool SearchUnit(Board& board, UnitKind unit, int unit_index, CellAt cell_at) {
   const int side = board.grid_side();
   bool placed_any = false;
-  bool found = true;
-  while (found) {
+  for (;;) {
     // Digits allowed by exactly one undecided cell, taken once before any placement of this
     // search.
     DigitMask once = 0, more = 0;
@@ -23,20 +22,19 @@ bool SearchUnit(Board& board, UnitKind unit, int unit_index, CellAt cell_at) {
       once |= mask;
     }
     const DigitMask singles = once & static_cast<DigitMask>(~more);
-    std::array<int, 16> last_cell{};
-    if (singles != 0) {
-      for (int p = 0; p < side; ++p) {
-        const int cell = cell_at(p);
-        const DigitMask mask = board.mask(cell);
-        if (IsSingle(mask)) continue;
-        for (DigitMask hit = mask & singles; hit != 0; hit &= static_cast<DigitMask>(hit - 1)) {
-          last_cell[LowestDigit(hit)] = cell;
-        }
+    if (singles == 0) break;
+    // Each of these digits stands in exactly one undecided cell, so each gets its cell here.
+    std::array<int, 16> last_cell;
+    for (int p = 0; p < side; ++p) {
+      const int cell = cell_at(p);
+      const DigitMask mask = board.mask(cell);
+      if (IsSingle(mask)) continue;
+      for (DigitMask hit = mask & singles; hit != 0; hit &= static_cast<DigitMask>(hit - 1)) {
+        last_cell[LowestDigit(hit)] = cell;
       }
     }
-    found = false;
-    for (int d = 0; d < side; ++d) {
-      if ((singles & DigitBit(d)) == 0) continue;
+    for (DigitMask rest = singles; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+      const int d = LowestDigit(rest);
       board.MarkMethod();
       const int cell = last_cell[d];
       board.LogStep({.kind = StepKind::kHiddenSingle,
@@ -48,7 +46,6 @@ bool SearchUnit(Board& board, UnitKind unit, int unit_index, CellAt cell_at) {
       // Placed even when an earlier placement of this search already decided the cell.
       board.set_mask(cell, DigitBit(d));
       board.PlaceValue(cell);
-      found = true;
     }
   }
   return placed_any;
