@@ -44,16 +44,19 @@ void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
 
 namespace {
 
-// Whether placing digit bit in cell can decide any other cell: only a peer holding exactly
-// that digit and one more is left with one digit by the first strike.
-bool CanDecideOthers(const Board& board, int cell, DigitMask bit) {
+// Whether every attempt at the cell can decide another cell: an attempt's first strikes can
+// only leave one digit in a peer that holds the tried digit and exactly one more, and an
+// attempt that decides nothing leaves nothing for the others to agree with.
+bool EveryAttemptCanDecide(const Board& board, int cell) {
   const Geometry& g = board.geometry();
+  const DigitMask tried = board.mask(cell);
+  DigitMask decidable = 0;
   const int* peers = g.Peers(cell);
   for (int i = 0; i < g.peer_count(); ++i) {
     const DigitMask mask = board.mask(peers[i]);
-    if ((mask & bit) != 0 && CountDigits(mask) == 2) return true;
+    if (CountDigits(mask) == 2) decidable |= mask;
   }
-  return false;
+  return (tried & ~decidable) == 0;
 }
 
 }  // namespace
@@ -86,8 +89,8 @@ bool TryPlacements(Board& board) {
   std::vector<char>& watched = room.watched;
   for (int tried : open_cells) {
     const DigitMask tried_candidates = board.mask(tried);
+    if (!EveryAttemptCanDecide(board, tried)) continue;
     const DigitMask first = static_cast<DigitMask>(tried_candidates & -tried_candidates);
-    if (!CanDecideOthers(board, tried, first)) continue;
 
     // The first attempt: the cells it decides are among those it changed.
     board.AttemptValue(tried, first, [](int) { return false; });
