@@ -25,14 +25,23 @@ bool ApplyInUnit(Board& board, CellAt cell_at) {
     bit2 ^= carry;
     over |= next;
   }
-  const DigitMask wanted =
-      static_cast<DigitMask>(~over & ((~bit2 & bit1) | (bit2 & ~bit1 & ~bit0)));
+  // The digits standing in exactly n cells, for n = 2, 3, 4: n of them at least can make a
+  // subset of n.
+  std::array<DigitMask, 5> of_count{};
+  of_count[2] = static_cast<DigitMask>(~over & ~bit2 & bit1 & ~bit0);
+  of_count[3] = static_cast<DigitMask>(~over & ~bit2 & bit1 & bit0);
+  of_count[4] = static_cast<DigitMask>(~over & bit2 & ~bit1 & ~bit0);
+  DigitMask wanted = 0;
+  for (int n = 2; n <= 4; ++n) {
+    if (CountDigits(of_count[n]) < n) of_count[n] = 0;
+    wanted |= of_count[n];
+  }
   if (wanted == 0) return false;
 
-  // Per wanted digit: its count and the first four of its cells in walking order. Taken once
-  // for all sizes; the other digits keep a count of 0.
+  // Per wanted digit: its count and its cells in walking order. Taken once for all sizes; the
+  // other digits keep a count of 0.
   std::array<int, 16> count{};
-  std::array<std::array<int, 4>, 16> cells{};
+  std::array<std::array<int, 4>, 16> cells;
   for (int p = 0; p < side; ++p) {
     const int cell = cell_at(p);
     for (DigitMask rest = board.mask(cell) & wanted; rest != 0;
@@ -52,8 +61,8 @@ bool ApplyInUnit(Board& board, CellAt cell_at) {
   for (int n = 2; n <= 4; ++n) {
     // Digits of count n, grouped by their first cell, in the order the groups were started.
     int group_count = 0;
-    for (int d = 0; d < side; ++d) {
-      if (count[d] != n) continue;
+    for (DigitMask rest = of_count[n]; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+      const int d = LowestDigit(rest);
       Group* joined = nullptr;
       for (int i = 0; i < group_count && joined == nullptr; ++i) {
         Group& group = groups[i];
