@@ -38,6 +38,8 @@ void SolvePuzzles(benchmark::State& state, const std::vector<std::string>& puzzl
     const std::string& puzzle = puzzles[next++ % puzzles.size()];
     board.LoadPuzzle(puzzle);
     benchmark::DoNotOptimize(zentha::SolvePuzzle(board, options, host));
+    // The procedure's text is written when it is read.
+    if (procedure) benchmark::DoNotOptimize(board.solve_log().size());
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
