@@ -92,8 +92,8 @@ class Board {
     DigitMask mask;
   };
   // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, in the
-  // same order, with no procedure entries, no trace marks and no counts, recording every
-  // cell it changes (first the cell itself): for attempts that are always set back.
+  // same order, with no steps, no trace marks and no counts, recording every cell it changes
+  // (first the cell itself): for attempts that are always set back.
   // on_decided(cell) is called for every cell the attempt leaves with one digit; when it
   // returns true the attempt stops there. Defined where attempts are made.
   template <typename OnDecided>

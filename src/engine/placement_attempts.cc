@@ -77,7 +77,7 @@ bool TryPlacements(Board& board) {
   }
   if (open_cells.empty()) return false;
   // An attempt is always set back: of its placements only the trace mark and the method of
-  // the last procedure entry stay, the same for every attempt.
+  // the last recorded step stay, the same for every attempt.
   board.MarkPlacement();
   // Without a cell of two digits no attempt decides any cell but the one tried.
   if (!any_pair) return false;

@@ -12,8 +12,9 @@ struct SolveOptions {
   bool use_guessing = true;
 };
 
-// Solves the puzzle whose givens were recorded with SetCellText after ResetBoard. The board,
-// its procedure, score and trace stay behind. Returns true when the grid is solved.
+// Solves the puzzle whose givens were recorded with LoadPuzzle (or SetCellText after
+// ResetBoard). The board, its steps, score and trace stay behind. Returns true when the grid
+// is solved.
 bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host);
 
 // Places the recorded givens in cell order.
