@@ -172,12 +172,6 @@ class Board {
       solution_count_ = solution_count_ > INT_MAX / 2 ? INT_MAX : solution_count_ * 2;
     }
   }
-  static constexpr std::array<int, static_cast<size_t>(StepKind::kSummary) + 1> kStepPointTable =
-      [] {
-        std::array<int, static_cast<size_t>(StepKind::kSummary) + 1> points{};
-        for (size_t k = 0; k < points.size(); ++k) points[k] = StepPoints(static_cast<StepKind>(k));
-        return points;
-      }();
   void RecordStep(SolveStep step);
   // Appends the text of the steps not yet written to the procedure.
   void WriteSteps() const;

@@ -96,4 +96,11 @@ constexpr int StepPoints(StepKind kind) {
   return 0;
 }
 
+// StepPoints of every kind, indexed by the kind, for counting steps as they are made.
+inline constexpr auto kStepPointTable = [] {
+  std::array<int, static_cast<size_t>(StepKind::kSummary) + 1> points{};
+  for (size_t k = 0; k < points.size(); ++k) points[k] = StepPoints(static_cast<StepKind>(k));
+  return points;
+}();
+
 }  // namespace zentha

@@ -13,9 +13,11 @@ void AppendNumber(std::string& out, long long value) {
   out.append(buffer, result.ptr);
 }
 
-void AppendDigits(std::string& out, DigitMask mask) {
-  for (int d = 0; mask != 0; ++d, mask >>= 1) {
-    if (mask & 1u) out += kAllDigits[d];
+// The digits of a mask from the lowest, with the separator between two of them.
+void AppendDigits(std::string& out, DigitMask mask, std::string_view separator = {}) {
+  for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+    if (rest != mask) out += separator;
+    out += kAllDigits[LowestDigit(rest)];
   }
 }
 
@@ -120,18 +122,11 @@ void Board::WriteSentence(const SolveStep& step, std::string& out) const {
   auto block_ref = [&]() -> const std::string& {
     return geometry_.CellRef(geometry_.BlockCell(step.unit_index, 0));
   };
-  // A strike that left the cell one digit, as placements and claiming word it.
-  auto removing_leaves_only = [&]() {
-    out += "Removing ";
-    out += digit;
-    out += " from [";
-    out += ref;
-    out += "] leaves only ";
-    AppendDigits(out, step.left);
-  };
-  // A strike as pointing and naked pairs word it: what is left, "only" when one digit.
-  auto removing_leaves = [&]() {
-    out += "removing ";
+  // A strike and what it leaves, "only" when one digit: placements and claiming begin it
+  // with "Removing" (their strikes always leave one digit), pointing and naked pairs with
+  // "removing".
+  auto removing = [&](std::string_view verb) {
+    out += verb;
     out += digit;
     out += " from [";
     out += ref;
@@ -153,7 +148,7 @@ void Board::WriteSentence(const SolveStep& step, std::string& out) const {
       break;
     case StepKind::kPeerLeftOne:
     case StepKind::kClaimStrike:
-      removing_leaves_only();
+      removing("Removing ");
       break;
     case StepKind::kHiddenSingle:
       out += "Number ";
@@ -162,10 +157,10 @@ void Board::WriteSentence(const SolveStep& step, std::string& out) const {
       out += ref;
       if (step.unit == UnitKind::kRow) {
         out += "] in row ";
-        out += ref.front();
+        line_name();
       } else if (step.unit == UnitKind::kColumn) {
         out += "] in column ";
-        out += std::string_view(ref).substr(1);
+        line_name();
       } else {
         out += "] in block [";
         out += block_ref();
@@ -190,16 +185,11 @@ void Board::WriteSentence(const SolveStep& step, std::string& out) const {
       break;
     case StepKind::kPointStrike:
     case StepKind::kPairStrike:
-      removing_leaves();
+      removing("removing ");
       break;
     case StepKind::kHiddenSubset: {
       out += "The values ";
-      bool first = true;
-      for (DigitMask rest = step.digits; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-        if (!first) out += " and ";
-        first = false;
-        out += kAllDigits[LowestDigit(rest)];
-      }
+      AppendDigits(out, step.digits, " and ");
       out += " are set to field [";
       const int n = CountDigits(step.digits);
       for (int s = 0; s < n; ++s) {
@@ -216,34 +206,27 @@ void Board::WriteSentence(const SolveStep& step, std::string& out) const {
       out += geometry_.CellRef(step.cells[1]);
       out += "]";
       break;
-    case StepKind::kNakedPair: {
-      const std::string& second = geometry_.CellRef(step.cells[1]);
+    case StepKind::kNakedPair:
       out += "found ";
       AppendDigits(out, step.digits);
       out += " in cell [";
       out += ref;
       out += "] and [";
-      out += second;
+      out += geometry_.CellRef(step.cells[1]);
       if (step.unit == UnitKind::kRow) {
         out += "] in row ";
-        out += second.front();
+        line_name();
       } else if (step.unit == UnitKind::kColumn) {
         out += "] in column ";
-        out += std::string_view(second).substr(1);
+        line_name();
       } else {
         out += "] in Block ";
         out += block_ref();
       }
       break;
-    }
-    case StepKind::kAttempt: {
+    case StepKind::kAttempt:
       out += "Putting ";
-      bool first = true;
-      for (DigitMask rest = step.digits; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-        if (!first) out += " or ";
-        first = false;
-        out += kAllDigits[LowestDigit(rest)];
-      }
+      AppendDigits(out, step.digits, " or ");
       out += " in [";
       out += geometry_.CellRef(step.cells[1]);
       out += "] gives ";
@@ -252,7 +235,6 @@ void Board::WriteSentence(const SolveStep& step, std::string& out) const {
       out += ref;
       out += "]";
       break;
-    }
     case StepKind::kGuess:
       out += "Guessing ";
       out += digit;

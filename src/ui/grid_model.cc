@@ -172,21 +172,16 @@ void GridModel::EndStep() {
   emit UndoStateChanged();
 }
 
-void GridModel::Undo() {
-  if (undo_.empty() || step_depth_ > 0) return;
-  redo_.push_back(Take());
-  Snapshot back = std::move(undo_.back());
-  undo_.pop_back();
-  Restore(back);
-  emit UndoStateChanged();
-}
+void GridModel::Undo() { StepAcross(undo_, redo_); }
 
-void GridModel::Redo() {
-  if (redo_.empty() || step_depth_ > 0) return;
-  undo_.push_back(Take());
-  Snapshot again = std::move(redo_.back());
-  redo_.pop_back();
-  Restore(again);
+void GridModel::Redo() { StepAcross(redo_, undo_); }
+
+void GridModel::StepAcross(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+  if (from.empty() || step_depth_ > 0) return;
+  to.push_back(Take());
+  Snapshot state = std::move(from.back());
+  from.pop_back();
+  Restore(state);
   emit UndoStateChanged();
 }
 

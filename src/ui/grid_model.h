@@ -110,6 +110,8 @@ class GridModel : public QObject {
   };
   Snapshot Take() const;
   void Restore(const Snapshot& snapshot);
+  // Undo and redo: the newest state of `from` comes back, the present one goes onto `to`.
+  void StepAcross(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
   void SetEntry(int n, char digit);
 
   Board& board_;

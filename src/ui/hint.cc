@@ -37,15 +37,16 @@ std::optional<Hint> FirstDecision(const Board& board, std::string_view grid) {
     if (cell < 1 || static_cast<size_t>(cell) > grid.size()) continue;
     if (grid[static_cast<size_t>(cell) - 1] != '0') continue;  // a given, or a digit the user has
 
+    // The method's step that decided the cell, or else the placement itself.
     const int digit = LowestDigit(placed.left);
-    Hint hint{cell, kAllDigits[static_cast<size_t>(digit)], board.StepSentence(placed)};
+    const SolveStep* reason = &placed;
     for (size_t j = i; j-- > 0;) {
       if (Decides(steps[j], cell, digit)) {
-        hint.reason = board.StepSentence(steps[j]);
+        reason = &steps[j];
         break;
       }
     }
-    return hint;
+    return Hint{cell, kAllDigits[static_cast<size_t>(digit)], board.StepSentence(*reason)};
   }
   return std::nullopt;
 }

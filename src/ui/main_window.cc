@@ -640,20 +640,24 @@ void MainWindow::Solve() {
   }
 }
 
+void MainWindow::StartFromPuzzle(const std::string& puzzle) {
+  for (int k = 1; k <= cell_count(); ++k) {
+    const char ch =
+        static_cast<size_t>(k) <= puzzle.size() ? puzzle[static_cast<size_t>(k) - 1] : '0';
+    model_->Write(k, QString(QChar::fromLatin1(ch)));
+  }
+  model_->RecordGivens(puzzle);
+  model_->SetPuzzle(GridPuzzleString());
+  cells_[1]->setFocus();
+  RefreshSideBoxes();
+}
+
 void MainWindow::ResetGrid() {
   model_->BeginStep();
   model_->SetBusy(true);
   const std::string givens = board_.GetPuzzleString();
   ClearGrid(false);
-  for (int k = 1; k <= cell_count(); ++k) {
-    const char ch =
-        static_cast<size_t>(k) <= givens.size() ? givens[static_cast<size_t>(k) - 1] : '0';
-    model_->Write(k, QString(QChar::fromLatin1(ch)));
-  }
-  model_->RecordGivens(givens);
-  model_->SetPuzzle(GridPuzzleString());
-  cells_[1]->setFocus();
-  RefreshSideBoxes();
+  StartFromPuzzle(givens);
   model_->SetBusy(false);
   model_->EndStep();
 }
@@ -799,13 +803,7 @@ void MainWindow::FillLevel(int level) {
   }
   const std::string s = ShufflePuzzle(puzzle, board_.geometry().grid_size(), random_);
   model_->ResetBoard();
-  for (int k = 1; k <= cell_count(); ++k) {
-    model_->Write(k, QString(QChar::fromLatin1(s[static_cast<size_t>(k) - 1])));
-  }
-  model_->RecordGivens(s);
-  model_->SetPuzzle(GridPuzzleString());
-  cells_[1]->setFocus();
-  RefreshSideBoxes();
+  StartFromPuzzle(s);
   model_->SetLevelText(FromStd(kLevelCaption) + FromStd(LevelNames(level)));
   model_->SetBusy(false);
   model_->EndStep();

@@ -127,6 +127,9 @@ class MainWindow : public QMainWindow {
   void SizeCells();
   void BuildGrid();
   void ClearGrid(bool reset_label);
+  // Writes a puzzle's digits into the cleared grid and makes them the board's givens and the
+  // puzzle the grid starts from.
+  void StartFromPuzzle(const std::string& puzzle);
   CellBox* MakeCell(int number);
 
   void OnCellEdited(int n);

@@ -2,7 +2,6 @@
 // on a 16 x 16 grid (--sixteen), with a puzzle file loaded, so that it can be looked at and
 // photographed under a virtual display.
 #include <QApplication>
-#include <QPalette>
 #include <QStyleFactory>
 
 #include "book/random_source.h"
@@ -17,19 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(zentha::ui::SansSerifFont(8));
   const QStringList args = QApplication::arguments();
   if (args.contains("--dark")) {
-    // A dark theme as desktops set it: dark windows and fields, light text.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-    dark.setColor(QPalette::Text, QColor(220, 220, 220));
-    dark.setColor(QPalette::Button, QColor(60, 60, 64));
-    dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    QApplication::setPalette(dark);
+    QApplication::setPalette(zentha::ui::testing::DarkPalette());
   }
   zentha::RandomSource random(1);
   zentha::ui::QtHost host;

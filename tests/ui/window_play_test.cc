@@ -497,15 +497,8 @@ class WindowPlayTest : public QObject {
   // ---- Looks ----
 
   void DarkThemeLeavesTheCellsLight() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(40, 40, 40));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(25, 25, 25));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(50, 50, 50));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     const QPalette before = QApplication::palette();
-    QApplication::setPalette(dark);
+    QApplication::setPalette(DarkPalette());
     Fixture dark_fixture;
     MainWindow& window = *dark_fixture.window;
     window.show();
