@@ -20,6 +20,8 @@ void Board::InitGeometry(int grid_size) {
   attempt_room_.agreeing.reserve(slots);
   attempt_room_.outcome.assign(slots, 0);
   attempt_room_.watched.assign(slots, 0);
+  unit_changes_.Init(geometry_);
+  for (MethodLooks& looks : looks_) looks.found_nothing_at.assign(slots, 0);
 }
 
 void Board::ResetBoard() {
@@ -28,6 +30,7 @@ void Board::ResetBoard() {
     cell_text_[cell].clear();
     candidates_[cell] = all;
   }
+  unit_changes_.NoteAll();
   method_trace_.clear();
   method_mark_ = 0;
   steps_.clear();
@@ -107,6 +110,7 @@ void Board::SaveSnapshot(Snapshot& snapshot) const {
 
 void Board::RestoreSnapshot(const Snapshot& snapshot) {
   candidates_ = snapshot.candidates;
+  unit_changes_.NoteAll();
   TruncateSteps(snapshot.step_count);
   difficulty_score_ = snapshot.difficulty_score;
   cells_to_go_ = snapshot.cells_to_go;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -10,6 +11,7 @@
 #include "engine/geometry.h"
 #include "engine/method_table.h"
 #include "engine/solve_step.h"
+#include "engine/unit_changes.h"
 
 namespace zentha {
 
@@ -44,12 +46,18 @@ class Board {
 
   // Candidates of a cell.
   DigitMask mask(int cell) const { return candidates_[cell]; }
-  void set_mask(int cell, DigitMask mask) { candidates_[cell] = mask; }
+  void set_mask(int cell, DigitMask mask) {
+    candidates_[cell] = mask;
+    unit_changes_.NoteCell(cell);
+  }
   int CandidateCount(int cell) const { return CountDigits(candidates_[cell]); }
   std::string CandidateString(int cell) const { return MaskString(candidates_[cell]); }
   std::string MaskString(DigitMask mask) const;
   const std::vector<DigitMask>& candidates() const { return candidates_; }
-  void set_candidates(const std::vector<DigitMask>& candidates) { candidates_ = candidates; }
+  void set_candidates(const std::vector<DigitMask>& candidates) {
+    candidates_ = candidates;
+    unit_changes_.NoteAll();
+  }
 
   // What a solve leaves behind. The procedure's text is written from the recorded steps when
   // it is first read.
@@ -127,6 +135,11 @@ class Board {
     last_logged_method_ = current_method_;
   }
 
+  // When each block, row and column last changed, and when each method last looked at each
+  // of its places (by the method's number) and found nothing.
+  const UnitChanges& unit_changes() const { return unit_changes_; }
+  MethodLooks& looks(int method) { return looks_[static_cast<size_t>(method)]; }
+
   // Every cell decided, every row, column and block holding each digit once, and every given
   // (a cell text that is one digit) still in its cell.
   bool IsSolved() const;
@@ -190,6 +203,8 @@ class Board {
   std::vector<Change> attempt_changes_;
   size_t attempt_change_count_ = 0;
   AttemptRoom attempt_room_;
+  UnitChanges unit_changes_;
+  std::array<MethodLooks, kMethodNakedPairs + 1> looks_;
   std::string puzzle_string_;
 
   std::vector<SolveStep> steps_;

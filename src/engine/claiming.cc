@@ -65,16 +65,26 @@ bool EliminateClaiming(Board& board) {
   const int side = board.grid_side();
   const int size = g.grid_size();
   bool result = false;
+  const UnitChanges& changes = board.unit_changes();
+  // A line's look reads the blocks it crosses.
   for (int r = 0; r < side; ++r) {
-    result |= ClaimLine(
-        board, UnitKind::kRow, r, [&](int j) { return g.RowCol(r, j); },
-        [&](int t) { return g.Row(t) != r; }, [&](int band) { return size * (r / size) + band; });
+    UnitChanges::UnitSet reads = 0;
+    for (int band = 0; band < size; ++band) reads |= changes.Block(size * (r / size) + band);
+    result |= LookUnlessUnchanged(board, kMethodClaiming, r, reads, [&] {
+      return ClaimLine(
+          board, UnitKind::kRow, r, [&](int j) { return g.RowCol(r, j); },
+          [&](int t) { return g.Row(t) != r; }, [&](int band) { return size * (r / size) + band; });
+    });
   }
   for (int c = 0; c < side; ++c) {
-    result |= ClaimLine(
-        board, UnitKind::kColumn, c, [&](int i) { return g.RowCol(i, c); },
-        [&](int t) { return (t - 1) % size != c % size; },
-        [&](int band) { return c / size + size * band; });
+    UnitChanges::UnitSet reads = 0;
+    for (int band = 0; band < size; ++band) reads |= changes.Block(c / size + size * band);
+    result |= LookUnlessUnchanged(board, kMethodClaiming, side + c, reads, [&] {
+      return ClaimLine(
+          board, UnitKind::kColumn, c, [&](int i) { return g.RowCol(i, c); },
+          [&](int t) { return (t - 1) % size != c % size; },
+          [&](int band) { return c / size + size * band; });
+    });
   }
   return result;
 }

@@ -58,14 +58,21 @@ bool PlaceHiddenSingles(Board& board) {
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
   bool result = false;
+  const UnitChanges& changes = board.unit_changes();
   for (int b = 0; b < side; ++b) {
-    result |= SearchUnit(board, UnitKind::kBlock, b, [&](int p) { return g.BlockCell(b, p); });
+    result |= LookUnlessUnchanged(board, kMethodHiddenSingles, b, changes.Block(b), [&] {
+      return SearchUnit(board, UnitKind::kBlock, b, [&](int p) { return g.BlockCell(b, p); });
+    });
   }
   for (int r = 0; r < side; ++r) {
-    result |= SearchUnit(board, UnitKind::kRow, r, [&](int p) { return g.RowCol(r, p); });
+    result |= LookUnlessUnchanged(board, kMethodHiddenSingles, side + r, changes.Row(r), [&] {
+      return SearchUnit(board, UnitKind::kRow, r, [&](int p) { return g.RowCol(r, p); });
+    });
   }
   for (int c = 0; c < side; ++c) {
-    result |= SearchUnit(board, UnitKind::kColumn, c, [&](int p) { return g.RowCol(p, c); });
+    result |= LookUnlessUnchanged(board, kMethodHiddenSingles, 2 * side + c, changes.Column(c), [&] {
+      return SearchUnit(board, UnitKind::kColumn, c, [&](int p) { return g.RowCol(p, c); });
+    });
   }
   return result;
 }

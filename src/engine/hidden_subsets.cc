@@ -115,14 +115,21 @@ bool ApplyHiddenSubsets(Board& board) {
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
   bool result = false;
+  const UnitChanges& changes = board.unit_changes();
   for (int c = 0; c < side; ++c) {
-    result |= ApplyInUnit(board, [&](int p) { return g.RowCol(p, c); });
+    result |= LookUnlessUnchanged(board, kMethodHiddenSubsets, 2 * side + c, changes.Column(c), [&] {
+      return ApplyInUnit(board, [&](int p) { return g.RowCol(p, c); });
+    });
   }
   for (int r = 0; r < side; ++r) {
-    result |= ApplyInUnit(board, [&](int p) { return g.RowCol(r, p); });
+    result |= LookUnlessUnchanged(board, kMethodHiddenSubsets, side + r, changes.Row(r), [&] {
+      return ApplyInUnit(board, [&](int p) { return g.RowCol(r, p); });
+    });
   }
   for (int b = 0; b < side; ++b) {
-    result |= ApplyInUnit(board, [&](int p) { return g.BlockCell(b, p); });
+    result |= LookUnlessUnchanged(board, kMethodHiddenSubsets, b, changes.Block(b), [&] {
+      return ApplyInUnit(board, [&](int p) { return g.BlockCell(b, p); });
+    });
   }
   return result;
 }

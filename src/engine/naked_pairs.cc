@@ -55,14 +55,21 @@ bool EliminateNakedPairs(Board& board) {
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
   bool result = false;
+  const UnitChanges& changes = board.unit_changes();
   for (int u = 0; u < side; ++u) {
-    result |= ClearPairs(board, UnitKind::kRow, u, [&](int p) { return g.RowCol(u, p); });
+    result |= LookUnlessUnchanged(board, kMethodNakedPairs, side + u, changes.Row(u), [&] {
+      return ClearPairs(board, UnitKind::kRow, u, [&](int p) { return g.RowCol(u, p); });
+    });
   }
   for (int u = 0; u < side; ++u) {
-    result |= ClearPairs(board, UnitKind::kColumn, u, [&](int p) { return g.RowCol(p, u); });
+    result |= LookUnlessUnchanged(board, kMethodNakedPairs, 2 * side + u, changes.Column(u), [&] {
+      return ClearPairs(board, UnitKind::kColumn, u, [&](int p) { return g.RowCol(p, u); });
+    });
   }
   for (int u = 0; u < side; ++u) {
-    result |= ClearPairs(board, UnitKind::kBlock, u, [&](int p) { return g.BlockCell(u, p); });
+    result |= LookUnlessUnchanged(board, kMethodNakedPairs, u, changes.Block(u), [&] {
+      return ClearPairs(board, UnitKind::kBlock, u, [&](int p) { return g.BlockCell(u, p); });
+    });
   }
   return result;
 }

@@ -8,6 +8,7 @@ void Board::PlaceValue(int cell) {
   const int peer_count = geometry_.peer_count();
   int* pending = pending_cells_.data();
   size_t pending_count = 0;
+  UnitChanges::UnitSet changed_units = 0;
   for (;;) {
     if (method_mark_ != kMethodGuessing) {
       method_mark_ = kMethodGuessing;
@@ -26,15 +27,17 @@ void Board::PlaceValue(int cell) {
         const DigitMask mask = candidates_[other];
         if ((mask & value) == 0 || !HasSeveral(mask)) continue;
         candidates_[other] = static_cast<DigitMask>(mask & ~value);
+        changed_units |= unit_changes_.UnitsOf(other);
         if (IsSingle(candidates_[other])) {
           pending[pending_count++] = other;
           LogStep({.kind = StepKind::kPeerLeftOne, .digit = digit, .cells = StepCells(other)});
         }
       }
     }
-    if (pending_count == 0) return;
+    if (pending_count == 0) break;
     cell = pending[--pending_count];
   }
+  unit_changes_.NoteUnits(changed_units);
 }
 
 }  // namespace zentha

@@ -44,7 +44,10 @@ bool EliminatePointing(Board& board) {
   const int side = board.grid_side();
   const int size = g.grid_size();
   bool result = false;
-  for (int b = 0; b < side; ++b) {
+  const UnitChanges& changes = board.unit_changes();
+  // A block's look reads the rows and columns through it.
+  const auto look_at_block = [&](int b) {
+    bool found = false;
     // The digits still open in each row and each column of the block, and the digits that
     // one row (column) alone allows.
     std::array<DigitMask, 4> row_digits{};
@@ -64,17 +67,25 @@ bool EliminatePointing(Board& board) {
       int k = 0;
       while ((row_digits[k] & DigitBit(d)) == 0) ++k;
       const int r = top + k;
-      result |= StrikeAlongLine(board, b, d, UnitKind::kRow, r, b % size,
-                                [&](int j) { return g.RowCol(r, j); });
+      found |= StrikeAlongLine(board, b, d, UnitKind::kRow, r, b % size,
+                               [&](int j) { return g.RowCol(r, j); });
     }
     for (DigitMask rest = in_one_column; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
       const int d = LowestDigit(rest);
       int k = 0;
       while ((column_digits[k] & DigitBit(d)) == 0) ++k;
       const int c = left + k;
-      result |= StrikeAlongLine(board, b, d, UnitKind::kColumn, c, b / size,
-                                [&](int j) { return g.RowCol(j, c); });
+      found |= StrikeAlongLine(board, b, d, UnitKind::kColumn, c, b / size,
+                               [&](int j) { return g.RowCol(j, c); });
     }
+    return found;
+  };
+  for (int b = 0; b < side; ++b) {
+    const int top = size * (b / size);
+    const int left = size * (b % size);
+    UnitChanges::UnitSet reads = 0;
+    for (int k = 0; k < size; ++k) reads |= changes.Row(top + k) | changes.Column(left + k);
+    result |= LookUnlessUnchanged(board, kMethodPointing, b, reads, [&] { return look_at_block(b); });
   }
   return result;
 }

@@ -122,6 +122,53 @@ TEST_F(MethodTest, NakedPairClearsItsRowTwiceForACellHoldingBoth) {
   EXPECT_EQ(board_.difficulty_score(), 50);
 }
 
+// A method that looked and found nothing passes over units that have not changed since: every
+// way the candidates can change must make it look again.
+TEST_F(MethodTest, MethodsLookAgainWhereTheCandidatesChanged) {
+  using Cells = std::initializer_list<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* name;
+    bool (*method)(Board&);
+    Cells cells;
+  };
+  const Case cases[] = {
+      {"hidden singles", &PlaceHiddenSingles, {{"B4", "89"}, {"B5", "789"}, {"B6", "89"}}},
+      {"claiming", &EliminateClaiming,
+       {{"A1", "14"}, {"B7", "14"}, {"B9", "34"}, {"A8", "48"}, {"C7", "46"}}},
+      {"pointing", &EliminatePointing, {{"A1", "15"}, {"A3", "35"}, {"A7", "57"}, {"A8", "568"}}},
+      {"hidden subsets", &ApplyHiddenSubsets,
+       {{"B4", "1347"}, {"B9", "379"}, {"B1", "14"}, {"B2", "19"}}},
+      {"squares", &ResolveSquares, {{"A1", "27"}, {"A5", "27"}, {"B1", "27"}, {"B5", "27"}}},
+      {"naked pairs", &EliminateNakedPairs, {{"A3", "38"}, {"A8", "38"}, {"A4", "1358"}}},
+  };
+  enum class Change { kSetMask, kSetCandidates, kRestoreSnapshot };
+  for (const Case& c : cases) {
+    for (Change change : {Change::kSetMask, Change::kSetCandidates, Change::kRestoreSnapshot}) {
+      SCOPED_TRACE(std::string(c.name) + ", change " + std::to_string(static_cast<int>(change)));
+      SetUp();
+      const std::vector<DigitMask> solved = board_.candidates();
+      SetCandidates(board_, c.cells);
+      Board::Snapshot opened;
+      board_.SaveSnapshot(opened);
+      const std::vector<DigitMask> opened_candidates = board_.candidates();
+      board_.set_candidates(solved);
+      ASSERT_FALSE(c.method(board_));
+      switch (change) {
+        case Change::kSetMask:
+          SetCandidates(board_, c.cells);
+          break;
+        case Change::kSetCandidates:
+          board_.set_candidates(opened_candidates);
+          break;
+        case Change::kRestoreSnapshot:
+          board_.RestoreSnapshot(opened);
+          break;
+      }
+      EXPECT_TRUE(c.method(board_));
+    }
+  }
+}
+
 TEST(AttemptsTest, NothingFoundLeavesTheBoardButMarksTheTrace) {
   for (bool last_mark_was_placement : {false, true}) {
     Board board(3);
