@@ -30,6 +30,13 @@ class Thinning {
     return level;
   }
 
+  // Whether the puzzle as it stands rates 0, as Rate() would tell, but quicker.
+  bool RatesZero() {
+    last_rated_ = s_;
+    random_before_last_rating_ = random_;
+    return RatesLevelZero(board_, s_, host_, random_);
+  }
+
   // When no puzzle came of it, the board keeps the last rating's procedure, as when every
   // rating wrote one.
   void WriteLastRatingProcedure() {
@@ -47,7 +54,7 @@ class Thinning {
       while (s_[c - 1] == '0') c = random_.UniformInt(1, cell_count);
       const char digit = s_[c - 1];
       s_[c - 1] = '0';
-      if (Rate() != 0) {
+      if (!RatesZero()) {
         s_[c - 1] = digit;
         return;
       }
@@ -78,7 +85,7 @@ class Thinning {
       s_[c - 1] = '0';
       // The solution count costs far less than a rating, but is only needed for a removal
       // that is about to be kept.
-      if (Rate() != 0 || !random_.RndAtMostHalf() || !HasOneSolution(s_)) {
+      if (!RatesZero() || !random_.RndAtMostHalf() || !HasOneSolution(s_)) {
         s_[c - 1] = digit;
         ++k;
         continue;

@@ -1,5 +1,6 @@
 #include "book/level_rating.h"
 
+#include <algorithm>
 #include <array>
 
 #include "book/level_names.h"
@@ -63,16 +64,49 @@ int LevelForValue(double e, int grid_size) {
   return kHardestLevel;
 }
 
+namespace {
+
+// Gives the board the grid size of an 81- or 256-character puzzle; returns the board's size.
+int TakeGridSize(Board& board, std::string_view puzzle) {
+  const int puzzle_size = GridSizeOfLength(puzzle.size());
+  if (puzzle_size != 0 && puzzle_size != board.geometry().grid_size()) {
+    board.InitGeometry(puzzle_size);
+  }
+  return board.geometry().grid_size();
+}
+
+// One run: solves a shuffled copy of the puzzle without guessing and adds what it scored.
+void RateRun(Board& board, std::string_view puzzle, int grid_size, const SolveOptions& options,
+             Host& host, RandomSource& random, RatingDetail& result) {
+  const std::string s = ShufflePuzzle(puzzle, grid_size, random);
+  board.LoadPuzzle(s);
+  if (!SolvePuzzle(board, options, host)) {
+    ++result.unsolved_runs;
+    result.score_sum += kUnsolvedScore;
+    result.trace_sum += kUnsolvedTrace;
+  }
+  result.score_sum += board.difficulty_score();
+  result.trace_sum += TraceValue(board.method_trace());
+}
+
+// The averages, E and the level of the runs summed up in result.
+void FinishRating(RatingDetail& result, int grid_size) {
+  result.s = RoundHalfEven(result.score_sum, result.runs);
+  result.t = RoundHalfEven(result.trace_sum, result.runs);
+  // The product is formed in extended precision, so no trace, however long, overflows it.
+  result.e = static_cast<double>(static_cast<long double>(result.s) *
+                                 static_cast<long double>(result.t) / 100.0L);
+  result.level = LevelForValue(result.e, grid_size);
+}
+
+}  // namespace
+
 int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, RandomSource& random,
                RatingDetail* detail) {
   if (mode == kRateInteractive) host.ShowBusy(BusyWindow::kChecking);
   host.ProcessEvents();
 
-  const int puzzle_size = GridSizeOfLength(puzzle.size());
-  if (puzzle_size != 0 && puzzle_size != board.geometry().grid_size()) {
-    board.InitGeometry(puzzle_size);
-  }
-  const int grid_size = board.geometry().grid_size();
+  const int grid_size = TakeGridSize(board, puzzle);
   // Only the score and the trace are read; the procedure is written for the last run alone,
   // which the board keeps for the procedure window.
   const bool record_steps = board.record_steps();
@@ -84,29 +118,47 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
   RatingDetail result;
   result.runs = mode == kRateOnce ? kRunsSilentOnce : kRunsTen;
   for (int run = 0; run < result.runs; ++run) {
-    const std::string s = ShufflePuzzle(puzzle, grid_size, random);
     board.set_record_steps(record_steps && run == result.runs - 1);
-    board.LoadPuzzle(s);
-    if (!SolvePuzzle(board, options, host)) {
-      ++result.unsolved_runs;
-      result.score_sum += kUnsolvedScore;
-      result.trace_sum += kUnsolvedTrace;
-    }
-    result.score_sum += board.difficulty_score();
-    result.trace_sum += TraceValue(board.method_trace());
+    RateRun(board, puzzle, grid_size, options, host, random, result);
   }
   board.set_record_steps(record_steps);
-
-  result.s = RoundHalfEven(result.score_sum, result.runs);
-  result.t = RoundHalfEven(result.trace_sum, result.runs);
-  // The product is formed in extended precision, so no trace, however long, overflows it.
-  result.e = static_cast<double>(static_cast<long double>(result.s) *
-                                 static_cast<long double>(result.t) / 100.0L);
-  result.level = LevelForValue(result.e, grid_size);
+  FinishRating(result, grid_size);
 
   if (mode == kRateInteractive) host.CloseBusy(BusyWindow::kChecking);
   if (detail != nullptr) *detail = result;
   return result.level;
+}
+
+// What RatesLevelZero leans on: the smallest finding of any method already rates above 0.
+static_assert([] {
+  for (const SolvingMethod& method : kSolvingMethods) {
+    if (method.apply != nullptr &&
+        method.points * method.trace_weight < 100 * std::min(kBounds9[0], kBounds16[0])) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random) {
+  host.ProcessEvents();
+  const int grid_size = TakeGridSize(board, puzzle);
+  // Level 0 is E below 2. Any method's finding scores 30 points or more and puts a mark of
+  // weight 30 or more second in the trace, which makes E 18 or more, and a run the methods
+  // cannot finish rates 6: only a run that the givens and the single digits they leave solve
+  // can rate 0, and its score and trace are complete when they have been placed.
+  SolveOptions options;
+  options.quiet = true;
+  options.use_guessing = false;
+  options.givens_only = true;
+  const bool record_steps = board.record_steps();
+  board.set_record_steps(false);
+  RatingDetail result;
+  result.runs = kRunsSilentOnce;
+  RateRun(board, puzzle, grid_size, options, host, random, result);
+  board.set_record_steps(record_steps);
+  FinishRating(result, grid_size);
+  return result.level == 0;
 }
 
 int ReportPuzzleLevel(Board& board, std::string_view puzzle, int mode, Host& host,

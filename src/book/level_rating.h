@@ -46,6 +46,11 @@ int LevelForValue(double e, int grid_size);
 int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, RandomSource& random,
                RatingDetail* detail = nullptr);
 
+// Whether RatePuzzle in mode 1 would rate the puzzle 0, with the same random draws, but
+// quicker: the run stops once the givens are placed. The board is left with that part run and
+// no procedure.
+bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random);
+
 // RatePuzzle, and in mode 0 the message "Puzzle belongs to the <level> level of sudokus".
 int ReportPuzzleLevel(Board& board, std::string_view puzzle, int mode, Host& host,
                       RandomSource& random, RatingDetail* detail = nullptr);

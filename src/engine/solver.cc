@@ -51,6 +51,7 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
       result = true;
       break;
     }
+    if (options.givens_only) break;
     if (RunMethods(board)) continue;
     if (!options.use_guessing) break;
     board.set_guessing_used(true);

@@ -10,6 +10,9 @@ struct SolveOptions {
   bool quiet = true;
   // When the methods are stuck, try each digit of each undecided cell in turn.
   bool use_guessing = true;
+  // Stop after the givens and the single digits they leave: unless they solve the puzzle, it
+  // stays unsolved without any method tried.
+  bool givens_only = false;
 };
 
 // Solves the puzzle whose givens were recorded with LoadPuzzle (or SetCellText after
