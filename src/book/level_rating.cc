@@ -5,6 +5,7 @@
 
 #include "book/level_names.h"
 #include "book/shuffle.h"
+#include "book/solution_counter.h"
 #include "engine/solver.h"
 
 namespace zentha {
@@ -19,12 +20,6 @@ constexpr std::int64_t kUnsolvedTrace = 100000;
 // Bounds of levels 0 to 5: E below the bound belongs to that level.
 constexpr std::array<double, kHardestLevel> kBounds9 = {2, 200, 2800, 6000, 29000, 70000};
 constexpr std::array<double, kHardestLevel> kBounds16 = {2, 250, 7000, 50000, 100000, 800000};
-
-int GridSizeOfLength(size_t length) {
-  if (length == 81) return 3;
-  if (length == 256) return 4;
-  return 0;
-}
 
 }  // namespace
 
@@ -143,6 +138,20 @@ static_assert([] {
 bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random) {
   host.ProcessEvents();
   const int grid_size = TakeGridSize(board, puzzle);
+  // A run that the givens and their single digits solve scores one point per cell a strike
+  // left with one digit, and its trace is "1": its E is below 2 when there are fewer cells
+  // than 200, as on 9x9. A shuffled copy is the same puzzle with its rows and columns moved
+  // within their bands and stacks, and without a contradiction the single digits end the
+  // same whatever the order: the copy is solved by them exactly when the puzzle is. The
+  // copy is still drawn, for the random stream.
+  static_assert(81 < 100 * kBounds9[0]);
+  if (grid_size == 3 && puzzle.size() == 81) {
+    const GivenSingles singles = PlaceGivenSingles(puzzle);
+    if (singles != GivenSingles::kContradiction) {
+      ShufflePuzzle(puzzle, grid_size, random);
+      return singles == GivenSingles::kSolved;
+    }
+  }
   // Level 0 is E below 2. Any method's finding scores 30 points or more and puts a mark of
   // weight 30 or more second in the trace, which makes E 18 or more, and a run the methods
   // cannot finish rates 6: only a run that the givens and the single digits they leave solve

@@ -47,8 +47,8 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
                RatingDetail* detail = nullptr);
 
 // Whether RatePuzzle in mode 1 would rate the puzzle 0, with the same random draws, but
-// quicker: the run stops once the givens are placed. The board is left with that part run and
-// no procedure.
+// quicker: the run stops once the givens are placed, and on 9x9 it is not run on the board
+// at all. The board may be left with that part run, without a procedure.
 bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random);
 
 // RatePuzzle, and in mode 0 the message "Puzzle belongs to the <level> level of sudokus".

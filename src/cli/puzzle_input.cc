@@ -71,9 +71,7 @@ bool ReadStream(std::istream& in, const std::string& source, std::ostream& error
 }  // namespace
 
 bool ParsePuzzleLine(const std::string& text, PuzzleLine& out) {
-  int grid_size = 0;
-  if (text.size() == 81) grid_size = 3;
-  if (text.size() == 256) grid_size = 4;
+  const int grid_size = GridSizeOfLength(text.size());
   if (grid_size == 0) return false;
   const std::string_view digits = kAllDigits.substr(0, static_cast<size_t>(grid_size * grid_size));
   out.text = text;

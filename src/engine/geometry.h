@@ -13,6 +13,13 @@ using DigitMask = std::uint16_t;
 
 inline constexpr std::string_view kAllDigits = "123456789ABCDEFG";
 
+// The block side of a puzzle string of 81 (9x9) or 256 (16x16) cells; 0 for other lengths.
+inline int GridSizeOfLength(size_t length) {
+  if (length == 81) return 3;
+  if (length == 256) return 4;
+  return 0;
+}
+
 // Grid geometry: block side (3 or 4), cell numbering and the unit table.
 // Cells are numbered 1..cell_count() row by row; rows, columns, blocks and positions
 // inside a block are 0-based, blocks and positions row by row.

@@ -138,6 +138,32 @@ TEST(LevelRatingTest, TenRunsAverageTheSingleRuns) {
   EXPECT_EQ(detail.t, RoundHalfEven(trace_sum, 10));
 }
 
+// The quick level-0 check that thinning uses tells what one run of the full rating would, on
+// the same random draws, and leaves the random stream where the run leaves it.
+TEST(LevelRatingTest, LevelZeroCheckAgreesWithOneRun) {
+  std::string thinned(SeedSolutions(3)[2]);  // singles still solve it
+  for (int cell = 0; cell < 81; cell += 2) thinned[cell] = '0';
+  std::string clash = NearlySolved();
+  clash[0] = clash[1];  // two equal digits in row A
+  std::string sixteen(SeedSolutions(4)[1]);
+  for (int cell = 0; cell < 256; cell += 3) sixteen[cell] = '0';
+  const std::string puzzles[] = {
+      NearlySolved(), thinned, clash, std::string(81, '0'), sixteen,
+      "000000010006000830010034276070206000045000100000040000030060400100007003407000620",
+      "009000000100000040067901500700005060051000000023000000000002073302017400000390005"};
+  for (const std::string& puzzle : puzzles) {
+    for (std::uint64_t seed : {1, 7, 12}) {
+      SCOPED_TRACE(puzzle + " seed " + std::to_string(seed));
+      Board quick(3), full(3);
+      RecordingHost host;
+      RandomSource quick_random(seed), full_random(seed);
+      const bool zero = RatesLevelZero(quick, puzzle, host, quick_random);
+      EXPECT_EQ(zero, RatePuzzle(full, puzzle, kRateOnce, host, full_random) == 0);
+      EXPECT_EQ(quick_random.Rnd(), full_random.Rnd());
+    }
+  }
+}
+
 TEST(LevelRatingTest, SixteenBySixteenPuzzleSetsTheBoardsSize) {
   std::string puzzle(SeedSolutions(4)[3]);
   puzzle[0] = puzzle[100] = '0';
