@@ -5,7 +5,7 @@
 
 #include "book/level_names.h"
 #include "book/shuffle.h"
-#include "book/solution_counter.h"
+#include "book/given_singles.h"
 #include "engine/solver.h"
 
 namespace zentha {

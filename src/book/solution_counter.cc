@@ -66,14 +66,6 @@ class SolutionCounter {
 
   int Count(std::string_view puzzle) {
     State state;
-    if (!PlaceGivens(state, puzzle)) return 0;
-    Search(state);
-    return found_;
-  }
-
-  // Places the givens in cell order, each with the single digits it leaves. False on a
-  // contradiction.
-  bool PlaceGivens(State& state, std::string_view puzzle) {
     state.candidates.fill(shape_.full);
     state.placed.fill(false);
     const std::string_view digits = kAllDigits.substr(0, static_cast<size_t>(shape_.side));
@@ -81,16 +73,10 @@ class SolutionCounter {
       const auto d = digits.find(puzzle[static_cast<size_t>(c)]);
       if (d == std::string_view::npos) continue;
       const Mask bit = static_cast<Mask>(1u << d);
-      if ((state.candidates[c] & bit) == 0 || !Place(state, c, bit)) return false;
+      if ((state.candidates[c] & bit) == 0 || !Place(state, c, bit)) return 0;
     }
-    return true;
-  }
-
-  bool AllPlaced(const State& state) const {
-    for (int c = 0; c < shape_.cells; ++c) {
-      if (!state.placed[c]) return false;
-    }
-    return true;
+    Search(state);
+    return found_;
   }
 
  private:
@@ -200,15 +186,6 @@ const Shape& ShapeOf(int grid_size) {
 }
 
 }  // namespace
-
-GivenSingles PlaceGivenSingles(std::string_view puzzle) {
-  const int grid_size = GridSizeOfLength(puzzle.size());
-  if (grid_size == 0) return GivenSingles::kContradiction;
-  SolutionCounter counter(ShapeOf(grid_size), 1, nullptr);
-  State state;
-  if (!counter.PlaceGivens(state, puzzle)) return GivenSingles::kContradiction;
-  return counter.AllPlaced(state) ? GivenSingles::kSolved : GivenSingles::kOpen;
-}
 
 int CountSolutions(std::string_view puzzle, int limit) {
   return CountSolutions(puzzle, limit, nullptr);

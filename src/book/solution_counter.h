@@ -13,12 +13,6 @@ int CountSolutions(std::string_view puzzle, int limit = 2);
 // none).
 int CountSolutions(std::string_view puzzle, int limit, std::string* first_solution);
 
-// How far the givens of a puzzle string and the single digits they leave, drawn to the end,
-// get: every cell decided, cells left open, or a contradiction (also for a string of another
-// length). Without a contradiction the outcome does not depend on the order of placing.
-enum class GivenSingles { kSolved, kOpen, kContradiction };
-GivenSingles PlaceGivenSingles(std::string_view puzzle);
-
 // True when the puzzle has exactly one solution.
 inline bool HasOneSolution(std::string_view puzzle) { return CountSolutions(puzzle, 2) == 1; }
 
