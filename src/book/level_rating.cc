@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "book/given_singles.h"
 #include "book/level_names.h"
 #include "book/shuffle.h"
-#include "book/given_singles.h"
 #include "engine/solver.h"
 
 namespace zentha {
@@ -138,9 +138,13 @@ static_assert([] {
 bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random) {
   host.ProcessEvents();
   const int grid_size = TakeGridSize(board, puzzle);
-  // A run that the givens and their single digits solve scores one point per cell a strike
-  // left with one digit, and its trace is "1": its E is below 2 when there are fewer cells
-  // than 200, as on 9x9. A shuffled copy is the same puzzle with its rows and columns moved
+  // Level 0 is E below 2. Any method's finding scores 30 points or more and puts a mark of
+  // weight 30 or more in the trace, which makes E 9 or more, and a run the methods
+  // cannot finish rates 6: only a run that the givens and the single digits they leave solve
+  // can rate 0, and its score and trace are complete when they have been placed.
+  //
+  // Such a run scores one point per cell a strike left with one digit, and its trace is "1":
+  // its E is below 2 when there are fewer cells than 200, as on 9x9. A shuffled copy is the same puzzle with its rows and columns moved
   // within their bands and stacks, and without a contradiction the single digits end the
   // same whatever the order: the copy is solved by them exactly when the puzzle is. The
   // copy is still drawn, for the random stream.
@@ -152,10 +156,6 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
       return singles == GivenSingles::kSolved;
     }
   }
-  // Level 0 is E below 2. Any method's finding scores 30 points or more and puts a mark of
-  // weight 30 or more second in the trace, which makes E 18 or more, and a run the methods
-  // cannot finish rates 6: only a run that the givens and the single digits they leave solve
-  // can rate 0, and its score and trace are complete when they have been placed.
   SolveOptions options;
   options.quiet = true;
   options.use_guessing = false;
