@@ -49,14 +49,13 @@ GivenSingles PlaceGivenSingles(std::string_view puzzle) {
   const int grid_size = GridSizeOfLength(puzzle.size());
   if (grid_size == 0) return GivenSingles::kContradiction;
   const Shape& shape = ShapeOf(grid_size);
-  const std::string_view digits = kAllDigits.substr(0, static_cast<size_t>(shape.side));
 
   // A given allows only its digit; an empty cell every digit.
   std::array<Cells, 16> allows{};
   Cells given{};
   for (int c = 0; c < shape.cells; ++c) {
-    const auto d = digits.find(puzzle[static_cast<size_t>(c)]);
-    if (d == std::string_view::npos) continue;
+    const int d = DigitIndexOf(puzzle[static_cast<size_t>(c)], shape.side);
+    if (d < 0) continue;
     allows[d][static_cast<size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
     given[static_cast<size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
   }

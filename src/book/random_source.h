@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "book/mersenne_twister.h"
 
 namespace zentha {
 
@@ -34,7 +35,7 @@ class RandomSource {
   }
 
  private:
-  std::mt19937_64 engine_;
+  MersenneTwister64 engine_;
   std::uint64_t seed_ = 0;
 };
 

@@ -68,10 +68,9 @@ class SolutionCounter {
     State state;
     state.candidates.fill(shape_.full);
     state.placed.fill(false);
-    const std::string_view digits = kAllDigits.substr(0, static_cast<size_t>(shape_.side));
     for (int c = 0; c < shape_.cells; ++c) {
-      const auto d = digits.find(puzzle[static_cast<size_t>(c)]);
-      if (d == std::string_view::npos) continue;
+      const int d = DigitIndexOf(puzzle[static_cast<size_t>(c)], shape_.side);
+      if (d < 0) continue;
       const Mask bit = static_cast<Mask>(1u << d);
       if ((state.candidates[c] & bit) == 0 || !Place(state, c, bit)) return 0;
     }

@@ -57,9 +57,4 @@ Geometry::Geometry(int grid_size) {
   }
 }
 
-int Geometry::DigitIndex(char ch) const {
-  auto pos = digit_set().find(ch);
-  return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
-}
-
 }  // namespace zentha

@@ -13,6 +13,21 @@ using DigitMask = std::uint16_t;
 
 inline constexpr std::string_view kAllDigits = "123456789ABCDEFG";
 
+// The 0-based index of each character of kAllDigits, -1 for every other character.
+inline constexpr std::array<std::int8_t, 256> kDigitIndexOfChar = [] {
+  std::array<std::int8_t, 256> index{};
+  index.fill(-1);
+  for (size_t d = 0; d < kAllDigits.size(); ++d) {
+    index[static_cast<unsigned char>(kAllDigits[d])] = static_cast<std::int8_t>(d);
+  }
+  return index;
+}();
+// 0-based index of ch among the first `side` digits, or -1 when it is not one of them.
+inline int DigitIndexOf(char ch, int side) {
+  const int index = kDigitIndexOfChar[static_cast<unsigned char>(ch)];
+  return index < side ? index : -1;
+}
+
 // The block side of a puzzle string of 81 (9x9) or 256 (16x16) cells; 0 for other lengths.
 inline int GridSizeOfLength(size_t length) {
   if (length == 81) return 3;
@@ -57,7 +72,7 @@ class Geometry {
   const std::string& CellRef(int cell) const { return refs_[cell]; }
 
   // 0-based index of ch in the digit set, or -1 when it is not a digit of this grid.
-  int DigitIndex(char ch) const;
+  int DigitIndex(char ch) const { return DigitIndexOf(ch, grid_side_); }
   char Digit(int index) const { return kAllDigits[index]; }
 
  private:

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace zentha {
+
+// The 64-bit Mersenne Twister: for a seed, the same numbers as std::mt19937_64. Its state is
+// renewed two words at a time where the processor allows, which makes a draw about half as
+// dear; the shuffles of the level rating draw hundreds of numbers for every rating.
+class MersenneTwister64 {
+ public:
+  using result_type = std::uint64_t;
+  static constexpr result_type kDefaultSeed = 5489u;
+
+  explicit MersenneTwister64(result_type value = kDefaultSeed) { seed(value); }
+
+  void seed(result_type value);
+
+  result_type operator()() {
+    if (index_ >= kWords) Renew();
+    result_type z = state_[index_++];
+    z ^= (z >> 29) & 0x5555555555555555ULL;
+    z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
+    z ^= (z << 37) & 0xFFF7EEE000000000ULL;
+    z ^= z >> 43;
+    return z;
+  }
+
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return ~result_type{0}; }
+
+ private:
+  static constexpr std::size_t kWords = 312;
+  static constexpr std::size_t kShift = 156;
+
+  // Computes the next 312 words of state.
+  void Renew();
+
+  std::array<result_type, kWords> state_{};
+  std::size_t index_ = kWords;
+};
+
+}  // namespace zentha
