@@ -2,6 +2,7 @@
 // carried through the grid, then undone; a cell that every attempt decides to the same digit
 // is set to it. At most one such deduction per call.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/methods.h"
@@ -44,19 +45,32 @@ void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
 
 namespace {
 
-// Whether every attempt at the cell can decide another cell: an attempt's first strikes can
-// only leave one digit in a peer that holds the tried digit and exactly one more, and an
-// attempt that decides nothing leaves nothing for the others to agree with.
-bool EveryAttemptCanDecide(const Board& board, int cell) {
+// The digit of the cell to attempt first, or 0 when some attempt at it could decide no other
+// cell: an attempt's first strikes can only leave one digit in a peer that holds the tried
+// digit and exactly one more, and an attempt that decides nothing leaves nothing for the
+// others to agree with. The cells every attempt decides alike are the same whichever attempt
+// comes first; the first runs to its end and the others stop once they have decided what it
+// did, so the first is the digit that the fewest peers of two digits hold.
+DigitMask FirstAttempt(const Board& board, int cell) {
   const Geometry& g = board.geometry();
   const DigitMask tried = board.mask(cell);
-  DigitMask decidable = 0;
+  std::array<int, 16> pairs_holding{};
   const int* peers = g.Peers(cell);
   for (int i = 0; i < g.peer_count(); ++i) {
     const DigitMask mask = board.mask(peers[i]);
-    if (CountDigits(mask) == 2) decidable |= mask;
+    if (CountDigits(mask) != 2) continue;
+    for (DigitMask both = mask & tried; both != 0; both &= static_cast<DigitMask>(both - 1)) {
+      ++pairs_holding[static_cast<size_t>(LowestDigit(both))];
+    }
   }
-  return (tried & ~decidable) == 0;
+  int first = -1;
+  for (DigitMask rest = tried; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+    const int d = LowestDigit(rest);
+    const int count = pairs_holding[static_cast<size_t>(d)];
+    if (count == 0) return 0;
+    if (first < 0 || count < pairs_holding[static_cast<size_t>(first)]) first = d;
+  }
+  return DigitBit(first);
 }
 
 }  // namespace
@@ -89,8 +103,8 @@ bool TryPlacements(Board& board) {
   std::vector<char>& watched = room.watched;
   for (int tried : open_cells) {
     const DigitMask tried_candidates = board.mask(tried);
-    if (!EveryAttemptCanDecide(board, tried)) continue;
-    const DigitMask first = static_cast<DigitMask>(tried_candidates & -tried_candidates);
+    const DigitMask first = FirstAttempt(board, tried);
+    if (first == 0) continue;
 
     // The first attempt: the cells it decides are among those it changed.
     board.AttemptValue(tried, first, [](int) { return false; });
