@@ -139,15 +139,15 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   host.ProcessEvents();
   const int grid_size = TakeGridSize(board, puzzle);
   // Level 0 is E below 2. Any method's finding scores 30 points or more and puts a mark of
-  // weight 30 or more in the trace, which makes E 9 or more, and a run the methods
-  // cannot finish rates 6: only a run that the givens and the single digits they leave solve
-  // can rate 0, and its score and trace are complete when they have been placed.
+  // weight 30 or more in the trace, which makes E 9 or more, and a run the methods cannot
+  // finish rates 6: only a run that the givens and the single digits they leave solve can
+  // rate 0, and its score and trace are complete when they have been placed.
   //
   // Such a run scores one point per cell a strike left with one digit, and its trace is "1":
-  // its E is below 2 when there are fewer cells than 200, as on 9x9. A shuffled copy is the same puzzle with its rows and columns moved
-  // within their bands and stacks, and without a contradiction the single digits end the
-  // same whatever the order: the copy is solved by them exactly when the puzzle is. The
-  // copy is still drawn, for the random stream.
+  // its E is below 2 when there are fewer cells than 200, as on 9x9. A shuffled copy is the
+  // same puzzle with its rows and columns moved within their bands and stacks, and without a
+  // contradiction the single digits end the same whatever the order: the copy is solved by
+  // them exactly when the puzzle is. The copy is still drawn, for the random stream.
   static_assert(81 < 100 * kBounds9[0]);
   if (grid_size == 3 && puzzle.size() == 81) {
     const GivenSingles singles = PlaceGivenSingles(puzzle);

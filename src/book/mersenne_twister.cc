@@ -46,8 +46,8 @@ void MersenneTwister64::Renew() {
       const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k + far));
       const __m128i y = _mm_or_si128(_mm_and_si128(here, upper), _mm_and_si128(next, lower));
       const __m128i odd = _mm_sub_epi64(_mm_setzero_si128(), _mm_and_si128(y, one));
-      const __m128i renewed = _mm_xor_si128(
-          _mm_xor_si128(words, _mm_srli_epi64(y, 1)), _mm_and_si128(odd, matrix));
+      const __m128i renewed =
+          _mm_xor_si128(_mm_xor_si128(words, _mm_srli_epi64(y, 1)), _mm_and_si128(odd, matrix));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(x + k), renewed);
     }
 #endif

@@ -109,8 +109,13 @@ void Board::SaveSnapshot(Snapshot& snapshot) const {
 }
 
 void Board::RestoreSnapshot(const Snapshot& snapshot) {
+  // Only the units whose cells differ from the snapshot change.
+  UnitChanges::UnitSet changed = 0;
+  for (int cell = 1; cell <= cell_count(); ++cell) {
+    if (candidates_[cell] != snapshot.candidates[cell]) changed |= unit_changes_.UnitsOf(cell);
+  }
   candidates_ = snapshot.candidates;
-  unit_changes_.NoteAll();
+  unit_changes_.NoteUnits(changed);
   TruncateSteps(snapshot.step_count);
   difficulty_score_ = snapshot.difficulty_score;
   cells_to_go_ = snapshot.cells_to_go;

@@ -68,17 +68,14 @@ bool EliminateClaiming(Board& board) {
   const UnitChanges& changes = board.unit_changes();
   // A line's look reads the blocks it crosses.
   for (int r = 0; r < side; ++r) {
-    UnitChanges::UnitSet reads = 0;
-    for (int band = 0; band < size; ++band) reads |= changes.Block(size * (r / size) + band);
-    result |= LookUnlessUnchanged(board, kMethodClaiming, r, reads, [&] {
+    result |= LookUnlessUnchanged(board, kMethodClaiming, r, changes.BandBlocks(r / size), [&] {
       return ClaimLine(
           board, UnitKind::kRow, r, [&](int j) { return g.RowCol(r, j); },
           [&](int t) { return g.Row(t) != r; }, [&](int band) { return size * (r / size) + band; });
     });
   }
   for (int c = 0; c < side; ++c) {
-    UnitChanges::UnitSet reads = 0;
-    for (int band = 0; band < size; ++band) reads |= changes.Block(c / size + size * band);
+    const UnitChanges::UnitSet reads = changes.StackBlocks(c / size);
     result |= LookUnlessUnchanged(board, kMethodClaiming, side + c, reads, [&] {
       return ClaimLine(
           board, UnitKind::kColumn, c, [&](int i) { return g.RowCol(i, c); },

@@ -70,7 +70,8 @@ bool PlaceHiddenSingles(Board& board) {
     });
   }
   for (int c = 0; c < side; ++c) {
-    result |= LookUnlessUnchanged(board, kMethodHiddenSingles, 2 * side + c, changes.Column(c), [&] {
+    const int place = 2 * side + c;
+    result |= LookUnlessUnchanged(board, kMethodHiddenSingles, place, changes.Column(c), [&] {
       return SearchUnit(board, UnitKind::kColumn, c, [&](int p) { return g.RowCol(p, c); });
     });
   }

@@ -117,7 +117,8 @@ bool ApplyHiddenSubsets(Board& board) {
   bool result = false;
   const UnitChanges& changes = board.unit_changes();
   for (int c = 0; c < side; ++c) {
-    result |= LookUnlessUnchanged(board, kMethodHiddenSubsets, 2 * side + c, changes.Column(c), [&] {
+    const int place = 2 * side + c;
+    result |= LookUnlessUnchanged(board, kMethodHiddenSubsets, place, changes.Column(c), [&] {
       return ApplyInUnit(board, [&](int p) { return g.RowCol(p, c); });
     });
   }

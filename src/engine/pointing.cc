@@ -83,9 +83,9 @@ bool EliminatePointing(Board& board) {
   for (int b = 0; b < side; ++b) {
     const int top = size * (b / size);
     const int left = size * (b % size);
-    UnitChanges::UnitSet reads = 0;
-    for (int k = 0; k < size; ++k) reads |= changes.Row(top + k) | changes.Column(left + k);
-    result |= LookUnlessUnchanged(board, kMethodPointing, b, reads, [&] { return look_at_block(b); });
+    const UnitChanges::UnitSet reads = changes.Rows(top, size) | changes.Columns(left, size);
+    result |=
+        LookUnlessUnchanged(board, kMethodPointing, b, reads, [&] { return look_at_block(b); });
   }
   return result;
 }

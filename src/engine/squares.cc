@@ -29,9 +29,7 @@ bool ResolveSquares(Board& board) {
   for (int r = 0; r < side; ++r) {
     if ((r + 1) % size == 0) continue;
     const int q = (r + 1) % size;
-    UnitChanges::UnitSet reads = 0;
-    for (int l = 0; l <= size - q; ++l) reads |= changes.Row(r + l);
-    result |= LookUnlessUnchanged(board, kMethodSquares, r, reads, [&] {
+    result |= LookUnlessUnchanged(board, kMethodSquares, r, changes.Rows(r, size - q + 1), [&] {
       bool found = false;
       for (int c = 0; c <= side - 2; ++c) {
         const int a = g.RowCol(r, c);
@@ -55,8 +53,7 @@ bool ResolveSquares(Board& board) {
   for (int c = 0; c < side; ++c) {
     if ((c + 1) % size == 0) continue;
     const int q = (c + 1) % size;
-    UnitChanges::UnitSet reads = 0;
-    for (int l = 0; l <= size - q; ++l) reads |= changes.Column(c + l);
+    const UnitChanges::UnitSet reads = changes.Columns(c, size - q + 1);
     result |= LookUnlessUnchanged(board, kMethodSquares, side + c, reads, [&] {
       bool found = false;
       for (int r = 0; r <= side - 2; ++r) {

@@ -21,12 +21,15 @@ class UnitChanges {
   void Init(const Geometry& geometry) {
     const int side = geometry.grid_side();
     side_ = side;
+    size_ = geometry.grid_size();
+    stack_blocks_.assign(static_cast<size_t>(size_), 0);
+    for (int b = 0; b < side; ++b) stack_blocks_[static_cast<size_t>(b % size_)] |= Block(b);
     stamps_.assign(static_cast<size_t>(3 * side), now_);
     cell_units_.assign(static_cast<size_t>(geometry.cell_count()) + 1, 0);
     unit_numbers_.assign(static_cast<size_t>(geometry.cell_count()) + 1, {});
     for (int cell = 1; cell <= geometry.cell_count(); ++cell) {
-      cell_units_[cell] = Block(geometry.Block(cell)) | Row(geometry.Row(cell)) |
-                          Column(geometry.Column(cell));
+      cell_units_[cell] =
+          Block(geometry.Block(cell)) | Row(geometry.Row(cell)) | Column(geometry.Column(cell));
       unit_numbers_[cell] = {static_cast<std::uint8_t>(geometry.Block(cell)),
                              static_cast<std::uint8_t>(side + geometry.Row(cell)),
                              static_cast<std::uint8_t>(2 * side + geometry.Column(cell))};
@@ -37,6 +40,16 @@ class UnitChanges {
   UnitSet Block(int b) const { return UnitSet{1} << b; }
   UnitSet Row(int r) const { return UnitSet{1} << (side_ + r); }
   UnitSet Column(int c) const { return UnitSet{1} << (2 * side_ + c); }
+  // Rows first .. first + count - 1, and the same of columns.
+  UnitSet Rows(int first, int count) const {
+    return ((UnitSet{1} << count) - 1) << (side_ + first);
+  }
+  UnitSet Columns(int first, int count) const {
+    return ((UnitSet{1} << count) - 1) << (2 * side_ + first);
+  }
+  // The blocks of a band (a row of blocks, from the top) and of a stack (from the left).
+  UnitSet BandBlocks(int band) const { return ((UnitSet{1} << size_) - 1) << (band * size_); }
+  UnitSet StackBlocks(int stack) const { return stack_blocks_[static_cast<size_t>(stack)]; }
   UnitSet UnitsOf(int cell) const { return cell_units_[cell]; }
 
   Time now() const { return now_; }
@@ -65,6 +78,8 @@ class UnitChanges {
 
  private:
   int side_ = 9;
+  int size_ = 3;
+  std::vector<UnitSet> stack_blocks_;
   Time now_ = 1;
   std::vector<Time> stamps_;
   std::vector<UnitSet> cell_units_;
