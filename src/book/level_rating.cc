@@ -127,7 +127,7 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
 // What RatesLevelZero leans on: the smallest finding of any method already rates above 0.
 static_assert([] {
   for (const SolvingMethod& method : kSolvingMethods) {
-    if (method.apply != nullptr &&
+    if (method.number != kMethodGivens &&
         method.points * method.trace_weight < 100 * std::min(kBounds9[0], kBounds16[0])) {
       return false;
     }
