@@ -21,8 +21,7 @@ class Thinning {
   // The random stream before the rating is kept, so that the last rating can be run again
   // with its procedure when it is the one the board is left with.
   int Rate() {
-    last_rated_ = s_;
-    random_before_last_rating_ = random_;
+    NoteRating();
     const bool record = board_.record_steps();
     board_.set_record_steps(false);
     const int level = ReportPuzzleLevel(board_, s_, kRateOnce, host_, random_);
@@ -32,9 +31,15 @@ class Thinning {
 
   // Whether the puzzle as it stands rates 0, as Rate() would tell, but quicker.
   bool RatesZero() {
+    NoteRating();
+    return RatesLevelZero(board_, s_, host_, random_);
+  }
+
+  // Keeps the puzzle about to be rated and the random stream before it, for
+  // WriteLastRatingProcedure.
+  void NoteRating() {
     last_rated_ = s_;
     random_before_last_rating_ = random_;
-    return RatesLevelZero(board_, s_, host_, random_);
   }
 
   // When no puzzle came of it, the board keeps the last rating's procedure, as when every

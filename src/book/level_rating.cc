@@ -84,6 +84,14 @@ void RateRun(Board& board, std::string_view puzzle, int grid_size, const SolveOp
   result.trace_sum += TraceValue(board.method_trace());
 }
 
+// How a rating solves: quietly and never guessing.
+SolveOptions RatingOptions() {
+  SolveOptions options;
+  options.quiet = true;
+  options.use_guessing = false;
+  return options;
+}
+
 // The averages, E and the level of the runs summed up in result.
 void FinishRating(RatingDetail& result, int grid_size) {
   result.s = RoundHalfEven(result.score_sum, result.runs);
@@ -106,9 +114,7 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
   // which the board keeps for the procedure window.
   const bool record_steps = board.record_steps();
 
-  SolveOptions options;
-  options.quiet = true;
-  options.use_guessing = false;  // the rating never guesses
+  const SolveOptions options = RatingOptions();
 
   RatingDetail result;
   result.runs = mode == kRateOnce ? kRunsSilentOnce : kRunsTen;
@@ -156,9 +162,7 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
       return singles == GivenSingles::kSolved;
     }
   }
-  SolveOptions options;
-  options.quiet = true;
-  options.use_guessing = false;
+  SolveOptions options = RatingOptions();
   options.givens_only = true;
   const bool record_steps = board.record_steps();
   board.set_record_steps(false);

@@ -21,7 +21,7 @@ void Board::InitGeometry(int grid_size) {
   attempt_room_.outcome.assign(slots, 0);
   attempt_room_.watched.assign(slots, 0);
   unit_changes_.Init(geometry_);
-  for (MethodLooks& looks : looks_) looks.found_nothing_at.assign(slots, 0);
+  for (std::vector<UnitChanges::Time>& times : found_nothing_at_) times.assign(slots, 0);
 }
 
 void Board::ResetBoard() {

@@ -135,10 +135,13 @@ class Board {
     last_logged_method_ = current_method_;
   }
 
-  // When each block, row and column last changed, and when each method last looked at each
-  // of its places (by the method's number) and found nothing.
+  // When each block, row and column last changed, and when each method (by its number) last
+  // looked at each of its places (a unit, a line or a block) and found nothing: 0 when it has
+  // not, or found something.
   const UnitChanges& unit_changes() const { return unit_changes_; }
-  MethodLooks& looks(int method) { return looks_[static_cast<size_t>(method)]; }
+  std::vector<UnitChanges::Time>& found_nothing_at(int method) {
+    return found_nothing_at_[static_cast<size_t>(method)];
+  }
 
   // Every cell decided, every row, column and block holding each digit once, and every given
   // (a cell text that is one digit) still in its cell.
@@ -204,7 +207,7 @@ class Board {
   size_t attempt_change_count_ = 0;
   AttemptRoom attempt_room_;
   UnitChanges unit_changes_;
-  std::array<MethodLooks, kMethodNakedPairs + 1> looks_;
+  std::array<std::vector<UnitChanges::Time>, kMethodNakedPairs + 1> found_nothing_at_;
   std::string puzzle_string_;
 
   std::vector<SolveStep> steps_;

@@ -24,7 +24,7 @@ inline DigitMask DigitsInOneGroup(const std::array<DigitMask, 4>& groups, int co
 template <typename Look>
 bool LookUnlessUnchanged(Board& board, int method, int place, UnitChanges::UnitSet reads,
                          Look look) {
-  UnitChanges::Time& found_nothing_at = board.looks(method).found_nothing_at[place];
+  UnitChanges::Time& found_nothing_at = board.found_nothing_at(method)[place];
   const UnitChanges& changes = board.unit_changes();
   if (found_nothing_at != 0 && changes.UnchangedSince(reads, found_nothing_at)) return false;
   const UnitChanges::Time before = changes.now();

@@ -14,6 +14,32 @@ void Resolve(Board& board, int first, int opposite) {
   board.PlaceValue(first);
 }
 
+// The rectangles whose two lines lie in one band of lines (rows, or columns), the first line
+// `line`: at(l, p) is the cell at position p of line l. The look reads the first line and the
+// lines after it in its band.
+template <typename At>
+bool ResolveFromLine(Board& board, int line, At at) {
+  const int side = board.grid_side();
+  const int size = board.geometry().grid_size();
+  const int q = (line + 1) % size;
+  bool found = false;
+  for (int p = 0; p <= side - 2; ++p) {
+    const int a = at(line, p);
+    if (board.CandidateCount(a) != 2) continue;
+    for (int k = 1; k <= side - 1 - p; ++k) {
+      if (board.mask(at(line, p + k)) != board.mask(a)) continue;
+      for (int l = 1; l <= size - q; ++l) {
+        if (board.mask(at(line + l, p)) == board.mask(a) &&
+            board.mask(at(line + l, p + k)) == board.mask(a)) {
+          Resolve(board, a, at(line + l, p + k));
+          found = true;
+        }
+      }
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 bool ResolveSquares(Board& board) {
@@ -23,54 +49,19 @@ bool ResolveSquares(Board& board) {
   const int size = g.grid_size();
   bool result = false;
   const UnitChanges& changes = board.unit_changes();
-
-  // Rectangles whose two rows lie in one band, the first of them row r: the look reads row r
-  // and the rows below it in the band.
+  // Rows first, then columns; the last line of a band starts no rectangle.
   for (int r = 0; r < side; ++r) {
     if ((r + 1) % size == 0) continue;
-    const int q = (r + 1) % size;
-    result |= LookUnlessUnchanged(board, kMethodSquares, r, changes.Rows(r, size - q + 1), [&] {
-      bool found = false;
-      for (int c = 0; c <= side - 2; ++c) {
-        const int a = g.RowCol(r, c);
-        if (board.CandidateCount(a) != 2) continue;
-        for (int k = 1; k <= side - 1 - c; ++k) {
-          if (board.mask(g.RowCol(r, c + k)) != board.mask(a)) continue;
-          for (int l = 1; l <= size - q; ++l) {
-            if (board.mask(g.RowCol(r + l, c)) == board.mask(a) &&
-                board.mask(g.RowCol(r + l, c + k)) == board.mask(a)) {
-              Resolve(board, a, g.RowCol(r + l, c + k));
-              found = true;
-            }
-          }
-        }
-      }
-      return found;
+    const UnitChanges::UnitSet reads = changes.Rows(r, size - (r + 1) % size + 1);
+    result |= LookUnlessUnchanged(board, kMethodSquares, r, reads, [&] {
+      return ResolveFromLine(board, r, [&](int line, int p) { return g.RowCol(line, p); });
     });
   }
-
-  // Rectangles whose two columns lie in one stack, the first of them column c.
   for (int c = 0; c < side; ++c) {
     if ((c + 1) % size == 0) continue;
-    const int q = (c + 1) % size;
-    const UnitChanges::UnitSet reads = changes.Columns(c, size - q + 1);
+    const UnitChanges::UnitSet reads = changes.Columns(c, size - (c + 1) % size + 1);
     result |= LookUnlessUnchanged(board, kMethodSquares, side + c, reads, [&] {
-      bool found = false;
-      for (int r = 0; r <= side - 2; ++r) {
-        const int a = g.RowCol(r, c);
-        if (board.CandidateCount(a) != 2) continue;
-        for (int k = 1; k <= side - 1 - r; ++k) {
-          if (board.mask(g.RowCol(r + k, c)) != board.mask(a)) continue;
-          for (int l = 1; l <= size - q; ++l) {
-            if (board.mask(g.RowCol(r, c + l)) == board.mask(a) &&
-                board.mask(g.RowCol(r + k, c + l)) == board.mask(a)) {
-              Resolve(board, a, g.RowCol(r + k, c + l));
-              found = true;
-            }
-          }
-        }
-      }
-      return found;
+      return ResolveFromLine(board, c, [&](int line, int p) { return g.RowCol(p, line); });
     });
   }
   return result;

@@ -87,10 +87,4 @@ class UnitChanges {
   std::vector<std::array<std::uint8_t, 3>> unit_numbers_;
 };
 
-// When a method last looked at each of its places (a unit, a line or a block) and found
-// nothing; 0 when it has not or found something.
-struct MethodLooks {
-  std::vector<UnitChanges::Time> found_nothing_at;
-};
-
 }  // namespace zentha
