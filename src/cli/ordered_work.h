@@ -14,11 +14,12 @@
 namespace zentha::cli {
 
 // Numbered pieces of work done on several threads, their results handed back in the order the
-// pieces were given, on the thread that gives them. With one job everything runs on that
-// thread, piece by piece. At most a few pieces per job are under way at once, so a long input
-// is never held whole.
+// pieces were given, on the thread that gives them. The worker threads start once a second
+// piece is given: with one job, or no more than one piece, everything runs on the giving
+// thread, which spares starting threads for a short input. At most a few pieces per job are
+// under way at once, so a long input is never held whole.
 //
-// `work(worker, index, task)` makes the result of piece `index` (0, 1, ...) on worker thread
+// `work(worker, index, task)` makes the result of piece `index` (0, 1, ...) on worker
 // `worker` (0 .. jobs-1: the caller keeps one board, random source or host per worker);
 // `take(result)` gets the results in order and returns false when it wants no more, which
 // drops the pieces not yet started. An exception thrown by `work` is thrown again by Add or
@@ -36,11 +37,7 @@ class OrderedWork {
         window_(static_cast<std::uint64_t>(jobs_) * kPiecesPerJob),
         work_(std::move(work)),
         take_(std::move(take)) {
-    if (jobs_ == 1) return;
-    results_.resize(window_);
-    for (int worker = 0; worker < jobs_; ++worker) {
-      threads_.emplace_back([this, worker] { RunWorker(worker); });
-    }
+    if (jobs_ > 1) results_.resize(window_);
   }
   ~OrderedWork() { Stop(); }
   OrderedWork(const OrderedWork&) = delete;
@@ -55,28 +52,25 @@ class OrderedWork {
       stopped_ = !take_(result);
       return !stopped_;
     }
+    if (added_ == 1 && threads_.empty()) StartHelpers();
     std::unique_lock lock(mutex_);
-    while (!stopped_ && added_ - taken_ >= window_) {
-      if (!TakeReady(lock)) result_ready_.wait(lock);
-    }
     if (!stopped_) {
       pieces_.push_back({added_++, std::move(task)});
       work_ready_.notify_one();
-      TakeReady(lock);
     }
+    while (!stopped_ && added_ - taken_ >= window_) HelpOrWait(lock);
+    TakeReady(lock);
     ThrowError();
     return !stopped_;
   }
 
-  // Waits for every piece given and takes the rest of the results; false when `take` wanted
-  // no more.
+  // Waits for every piece given (working on a lone piece itself) and takes the rest of the
+  // results; false when `take` wanted no more.
   bool Finish() {
     if (jobs_ == 1) return !stopped_;
     {
       std::unique_lock lock(mutex_);
-      while (!stopped_ && taken_ < added_) {
-        if (!TakeReady(lock)) result_ready_.wait(lock);
-      }
+      while (!stopped_ && taken_ < added_) HelpOrWait(lock);
     }
     const bool completed = !Stop();
     std::unique_lock lock(mutex_);
@@ -112,31 +106,56 @@ class OrderedWork {
     return any;
   }
 
+  void StartHelpers() {
+    for (int worker = 0; worker < jobs_; ++worker) {
+      threads_.emplace_back([this, worker] { RunWorker(worker); });
+    }
+  }
+
+  // On the giving thread, with the lock held: takes the results that are ready, or else works
+  // on a waiting piece when no worker thread was started, or else waits for a result. (The
+  // giving thread does not work beside the workers: a thread that was just started would
+  // share its core until the system moves it, which took milliseconds.)
+  void HelpOrWait(std::unique_lock<std::mutex>& lock) {
+    if (TakeReady(lock)) return;
+    if (threads_.empty() && !pieces_.empty()) {
+      RunPiece(0, lock);
+    } else {
+      result_ready_.wait(lock);
+    }
+  }
+
   void RunWorker(int worker) {
     std::unique_lock lock(mutex_);
     while (true) {
       work_ready_.wait(lock, [&] { return closing_ || !pieces_.empty(); });
       if (pieces_.empty()) return;
-      Piece piece = std::move(pieces_.front());
-      pieces_.pop_front();
-      lock.unlock();
-      std::optional<Result> result;
-      std::exception_ptr error;
-      try {
-        result.emplace(work_(worker, piece.index, piece.task));
-      } catch (...) {
-        error = std::current_exception();
-      }
-      lock.lock();
-      if (error) {
-        if (!error_) error_ = error;
-        stopped_ = true;
-        pieces_.clear();
-      } else {
-        results_[piece.index % window_] = std::move(result);
-      }
-      result_ready_.notify_one();
+      RunPiece(worker, lock);
     }
+  }
+
+  // Works on the oldest waiting piece without the lock meanwhile and files its result or its
+  // exception. With the lock held and a piece waiting.
+  void RunPiece(int worker, std::unique_lock<std::mutex>& lock) {
+    Piece piece = std::move(pieces_.front());
+    pieces_.pop_front();
+    lock.unlock();
+    std::optional<Result> result;
+    std::exception_ptr error;
+    try {
+      result.emplace(work_(worker, piece.index, piece.task));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    lock.lock();
+    if (error) {
+      if (!error_) error_ = error;
+      stopped_ = true;
+      pieces_.clear();
+    } else {
+      results_[piece.index % window_] = std::move(result);
+    }
+    result_ready_.notify_one();
   }
 
   // Ends the worker threads once their pieces are done; true when `take` had stopped.

@@ -1,11 +1,12 @@
-// Work on several threads handed back in order: later pieces finishing first, a taker that
-// wants no more, and a piece that throws.
+// Work on several threads handed back in order: later pieces finishing first, a lone piece, a
+// taker that wants no more, and a piece that throws.
 #include "cli/ordered_work.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -44,6 +45,30 @@ TEST(OrderedWorkTest, ResultsComeInOrderWithFewPiecesUnderWay) {
     ASSERT_EQ(taken.size(), 100u);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(taken[static_cast<size_t>(i)], 2 * i);
     EXPECT_LE(most_under_way, jobs);
+  }
+}
+
+// A short input spares starting threads: a lone piece is worked on by the giving thread, and
+// a second piece starts the workers.
+TEST(OrderedWorkTest, ALonePieceRunsOnTheGivingThread) {
+  for (const int pieces : {1, 2}) {
+    SCOPED_TRACE(pieces);
+    std::mutex mutex;
+    std::vector<std::thread::id> workers;
+    IntWork work(
+        3,
+        [&](int, std::uint64_t, const int& task) {
+          const std::lock_guard lock(mutex);
+          workers.push_back(std::this_thread::get_id());
+          return task;
+        },
+        [](int&) { return true; });
+    for (int task = 0; task < pieces; ++task) ASSERT_TRUE(work.Add(task));
+    EXPECT_TRUE(work.Finish());
+    ASSERT_EQ(workers.size(), static_cast<size_t>(pieces));
+    for (const std::thread::id& worker : workers) {
+      EXPECT_EQ(worker == std::this_thread::get_id(), pieces == 1);
+    }
   }
 }
 
