@@ -128,6 +128,12 @@ void JsonLine::String(std::string_view value) {
     if (!kEscape.escape[ch]) continue;
     text_.append(value.data() + plain, i - plain);
     plain = i + 1;
+    // The procedure's lines end in CR LF: the pair is written at once.
+    if (ch == '\r' && plain < value.size() && value[plain] == '\n') {
+      text_.append("\\r\\n", 4);
+      i = plain++;
+      continue;
+    }
     switch (ch) {
       case '"':
         text_ += "\\\"";

@@ -21,6 +21,7 @@ void Board::InitGeometry(int grid_size) {
   attempt_room_.outcome.assign(slots, 0);
   attempt_room_.watched.assign(slots, 0);
   unit_changes_.Init(geometry_);
+  status_header_width_ = 0;
   for (std::vector<UnitChanges::Time>& times : found_nothing_at_) times.assign(slots, 0);
 }
 

@@ -216,6 +216,9 @@ class Board {
   // The procedure as written so far, and of how many steps.
   mutable std::string solve_log_;
   mutable size_t written_steps_ = 0;
+  // The column numbers and rule that head a status grid, for the width they were made for.
+  mutable std::string status_header_;
+  mutable int status_header_width_ = 0;
   int difficulty_score_ = 0;
   std::string method_trace_;
   int cells_to_go_ = 0;

@@ -1,6 +1,8 @@
 // The solving procedure: recording the steps and writing their sentences and status grids.
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "engine/board.h"
 
@@ -22,6 +24,20 @@ void AppendDigits(std::string& out, DigitMask mask, std::string_view separator =
 }
 
 constexpr std::string_view kNewLine = "\r\n";
+
+// The digits of every 9x9 candidate mask, lowest first, followed by blanks up to sixteen
+// characters.
+constexpr auto kNineDigitTexts = [] {
+  std::array<std::array<char, 16>, 512> texts{};
+  for (unsigned mask = 0; mask < texts.size(); ++mask) {
+    size_t at = 0;
+    for (unsigned d = 0; d < 9; ++d) {
+      if (mask & (1u << d)) texts[mask][at++] = static_cast<char>('1' + d);
+    }
+    while (at < 16) texts[mask][at++] = ' ';
+  }
+  return texts;
+}();
 
 }  // namespace
 
@@ -248,37 +264,54 @@ void Board::WriteSentence(const SolveStep& step, std::string& out) const {
 }
 
 void Board::AppendStatusGrid(const DigitMask* candidates, std::string& log) const {
-  // candidates[0] is cell 1's.
+  // candidates[0] is cell 1's; the cells go row by row.
   const int side = grid_side();
   int width = 6;
   for (int i = 0; i < cell_count(); ++i) width = std::max(width, CountDigits(candidates[i]));
   const int half = width / 2;
+  const auto row_width = static_cast<size_t>(side * width);
 
-  log += "\r\n |";
-  for (int k = 1; k <= side; ++k) {
-    const int digits = k < 10 ? 1 : 2;
-    log.append(static_cast<size_t>(half), ' ');
-    AppendNumber(log, k);
-    log.append(static_cast<size_t>(width - half - digits), ' ');
+  // The column numbers and the rule under them depend only on the width.
+  if (status_header_width_ != width) {
+    status_header_width_ = width;
+    status_header_ = "\r\n |";
+    for (int k = 1; k <= side; ++k) {
+      const int digits = k < 10 ? 1 : 2;
+      status_header_.append(static_cast<size_t>(half), ' ');
+      AppendNumber(status_header_, k);
+      status_header_.append(static_cast<size_t>(width - half - digits), ' ');
+    }
+    status_header_ += kNewLine;
+    status_header_.append(row_width, '-');
+    status_header_ += kNewLine;
   }
-  log += kNewLine;
-  log.append(static_cast<size_t>(side * width), '-');
-  log += kNewLine;
+  log += status_header_;
 
+  // Each row is laid out in a buffer and appended at once: its letter, "|", and every cell's
+  // digits centred in a field of the width (at most 16 wide, as a cell holds at most 16
+  // digits). On 9x9 a cell's digits come from a table, sixteen characters at once: the
+  // blanks after them land in the next fields, which are written after it.
+  std::array<char, 2 + 16 * 16 + 16> line;
   for (int j = 0; j < side; ++j) {
-    const size_t line_start = log.size();
-    log += static_cast<char>('A' + j);
-    log += '|';
-    log.append(static_cast<size_t>(side * width), ' ');
+    line[0] = static_cast<char>('A' + j);
+    line[1] = '|';
+    std::fill_n(line.begin() + 2, row_width, ' ');
+    const DigitMask* row = candidates + static_cast<size_t>(j) * static_cast<size_t>(side);
     for (int k = 0; k < side; ++k) {
-      const DigitMask mask = candidates[geometry_.RowCol(j, k) - 1];
-      const int length = CountDigits(mask);
-      size_t at = line_start + 2 + static_cast<size_t>(k * width + half - length / 2);
+      const DigitMask mask = row[k];
+      char* at = line.data() + 2 + k * width + half - CountDigits(mask) / 2;
+      if (side == 9) {
+        std::memcpy(at, kNineDigitTexts[mask & 0x1FFu].data(), 16);
+        continue;
+      }
       for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-        log[at++] = kAllDigits[LowestDigit(rest)];
+        *at++ = kAllDigits[LowestDigit(rest)];
       }
     }
-    log += kNewLine;
+    char* end = line.data() + 2 + row_width;
+    *end++ = '\r';
+    *end++ = '\n';
+    log.append(line.data(), end);
   }
 }
 

@@ -18,6 +18,9 @@ TEST(JsonLineTest, StringsAreEscapedAndAlwaysValidUtf8) {
        "\"plain text, long enough for the eight-byte skip\""},
       {"quote \" backslash \\ tab \t CR LF \r\n bell \x07",
        R"("quote \" backslash \\ tab \t CR LF \r\n bell \u0007")"},
+      // Line ends: CR LF as a pair, CR or LF alone, a CR and a CR LF as the last bytes.
+      {"\r\r\n\n\r", R"("\r\r\n\n\r")"},
+      {"a\r\nb\r\n", R"("a\r\nb\r\n")"},
       // Well-formed UTF-8 passes through: two-, three- and four-byte forms.
       {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82",
        "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82\""},

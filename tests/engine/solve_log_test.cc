@@ -154,6 +154,31 @@ TEST(SolveLogTest, SixteenDigitCandidatesFillTheirWholeField) {
   EXPECT_EQ(log.substr(row_a, full_row.size() + 2), full_row + "\r\n");
 }
 
+// A board that changes size writes the status grids of its new size: the procedure of a
+// puzzle is the same on a board that had another size before as on a new board. Full grids
+// as givens give both sizes status grids of the same width.
+TEST(SolveLogTest, ABoardThatChangesSizeWritesItsNewGrids) {
+  const auto full_grid = [](int a) {
+    const int n = a * a;
+    std::string grid;
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) grid += kAllDigits[(r * a + r / a + c) % n];
+    }
+    return grid;
+  };
+  const auto procedure = [&](Board& board, int grid_size) {
+    board.InitGeometry(grid_size);
+    EXPECT_TRUE(testing::Solve(board, full_grid(grid_size), false));
+    return board.solve_log();
+  };
+  Board fresh_nine(3), fresh_sixteen(4), changing(3);
+  const std::string nine_log = procedure(fresh_nine, 3);
+  const std::string sixteen_log = procedure(fresh_sixteen, 4);
+  EXPECT_EQ(procedure(changing, 3), nine_log);
+  EXPECT_EQ(procedure(changing, 4), sixteen_log);
+  EXPECT_EQ(procedure(changing, 3), nine_log);
+}
+
 TEST(SolveLogTest, SummaryWordsFollowSolvedAndGuessing) {
   // A full valid grid as givens: solved without any method.
   std::string grid;
