@@ -99,31 +99,47 @@ class Board {
     int cell;
     DigitMask mask;
   };
-  // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, in the
-  // same order, with no steps, no trace marks and no counts, recording every cell it changes
-  // (first the cell itself): for attempts that are always set back.
-  // on_decided(cell) is called for every cell the attempt leaves with one digit; when it
-  // returns true the attempt stops there. Defined where attempts are made.
-  template <typename OnDecided>
+  // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, placing
+  // the cells it leaves with one digit in the same order, with no steps, no trace marks and
+  // no counts, recording every cell it changes (first the cell itself): for attempts that are
+  // always set back. Needs the attempt room's digit planes to match the candidates
+  // (MakeDigitPlanes).
+  // on_decided(cell) is called for every cell the attempt leaves with one digit, after the
+  // strikes of the placement that decided it; when it returns true the attempt stops there.
+  // Defined where attempts are made.
+  // kWords is the attempt room's `words`.
+  template <int kWords, typename OnDecided>
   void AttemptValue(int cell, DigitMask value, OnDecided on_decided);
   // What the last attempt changed, each cell with the candidates it had before.
   std::span<const Change> attempt_changes() const {
     return {attempt_changes_.data(), attempt_change_count_};
   }
-  // Room that placement attempts reuse from call to call, sized for the grid.
+  // Room that placement attempts reuse from call to call, sized for the grid. Sets of cells
+  // are `words` 64-bit words, cell c at bit c-1.
   struct AttemptRoom {
     std::vector<int> open_cells;
     std::vector<int> agreeing;
     std::vector<DigitMask> outcome;  // per cell
     std::vector<char> watched;       // per cell
+    int words = 0;
+    // Per cell, three sets: its peers in its block, in the rest of its row and in the rest
+    // of its column. Taken in this order, each in cell order, they are the peer walk's order.
+    std::vector<std::uint64_t> peer_sets;
+    // Per digit: the cells of several candidates that hold it; and a copy to set them back.
+    std::vector<std::uint64_t> planes;
+    std::vector<std::uint64_t> saved_planes;
+    std::vector<std::uint64_t> pairs;  // the cells of exactly two candidates
   };
   AttemptRoom& attempt_room() { return attempt_room_; }
+  // Fills the attempt room's digit planes and pairs from the candidates.
+  void MakeDigitPlanes();
   // Sets back what the last attempt changed.
   void UndoAttempt() {
     while (attempt_change_count_ > 0) {
       const Change& change = attempt_changes_[--attempt_change_count_];
       candidates_[change.cell] = change.mask;
     }
+    attempt_room_.planes = attempt_room_.saved_planes;
   }
 
   // Adds a step's points and counts and, when steps are recorded, keeps it with what the

@@ -3,38 +3,61 @@
 // is set to it. At most one such deduction per call.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "engine/methods.h"
 
 namespace zentha {
 
-template <typename OnDecided>
+template <int kWords, typename OnDecided>
 void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
+  std::uint64_t* planes = attempt_room_.planes.data();
+  std::copy(planes, planes + attempt_room_.planes.size(), attempt_room_.saved_planes.data());
+  const auto leave_plane = [&](int digit, int other) {
+    planes[digit * kWords + (other - 1) / 64] &= ~(std::uint64_t{1} << ((other - 1) % 64));
+  };
   Change* changes = attempt_changes_.data();
   size_t count = 0;
   changes[count++] = {cell, candidates_[cell]};
+  for (DigitMask rest = candidates_[cell]; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+    leave_plane(LowestDigit(rest), cell);
+  }
   candidates_[cell] = value;
-  // Cells left with one digit are carried on last found first, as PlaceValue does, over the
-  // same distinct peers in the same order.
-  const int peer_count = geometry_.peer_count();
+  // Cells left with one digit are carried on last found first, as PlaceValue does. The peers
+  // one placement strikes are the cells of several digits that hold its digit: found at once
+  // in the digit's plane, and taken in the order of PlaceValue's walk over the peers.
   int* pending = pending_cells_.data();
   size_t pending_count = 0;
+  std::array<int, 64> decided;  // by one placement: at most its peers, 39 on 16x16
   for (;;) {
     const DigitMask placed = candidates_[cell];
-    const int* peers = geometry_.Peers(cell);
-    for (int i = 0; i < peer_count; ++i) {
-      const int other = peers[i];
-      const DigitMask mask = candidates_[other];
-      if ((mask & placed) == 0 || !HasSeveral(mask)) continue;
-      changes[count++] = {other, mask};
-      candidates_[other] = static_cast<DigitMask>(mask & ~placed);
-      if (IsSingle(candidates_[other])) {
-        pending[pending_count++] = other;
-        if (on_decided(other)) {
-          attempt_change_count_ = count;
-          return;
+    const int digit = LowestDigit(placed);
+    std::uint64_t* plane = planes + digit * kWords;
+    const std::uint64_t* peers = &attempt_room_.peer_sets[static_cast<size_t>(cell * 3 * kWords)];
+    size_t decided_count = 0;
+#pragma GCC unroll 12
+    for (int i = 0; i < 3 * kWords; ++i) {
+      const int w = i % kWords;  // a constant once the loop is unrolled
+      std::uint64_t struck = plane[w] & peers[i];
+      plane[w] &= ~struck;
+      for (; struck != 0; struck &= struck - 1) {
+        const int other = w * 64 + std::countr_zero(struck) + 1;
+        const DigitMask mask = candidates_[other];
+        changes[count++] = {other, mask};
+        const auto left = static_cast<DigitMask>(mask & ~placed);
+        candidates_[other] = left;
+        if (IsSingle(left)) {
+          leave_plane(LowestDigit(left), other);
+          decided[decided_count++] = other;
         }
+      }
+    }
+    for (size_t i = 0; i < decided_count; ++i) {
+      pending[pending_count++] = decided[i];
+      if (on_decided(decided[i])) {
+        attempt_change_count_ = count;
+        return;
       }
     }
     if (pending_count == 0) break;
@@ -51,31 +74,32 @@ namespace {
 // others to agree with. The cells every attempt decides alike are the same whichever attempt
 // comes first; the first runs to its end and the others stop once they have decided what it
 // did, so the first is the digit that the fewest peers of two digits hold.
-DigitMask FirstAttempt(const Board& board, int cell) {
-  const Geometry& g = board.geometry();
-  const DigitMask tried = board.mask(cell);
-  std::array<int, 16> pairs_holding{};
-  const int* peers = g.Peers(cell);
-  for (int i = 0; i < g.peer_count(); ++i) {
-    const DigitMask mask = board.mask(peers[i]);
-    if (CountDigits(mask) != 2) continue;
-    for (DigitMask both = mask & tried; both != 0; both &= static_cast<DigitMask>(both - 1)) {
-      ++pairs_holding[static_cast<size_t>(LowestDigit(both))];
-    }
+template <int kWords>
+DigitMask FirstAttempt(Board& board, int cell) {
+  const Board::AttemptRoom& room = board.attempt_room();
+  const std::uint64_t* parts = &room.peer_sets[static_cast<size_t>(cell * 3 * kWords)];
+  std::array<std::uint64_t, kWords> pair_peers;
+  for (int w = 0; w < kWords; ++w) {
+    pair_peers[w] = (parts[w] | parts[kWords + w] | parts[2 * kWords + w]) & room.pairs[w];
   }
   int first = -1;
-  for (DigitMask rest = tried; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+  int fewest = 0;
+  for (DigitMask rest = board.mask(cell); rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
     const int d = LowestDigit(rest);
-    const int count = pairs_holding[static_cast<size_t>(d)];
+    const std::uint64_t* plane = &room.planes[static_cast<size_t>(d * kWords)];
+    int count = 0;
+    for (int w = 0; w < kWords; ++w) count += std::popcount(plane[w] & pair_peers[w]);
     if (count == 0) return 0;
-    if (first < 0 || count < pairs_holding[static_cast<size_t>(first)]) first = d;
+    if (first < 0 || count < fewest) {
+      first = d;
+      fewest = count;
+    }
   }
   return DigitBit(first);
 }
 
-}  // namespace
-
-bool TryPlacements(Board& board) {
+template <int kWords>
+bool TryPlacementsWith(Board& board) {
   // The method at work stays that of the method tried before while the attempts run, so
   // their placements mark the trace and the procedure under it.
   const int cell_count = board.cell_count();
@@ -95,6 +119,7 @@ bool TryPlacements(Board& board) {
   board.MarkPlacement();
   // Without a cell of two digits no attempt decides any cell but the one tried.
   if (!any_pair) return false;
+  board.MakeDigitPlanes();
 
   // The cells every attempt so far has decided alike, in cell order, with their digit; the
   // tried cell itself is decided otherwise by every attempt and never agrees.
@@ -103,11 +128,11 @@ bool TryPlacements(Board& board) {
   std::vector<char>& watched = room.watched;
   for (int tried : open_cells) {
     const DigitMask tried_candidates = board.mask(tried);
-    const DigitMask first = FirstAttempt(board, tried);
+    const DigitMask first = FirstAttempt<kWords>(board, tried);
     if (first == 0) continue;
 
     // The first attempt: the cells it decides are among those it changed.
-    board.AttemptValue(tried, first, [](int) { return false; });
+    board.AttemptValue<kWords>(tried, first, [](int) { return false; });
     agreeing.clear();
     // A cell struck twice is among the changes twice: taken once.
     for (const Board::Change& change : board.attempt_changes().subspan(1)) {
@@ -128,7 +153,7 @@ bool TryPlacements(Board& board) {
          rest != 0 && !agreeing.empty(); rest &= static_cast<DigitMask>(rest - 1)) {
       for (int cell : agreeing) watched[cell] = 1;
       size_t undecided = agreeing.size();
-      board.AttemptValue(tried, static_cast<DigitMask>(rest & -rest),
+      board.AttemptValue<kWords>(tried, static_cast<DigitMask>(rest & -rest),
                          [&](int cell) { return watched[cell] != 0 && --undecided == 0; });
       for (int cell : agreeing) watched[cell] = 0;
       std::erase_if(agreeing, [&](int cell) { return board.mask(cell) != outcome[cell]; });
@@ -149,6 +174,14 @@ bool TryPlacements(Board& board) {
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool TryPlacements(Board& board) {
+  // Sets of the 81 cells of 9x9 take two words, of the 256 of 16x16 four.
+  return board.attempt_room().words == 2 ? TryPlacementsWith<2>(board)
+                                         : TryPlacementsWith<4>(board);
 }
 
 }  // namespace zentha

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "test_board.h"
 
 namespace zentha {
@@ -193,6 +196,92 @@ TEST(AttemptsTest, NothingFoundLeavesTheBoardButMarksTheTrace) {
     EXPECT_EQ(board.method_mark(), kMethodGuessing);
     EXPECT_EQ(board.last_logged_method(), kMethodNakedPairs);
   }
+}
+
+// What placement attempts find, worked out the plain way: every digit of a cell placed in
+// turn on a copy and carried through the grid over each placed cell's peers in the walk's
+// order, last decided first; a cell of several digits that every attempt leaves with the same
+// one digit agrees. The first tried cell with an agreeing cell gives the lowest such cell.
+struct AttemptFinding {
+  int tried = 0;
+  int cell = 0;
+  DigitMask value = 0;
+};
+AttemptFinding FindByPlainAttempts(const Board& board) {
+  const Geometry& g = board.geometry();
+  const std::vector<DigitMask>& start = board.candidates();
+  for (int tried = 1; tried <= board.cell_count(); ++tried) {
+    if (!HasSeveral(start[tried])) continue;
+    std::vector<DigitMask> agreed;  // the first attempt's outcome, 0 where it disagrees
+    for (DigitMask rest = start[tried]; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+      std::vector<DigitMask> masks = start;
+      masks[tried] = static_cast<DigitMask>(rest & -rest);
+      std::vector<int> pending = {tried};
+      while (!pending.empty()) {
+        const int cell = pending.back();
+        pending.pop_back();
+        const DigitMask placed = masks[cell];
+        for (int i = 0; i < g.peer_count(); ++i) {
+          const int other = g.Peers(cell)[i];
+          if ((masks[other] & placed) == 0 || !HasSeveral(masks[other])) continue;
+          masks[other] = static_cast<DigitMask>(masks[other] & ~placed);
+          if (IsSingle(masks[other])) pending.push_back(other);
+        }
+      }
+      for (int cell = 1; cell <= board.cell_count(); ++cell) {
+        const bool decided = cell != tried && HasSeveral(start[cell]) && IsSingle(masks[cell]);
+        if (agreed.empty()) {
+          masks[cell] = decided ? masks[cell] : 0;
+        } else if (!decided || masks[cell] != agreed[cell]) {
+          masks[cell] = 0;
+        } else {
+          masks[cell] = agreed[cell];
+        }
+      }
+      agreed = masks;
+    }
+    for (int cell = 1; cell <= board.cell_count(); ++cell) {
+      if (agreed[cell] != 0) return {tried, cell, agreed[cell]};
+    }
+  }
+  return {};
+}
+
+// Random boards of one to four digits a cell, most of them contradictory, where the order in
+// which an attempt decides cells decides their digits.
+TEST(AttemptsTest, FindWhatThePlainWayFinds) {
+  std::mt19937 random(7);
+  int found = 0;
+  for (const int grid_size : {3, 4}) {
+    for (int round = 0; round < 300; ++round) {
+      Board board(grid_size);
+      board.ResetBoard();
+      const int side = board.grid_side();
+      for (int cell = 1; cell <= board.cell_count(); ++cell) {
+        DigitMask mask = 0;
+        const int digits = 1 + static_cast<int>(random() % 4);
+        while (CountDigits(mask) < digits) mask |= DigitBit(static_cast<int>(random() % side));
+        board.set_mask(cell, mask);
+      }
+      const AttemptFinding expected = FindByPlainAttempts(board);
+      const std::vector<DigitMask> before = board.candidates();
+      board.set_current_method(kMethodNakedPairs);
+      const bool changed = TryPlacements(board);
+      SCOPED_TRACE(::testing::Message() << "size " << grid_size << " round " << round);
+      ASSERT_EQ(changed, expected.cell != 0);
+      if (!changed) {
+        EXPECT_EQ(board.candidates(), before);
+        continue;
+      }
+      ++found;
+      const SolveStep& step = board.steps().front();
+      EXPECT_EQ(step.kind, StepKind::kAttempt);
+      EXPECT_EQ(step.cells[1], expected.tried);
+      EXPECT_EQ(step.cells[0], expected.cell);
+      EXPECT_EQ(DigitBit(step.digit), expected.value);
+    }
+  }
+  EXPECT_GT(found, 100);
 }
 
 }  // namespace
