@@ -28,10 +28,10 @@ struct Shape {
     peers.assign(static_cast<size_t>(cells), Cells{});
     for (int c = 0; c < cells; ++c) {
       all[static_cast<size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
-      const int* cell_peers = geometry.Peers(c + 1);
-      for (int i = 0; i < geometry.peer_count(); ++i) {
-        const int p = cell_peers[i] - 1;
-        peers[static_cast<size_t>(c)][static_cast<size_t>(p) / 64] |= std::uint64_t{1} << (p % 64);
+      // The geometry's sets have cell c + 1 at bit c, as here.
+      const std::uint64_t* parts = geometry.PeerParts(c + 1);
+      for (size_t w = 0; w < words; ++w) {
+        peers[static_cast<size_t>(c)][w] = parts[w] | parts[words + w] | parts[2 * words + w];
       }
     }
   }

@@ -52,7 +52,7 @@ class OrderedWork {
       stopped_ = !take_(result);
       return !stopped_;
     }
-    if (added_ == 1 && threads_.empty()) StartHelpers();
+    if (added_ == 1 && threads_.empty()) StartWorkers();
     std::unique_lock lock(mutex_);
     if (!stopped_) {
       pieces_.push_back({added_++, std::move(task)});
@@ -106,7 +106,7 @@ class OrderedWork {
     return any;
   }
 
-  void StartHelpers() {
+  void StartWorkers() {
     for (int worker = 0; worker < jobs_; ++worker) {
       threads_.emplace_back([this, worker] { RunWorker(worker); });
     }

@@ -20,46 +20,12 @@ void Board::InitGeometry(int grid_size) {
   attempt_room_.agreeing.reserve(slots);
   attempt_room_.outcome.assign(slots, 0);
   attempt_room_.watched.assign(slots, 0);
-  const int words = (geometry_.cell_count() + 63) / 64;
-  attempt_room_.words = words;
-  // A cell's peers in the block, then the rest of its row, then the rest of its column: in
-  // cell order inside each, the order of the peer walk.
-  attempt_room_.peer_sets.assign(slots * 3 * static_cast<size_t>(words), 0);
-  for (int cell = 1; cell <= geometry_.cell_count(); ++cell) {
-    std::uint64_t* sets = &attempt_room_.peer_sets[static_cast<size_t>(cell * 3 * words)];
-    const int* peers = geometry_.Peers(cell);
-    for (int i = 0; i < geometry_.peer_count(); ++i) {
-      const int other = peers[i];
-      const int part = geometry_.Block(other) == geometry_.Block(cell) ? 0
-                       : geometry_.Row(other) == geometry_.Row(cell)   ? 1
-                                                                        : 2;
-      sets[part * words + (other - 1) / 64] |= std::uint64_t{1} << ((other - 1) % 64);
-    }
-  }
+  const int words = geometry_.cell_words();
   attempt_room_.planes.assign(static_cast<size_t>(geometry_.grid_side() * words), 0);
   attempt_room_.saved_planes = attempt_room_.planes;
   attempt_room_.pairs.assign(static_cast<size_t>(words), 0);
   unit_changes_.Init(geometry_);
-  status_header_width_ = 0;
   for (std::vector<UnitChanges::Time>& times : found_nothing_at_) times.assign(slots, 0);
-}
-
-void Board::MakeDigitPlanes() {
-  const int words = attempt_room_.words;
-  std::vector<std::uint64_t>& planes = attempt_room_.planes;
-  std::fill(planes.begin(), planes.end(), 0);
-  std::vector<std::uint64_t>& pairs = attempt_room_.pairs;
-  std::fill(pairs.begin(), pairs.end(), 0);
-  for (int cell = 1; cell <= cell_count(); ++cell) {
-    const DigitMask mask = candidates_[cell];
-    if (!HasSeveral(mask)) continue;
-    const std::uint64_t bit = std::uint64_t{1} << ((cell - 1) % 64);
-    const int word = (cell - 1) / 64;
-    if (CountDigits(mask) == 2) pairs[static_cast<size_t>(word)] |= bit;
-    for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-      planes[static_cast<size_t>(LowestDigit(rest) * words + word)] |= bit;
-    }
-  }
 }
 
 void Board::ResetBoard() {

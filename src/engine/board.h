@@ -102,12 +102,12 @@ class Board {
   // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, placing
   // the cells it leaves with one digit in the same order, with no steps, no trace marks and
   // no counts, recording every cell it changes (first the cell itself): for attempts that are
-  // always set back. Needs the attempt room's digit planes to match the candidates
-  // (MakeDigitPlanes).
+  // always set back. Needs the attempt room's planes and their saved copy to match the
+  // candidates.
   // on_decided(cell) is called for every cell the attempt leaves with one digit, after the
   // strikes of the placement that decided it; when it returns true the attempt stops there.
   // Defined where attempts are made.
-  // kWords is the attempt room's `words`.
+  // kWords is the geometry's cell_words().
   template <int kWords, typename OnDecided>
   void AttemptValue(int cell, DigitMask value, OnDecided on_decided);
   // What the last attempt changed, each cell with the candidates it had before.
@@ -115,24 +115,20 @@ class Board {
     return {attempt_changes_.data(), attempt_change_count_};
   }
   // Room that placement attempts reuse from call to call, sized for the grid. Sets of cells
-  // are `words` 64-bit words, cell c at bit c-1.
+  // are the geometry's cell_words() words.
   struct AttemptRoom {
     std::vector<int> open_cells;
     std::vector<int> agreeing;
     std::vector<DigitMask> outcome;  // per cell
     std::vector<char> watched;       // per cell
-    int words = 0;
-    // Per cell, three sets: its peers in its block, in the rest of its row and in the rest
-    // of its column. Taken in this order, each in cell order, they are the peer walk's order.
-    std::vector<std::uint64_t> peer_sets;
-    // Per digit: the cells of several candidates that hold it; and a copy to set them back.
+    // Per digit: the cells of several candidates that hold it; and the copy an attempt is
+    // set back to.
     std::vector<std::uint64_t> planes;
     std::vector<std::uint64_t> saved_planes;
     std::vector<std::uint64_t> pairs;  // the cells of exactly two candidates
   };
   AttemptRoom& attempt_room() { return attempt_room_; }
-  // Fills the attempt room's digit planes and pairs from the candidates.
-  void MakeDigitPlanes();
+  const AttemptRoom& attempt_room() const { return attempt_room_; }
   // Sets back what the last attempt changed.
   void UndoAttempt() {
     while (attempt_change_count_ > 0) {
@@ -232,8 +228,10 @@ class Board {
   // The procedure as written so far, and of how many steps.
   mutable std::string solve_log_;
   mutable size_t written_steps_ = 0;
-  // The column numbers and rule that head a status grid, for the width they were made for.
+  // The column numbers and rule that head a status grid, for the grid side and width they
+  // were made for.
   mutable std::string status_header_;
+  mutable int status_header_side_ = 0;
   mutable int status_header_width_ = 0;
   int difficulty_score_ = 0;
   std::string method_trace_;

@@ -68,7 +68,8 @@ bool EliminateClaiming(Board& board) {
   const UnitChanges& changes = board.unit_changes();
   // A line's look reads the blocks it crosses.
   for (int r = 0; r < side; ++r) {
-    result |= LookUnlessUnchanged(board, kMethodClaiming, r, changes.BandBlocks(r / size), [&] {
+    const UnitChanges::UnitSet reads = changes.BandBlocks(r / size);
+    result |= LookUnlessUnchanged(board, kMethodClaiming, r, reads, [&] {
       return ClaimLine(
           board, UnitKind::kRow, r, [&](int j) { return g.RowCol(r, j); },
           [&](int t) { return g.Row(t) != r; }, [&](int band) { return size * (r / size) + band; });

@@ -50,6 +50,18 @@ Geometry::Geometry(int grid_size) {
     }
   }
 
+  cell_words_ = (cell_count_ + 63) / 64;
+  peer_parts_.assign(static_cast<size_t>(cell_count_ + 1) * 3 * cell_words_, 0);
+  for (int cell = 1; cell <= cell_count_; ++cell) {
+    std::uint64_t* parts = &peer_parts_[static_cast<size_t>(cell) * 3 * cell_words_];
+    const int* peers = Peers(cell);
+    for (int i = 0; i < peer_count_; ++i) {
+      const int other = peers[i];
+      const int part = Block(other) == Block(cell) ? 0 : Row(other) == Row(cell) ? 1 : 2;
+      parts[part * cell_words_ + (other - 1) / 64] |= std::uint64_t{1} << ((other - 1) % 64);
+    }
+  }
+
   refs_.resize(static_cast<size_t>(cell_count_) + 1);
   for (int cell = 1; cell <= cell_count_; ++cell) {
     refs_[cell] =

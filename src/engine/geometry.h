@@ -67,6 +67,14 @@ class Geometry {
   // meets them: peer_count() entries (20 on 9x9, 39 on 16x16).
   const int* Peers(int cell) const { return &peers_[static_cast<size_t>(cell) * peer_count_]; }
   int peer_count() const { return peer_count_; }
+  // Sets of cells are cell_words() 64-bit words, cell c at bit c-1: two on 9x9, four on
+  // 16x16.
+  int cell_words() const { return cell_words_; }
+  // A cell's peers as three sets: in its block, in the rest of its row and in the rest of its
+  // column. Taken in this order, each in cell order, they are Peers() in its order.
+  const std::uint64_t* PeerParts(int cell) const {
+    return &peer_parts_[static_cast<size_t>(cell) * 3 * cell_words_];
+  }
 
   // The cell as the user sees it: row letter and 1-based column number, "A1" .. "P16".
   const std::string& CellRef(int cell) const { return refs_[cell]; }
@@ -83,6 +91,8 @@ class Geometry {
   std::vector<int> units_;
   int peer_count_;
   std::vector<int> peers_;
+  int cell_words_;
+  std::vector<std::uint64_t> peer_parts_;
   std::vector<std::string> refs_;
 };
 

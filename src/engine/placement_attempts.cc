@@ -13,7 +13,6 @@ namespace zentha {
 template <int kWords, typename OnDecided>
 void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
   std::uint64_t* planes = attempt_room_.planes.data();
-  std::copy(planes, planes + attempt_room_.planes.size(), attempt_room_.saved_planes.data());
   const auto leave_plane = [&](int digit, int other) {
     planes[digit * kWords + (other - 1) / 64] &= ~(std::uint64_t{1} << ((other - 1) % 64));
   };
@@ -34,7 +33,7 @@ void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
     const DigitMask placed = candidates_[cell];
     const int digit = LowestDigit(placed);
     std::uint64_t* plane = planes + digit * kWords;
-    const std::uint64_t* peers = &attempt_room_.peer_sets[static_cast<size_t>(cell * 3 * kWords)];
+    const std::uint64_t* peers = geometry_.PeerParts(cell);
     size_t decided_count = 0;
 #pragma GCC unroll 12
     for (int i = 0; i < 3 * kWords; ++i) {
@@ -75,9 +74,9 @@ namespace {
 // comes first; the first runs to its end and the others stop once they have decided what it
 // did, so the first is the digit that the fewest peers of two digits hold.
 template <int kWords>
-DigitMask FirstAttempt(Board& board, int cell) {
+DigitMask FirstAttempt(const Board& board, int cell) {
   const Board::AttemptRoom& room = board.attempt_room();
-  const std::uint64_t* parts = &room.peer_sets[static_cast<size_t>(cell * 3 * kWords)];
+  const std::uint64_t* parts = board.geometry().PeerParts(cell);
   std::array<std::uint64_t, kWords> pair_peers;
   for (int w = 0; w < kWords; ++w) {
     pair_peers[w] = (parts[w] | parts[kWords + w] | parts[2 * kWords + w]) & room.pairs[w];
@@ -119,7 +118,21 @@ bool TryPlacementsWith(Board& board) {
   board.MarkPlacement();
   // Without a cell of two digits no attempt decides any cell but the one tried.
   if (!any_pair) return false;
-  board.MakeDigitPlanes();
+
+  // Per digit the undecided cells that hold it (the planes), and the copy every attempt is
+  // set back to: the board does not change while the attempts find nothing.
+  std::fill(room.planes.begin(), room.planes.end(), 0);
+  std::fill(room.pairs.begin(), room.pairs.end(), 0);
+  for (int cell : open_cells) {
+    const DigitMask mask = board.mask(cell);
+    const std::uint64_t bit = std::uint64_t{1} << ((cell - 1) % 64);
+    const int word = (cell - 1) / 64;
+    if (CountDigits(mask) == 2) room.pairs[static_cast<size_t>(word)] |= bit;
+    for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+      room.planes[static_cast<size_t>(LowestDigit(rest) * kWords + word)] |= bit;
+    }
+  }
+  room.saved_planes = room.planes;
 
   // The cells every attempt so far has decided alike, in cell order, with their digit; the
   // tried cell itself is decided otherwise by every attempt and never agrees.
@@ -154,7 +167,7 @@ bool TryPlacementsWith(Board& board) {
       for (int cell : agreeing) watched[cell] = 1;
       size_t undecided = agreeing.size();
       board.AttemptValue<kWords>(tried, static_cast<DigitMask>(rest & -rest),
-                         [&](int cell) { return watched[cell] != 0 && --undecided == 0; });
+                                 [&](int cell) { return watched[cell] != 0 && --undecided == 0; });
       for (int cell : agreeing) watched[cell] = 0;
       std::erase_if(agreeing, [&](int cell) { return board.mask(cell) != outcome[cell]; });
       board.UndoAttempt();
@@ -179,9 +192,8 @@ bool TryPlacementsWith(Board& board) {
 }  // namespace
 
 bool TryPlacements(Board& board) {
-  // Sets of the 81 cells of 9x9 take two words, of the 256 of 16x16 four.
-  return board.attempt_room().words == 2 ? TryPlacementsWith<2>(board)
-                                         : TryPlacementsWith<4>(board);
+  return board.geometry().cell_words() == 2 ? TryPlacementsWith<2>(board)
+                                             : TryPlacementsWith<4>(board);
 }
 
 }  // namespace zentha

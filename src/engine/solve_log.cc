@@ -271,8 +271,9 @@ void Board::AppendStatusGrid(const DigitMask* candidates, std::string& log) cons
   const int half = width / 2;
   const auto row_width = static_cast<size_t>(side * width);
 
-  // The column numbers and the rule under them depend only on the width.
-  if (status_header_width_ != width) {
+  // The column numbers and the rule under them depend only on the side and the width.
+  if (status_header_side_ != side || status_header_width_ != width) {
+    status_header_side_ = side;
     status_header_width_ = width;
     status_header_ = "\r\n |";
     for (int k = 1; k <= side; ++k) {
