@@ -41,9 +41,9 @@ int main(int argc, char* argv[]) {
   host.set_parent(&window);
   dialogs.set_parent(&window);
   window.show();
-  // An installed program keeps the book in the user's folder, first copied from the starter.
-  const std::string problem = zentha::PrepareUserBook(files);
-  if (!problem.empty()) host.ShowMessage(problem, zentha::kDefaultTitle, zentha::MessageIcon::kCritical);
+  // An installed program keeps the book in the user's folder, first copied from the starter;
+  // a problem with it is told at once, and again when a command would use the book.
+  (void)window.book().Ready(host);
   const QStringList files_given = arguments.positionalArguments();
   if (!files_given.isEmpty()) window.LoadPuzzleFile(files_given.front());
   return QApplication::exec();

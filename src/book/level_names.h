@@ -20,5 +20,7 @@ constexpr std::string_view LevelNames(int level) {
 
 // The application's default message title.
 inline constexpr std::string_view kDefaultTitle = "Zentha Sudoku";
+// The title of the message that a book or profile file is missing.
+inline constexpr std::string_view kFileNotFoundTitle = "File Not Found";
 
 }  // namespace zentha

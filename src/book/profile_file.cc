@@ -33,6 +33,7 @@ bool CanOpenForReading(const std::string& path) {
 // Why the file may not be changed at all, before its lock is taken; "" when it may.
 std::string Refusal(const std::string& path) {
   if (path.empty()) return "no file name";
+  if (std::string broken = BrokenLinkReason(path); !broken.empty()) return broken;
   std::error_code ec;
   if (fs::exists(path, ec)) {
     if (!ProfileFileExists(path)) return "not a file";

@@ -17,16 +17,17 @@ namespace {
 
 bool IsKeyText(std::string_view line) { return line.find('=') != std::string_view::npos; }
 
-bool IsSectionText(std::string_view line) {
-  return !line.empty() && line.front() == '[' && line.back() == ']';
-}
-
 std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
 }
+
+bool IsSectionText(std::string_view line) { return SectionHeaderName(line).has_value(); }
+
+// The byte-order mark an editor may put at the start of a UTF-8 file.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // Key names are compared without regard to case or surrounding blanks, as INI readers do.
 bool SameName(std::string_view a, std::string_view b) {
@@ -80,6 +81,12 @@ void ShowSectionMissing(std::string_view section, std::string_view suffix, Host&
 
 }  // namespace
 
+std::optional<std::string_view> SectionHeaderName(std::string_view line) {
+  line = TrimBlanks(line);
+  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
+  return TrimBlanks(line.substr(1, line.size() - 2));
+}
+
 ProfileView ProfileView::Read(const std::string& path) {
   ProfileView view;
   view.path_ = path;
@@ -92,7 +99,8 @@ ProfileView ProfileView::Read(const std::string& path) {
   }
   view.state_ = State::kRead;
   const std::string& bytes = view.bytes_;
-  size_t start = 0;
+  // The mark is no part of the first line; it stays in the bytes, so a write keeps it.
+  size_t start = bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
   while (start < bytes.size()) {
     const size_t newline = bytes.find('\n', start);
     Line line;
@@ -127,11 +135,7 @@ bool ProfileView::IsKey(size_t line) const { return IsKeyText(Text(line)); }
 
 long ProfileView::FindHeader(std::string_view section) const {
   for (size_t i = 0; i < lines_.size(); ++i) {
-    const std::string_view text = Text(i);
-    if (text.size() == section.size() + 2 && text.front() == '[' && text.back() == ']' &&
-        text.substr(1, section.size()) == section) {
-      return static_cast<long>(i);
-    }
+    if (SectionHeaderName(Text(i)) == section) return static_cast<long>(i);
   }
   return -1;
 }
@@ -161,7 +165,7 @@ long ProfileView::FindKey(long begin, long end, std::string_view key) const {
 bool ProfileView::ReportMissingFile(Host& host) const {
   switch (state_) {
     case State::kMissing:
-      host.ShowMessage(path_ + " not found.", "File Not Found", MessageIcon::kCritical);
+      host.ShowMessage(path_ + " not found.", kFileNotFoundTitle, MessageIcon::kCritical);
       return true;
     case State::kUnreadable:
       host.ShowMessage(path_ + " could not be read.", kDefaultTitle, MessageIcon::kCritical);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace zentha {
 // many questions of a big book reads and splits it only once, and a write changes the bytes
 // only where it must. The lookups tell a missing file or section to the user exactly as the
 // line-by-line operations describe ("File Not Found", "Section Not Found.").
+// The section name of a header line "[name]", as the name is matched: blanks around the
+// brackets and around the name are ignored, case is not. nullopt for any other line.
+std::optional<std::string_view> SectionHeaderName(std::string_view line);
+
 class ProfileView {
  public:
   enum class State { kMissing, kUnreadable, kRead };

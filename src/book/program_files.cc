@@ -1,6 +1,9 @@
 #include "book/program_files.h"
 
+#include <pwd.h>
 #include <unistd.h>
+
+#include <vector>
 
 #include <cstdlib>
 #include <fstream>
@@ -61,18 +64,35 @@ std::optional<std::string> SystemEnvironment(const char* name) {
   return std::string(value);
 }
 
-fs::path UserDataFolder(const Environment& environment) {
-  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
+std::string SystemAccountHome() {
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+      found == nullptr || found->pw_dir == nullptr) {
+    return "";
+  }
+  return found->pw_dir;
+}
+
+fs::path UserDataFolder(const Environment& environment, const AccountHome& account_home) {
+  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say; so is a relative
+  // home folder.
   const std::optional<std::string> data_home = environment("XDG_DATA_HOME");
   if (data_home && !data_home->empty() && fs::path(*data_home).is_absolute()) {
     return fs::path(*data_home) / kProgramDataName;
   }
-  const std::optional<std::string> home = environment("HOME");
-  if (home && !home->empty()) return fs::path(*home) / ".local" / "share" / kProgramDataName;
+  std::optional<std::string> home = environment("HOME");
+  if (!home || home->empty()) home = account_home ? account_home() : std::string();
+  if (!home->empty() && fs::path(*home).is_absolute()) {
+    return fs::path(*home) / ".local" / "share" / kProgramDataName;
+  }
   return {};
 }
 
-ProgramFiles LocateProgramFiles(const fs::path& program_folder, const Environment& environment) {
+ProgramFiles LocateProgramFiles(const fs::path& program_folder, const Environment& environment,
+                                const AccountHome& account_home) {
   ProgramFiles files;
   const fs::path installed = InstalledDataFolder(program_folder);
   const fs::path beside = program_folder / kBookFileName;
@@ -80,12 +100,13 @@ ProgramFiles LocateProgramFiles(const fs::path& program_folder, const Environmen
 
   const bool writable_book = IsFile(beside) && WritableReason(beside.string()).empty();
   const bool installed_program = !files.starter.empty();
-  const fs::path user_folder = UserDataFolder(environment);
+  const fs::path user_folder = UserDataFolder(environment, account_home);
   if (writable_book || (!installed_program && WritableFolder(program_folder)) ||
-      user_folder.empty()) {
+      (!installed_program && user_folder.empty())) {
     files.book = beside;
   } else {
-    files.book = user_folder / kBookFileName;
+    // An installed program without a data folder for the user has no book to write.
+    if (!user_folder.empty()) files.book = user_folder / kBookFileName;
     files.in_user_folder = true;
   }
   files.help = program_folder / kHelpFileName;
@@ -113,8 +134,16 @@ fs::path ProgramFolderOfHelper(const fs::path& helper_folder) {
 }
 
 std::string PrepareUserBook(const ProgramFiles& files) {
+  if (!files.in_user_folder) return "";
+  if (files.book.empty()) {
+    return "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is set, and "
+           "the user has no home folder), so there is no puzzle book.";
+  }
+  if (const std::string broken = BrokenLinkReason(files.book.string()); !broken.empty()) {
+    return files.book.string() + " was not used (" + broken + "). It was left as it was.";
+  }
   std::error_code ec;
-  if (!files.in_user_folder || fs::exists(files.book, ec)) return "";
+  if (fs::exists(files.book, ec)) return "";
   const fs::path folder = files.book.parent_path();
   fs::create_directories(folder, ec);
   if (ec) return "The folder " + folder.string() + " could not be created (" + ec.message() + ").";

@@ -26,19 +26,27 @@ ProgramFiles BesideProgram(const std::filesystem::path& folder);
 using Environment = std::function<std::optional<std::string>(const char* name)>;
 std::optional<std::string> SystemEnvironment(const char* name);
 
+// The running user's home folder from the password database; empty when it has none.
+using AccountHome = std::function<std::string()>;
+std::string SystemAccountHome();
+
 // The user's data folder of the program: $XDG_DATA_HOME/zentha-sudoku, by default
-// ~/.local/share/zentha-sudoku; empty when neither variable is set.
-std::filesystem::path UserDataFolder(const Environment& environment);
+// ~/.local/share/zentha-sudoku, with the home folder of the user's account when HOME is not
+// set either; empty when there is no home folder at all.
+std::filesystem::path UserDataFolder(const Environment& environment,
+                                     const AccountHome& account_home = SystemAccountHome);
 
 // Decides where the book and the help document are, given the running program's folder:
 // - a book beside the program that the user may write is used where it is;
 // - an installed program (its data folder <prefix>/share/zentha-sudoku beside its folder)
-//   keeps the book in the user's data folder;
+//   keeps the book in the user's data folder, and has no book (an empty path) when the user
+//   has no data folder: the installed folders are never written;
 // - otherwise the book goes beside the program when that folder is writable (the build tree,
 //   a copy carried around), else in the user's data folder.
 // The help document is the one beside the program, else the installed one.
 ProgramFiles LocateProgramFiles(const std::filesystem::path& program_folder,
-                                const Environment& environment = SystemEnvironment);
+                                const Environment& environment = SystemEnvironment,
+                                const AccountHome& account_home = SystemAccountHome);
 
 // The folder of the running program, read from /proc/self/exe; empty when it cannot be read.
 std::filesystem::path RunningProgramFolder();
@@ -53,10 +61,12 @@ std::filesystem::path HelperProgram(const std::filesystem::path& program_folder,
 // way back of HelperProgram.
 std::filesystem::path ProgramFolderOfHelper(const std::filesystem::path& helper_folder);
 
-// When the book belongs in the user's data folder and is not there yet, makes the folder and
-// copies the installed starter book into it (the starter itself is never written). Returns ""
-// when the book is ready or will be made by its first write, else what went wrong, naming the
-// folder or the file.
+// Readies the book before each use, the same way in both programs: when it belongs in the
+// user's data folder and is not there (the first run, or the folder was removed since), makes
+// the folder and copies the installed starter book into it (the starter itself is never
+// written). A link the user put at the book's place is theirs: one whose target is missing is
+// left as it is and told. Returns "" when the book is ready or will be made by its first
+// write, else what went wrong, naming the folder or the file; the book is then not to be used.
 std::string PrepareUserBook(const ProgramFiles& files);
 
 }  // namespace zentha

@@ -38,6 +38,18 @@ bool ViewHolds(const ProfileView& view, std::string_view section, std::string_vi
 
 }  // namespace
 
+void PuzzleBook::UseProgramFiles(const ProgramFiles& files) {
+  files_ = files;
+  book_path_ = files.book.string();
+}
+
+bool PuzzleBook::Ready(Host& host) const {
+  const std::string problem = PrepareUserBook(files_);
+  if (problem.empty()) return true;
+  host.ShowMessage(problem, kDefaultTitle, MessageIcon::kCritical);
+  return false;
+}
+
 std::string EncodeBookPuzzle(std::string& puzzle) {
   const int side = SideOfLength(puzzle.size());
   for (char& ch : puzzle) {

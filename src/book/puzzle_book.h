@@ -9,6 +9,7 @@
 
 #include "book/level_names.h"
 #include "book/profile_file.h"
+#include "book/program_files.h"
 #include "book/random_source.h"
 #include "engine/board.h"
 #include "engine/host.h"
@@ -66,6 +67,15 @@ class PuzzleBook {
   // creation on, nothing fetched yet.
   void InitPuzzleBook(const std::filesystem::path& program_folder);
 
+  // The book of the program's files: its path, and how it is readied before each use (see
+  // Ready).
+  void UseProgramFiles(const ProgramFiles& files);
+  // Readies the book for a command that reads or writes it, as both programs do before each
+  // use: a book in the user's data folder that is gone (removed while the program runs) is
+  // made again from the starter book (PrepareUserBook). False when the book cannot be used;
+  // the user was told why.
+  bool Ready(Host& host) const;
+
   const std::string& book_path() const { return book_path_; }
   void set_book_path(std::string path) { book_path_ = std::move(path); }
   bool auto_create() const { return auto_create_; }
@@ -104,6 +114,7 @@ class PuzzleBook {
 
  private:
   std::string book_path_ = std::string(kBookFileName);
+  ProgramFiles files_;  // empty when the book was given by its path alone
   bool auto_create_ = true;
   LastFetched last_fetched_;
   bool last_filing_failed_ = false;

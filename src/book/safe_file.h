@@ -16,6 +16,11 @@ namespace zentha {
 // replaced, and every writer of the same book meets at the same lock.
 std::string ResolveFileLinks(const std::string& path);
 
+// "" unless the path is a symbolic link that leads nowhere (its target is missing, or the
+// links go round in a circle); then what is wrong, naming the missing target. Such a link is
+// the user's and is never replaced by a new file.
+std::string BrokenLinkReason(const std::string& path);
+
 // "" when the running user may replace the file (or it does not exist yet), else the reason.
 // A file without its owner's write permission is read-only to everyone, root included.
 std::string WritableReason(const std::string& path);

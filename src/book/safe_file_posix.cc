@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -18,39 +19,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kTempSuffix = ".tmp";
-constexpr size_t kTempTagLength = 6;
-constexpr std::string_view kTagLetters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// A writer's temporary file beside the file: ".<file name>.zentha-write-<16 hex digits>".
+// Hidden, and a name no person would choose, so that the clean-up below never takes a file
+// of the user's.
+constexpr std::string_view kTempInfix = ".zentha-write-";
+constexpr size_t kTempTagLength = 16;
+constexpr std::string_view kTagDigits = "0123456789abcdef";
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-// "<file>.<tag>.tmp": a temporary file of this writer beside the file.
-std::string TempName(const std::string& file, std::mt19937_64& random) {
-  std::string name = file + ".";
-  for (size_t i = 0; i < kTempTagLength; ++i) {
-    name += kTagLetters[random() % kTagLetters.size()];
-  }
-  name += kTempSuffix;
-  return name;
+std::string TempName(const fs::path& file, std::mt19937_64& random) {
+  std::string name = "." + file.filename().string() + std::string(kTempInfix);
+  const std::uint64_t tag = random();
+  for (size_t i = 0; i < kTempTagLength; ++i) name += kTagDigits[(tag >> (4 * i)) & 0xF];
+  return (file.parent_path() / name).string();
 }
 
 bool IsTempOf(std::string_view entry, std::string_view file_name) {
-  if (entry.size() != file_name.size() + 1 + kTempTagLength + kTempSuffix.size()) return false;
-  if (!entry.starts_with(file_name) || entry[file_name.size()] != '.') return false;
-  if (!entry.ends_with(kTempSuffix)) return false;
-  const std::string_view tag = entry.substr(file_name.size() + 1, kTempTagLength);
-  return tag.find_first_not_of(kTagLetters) == std::string_view::npos;
+  if (entry.size() != 1 + file_name.size() + kTempInfix.size() + kTempTagLength) return false;
+  if (!entry.starts_with('.') || entry.substr(1, file_name.size()) != file_name) return false;
+  entry.remove_prefix(1 + file_name.size());
+  if (!entry.starts_with(kTempInfix)) return false;
+  return entry.substr(kTempInfix.size()).find_first_not_of(kTagDigits) == std::string_view::npos;
 }
 
 // Under the lock no other writer has a temporary file open: any that is there was left by a
-// writer that died.
+// writer that died. Only our own kind goes: a regular file of that exact name, owned by the
+// running user; links, folders and other users' files stay.
 void RemoveStaleTemps(const fs::path& file) {
   std::error_code ec;
   const std::string name = file.filename().string();
+  const uid_t user = ::geteuid();
   for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end;
        !ec && it != end; it.increment(ec)) {
-    if (IsTempOf(it->path().filename().string(), name)) ::unlink(it->path().c_str());
+    if (!IsTempOf(it->path().filename().string(), name)) continue;
+    struct stat info {};
+    if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == user) {
+      ::unlink(it->path().c_str());
+    }
   }
 }
 
@@ -68,6 +74,18 @@ bool WriteAll(int fd, const std::vector<std::string_view>& pieces) {
   return true;
 }
 
+// Why the lock file could not be opened or locked, naming it.
+std::string LockFileProblem(const std::string& lock_path, int error) {
+  switch (error) {
+    case EISDIR:
+      return "its lock file " + lock_path + " is a folder";
+    case ELOOP:
+      return "its lock file " + lock_path + " is a link";
+    default:
+      return "its lock file " + lock_path + " could not be opened: " + ErrnoText(error);
+  }
+}
+
 void SyncFolder(const fs::path& file) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -83,6 +101,17 @@ std::string ResolveFileLinks(const std::string& path) {
   if (!fs::is_symlink(path, ec)) return path;
   const fs::path resolved = fs::weakly_canonical(path, ec);
   return ec ? path : resolved.string();
+}
+
+std::string BrokenLinkReason(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(path, ec)) return "";
+  const fs::file_status target = fs::status(path, ec);
+  if (ec.value() == ELOOP) return "it is a link that leads back to itself";
+  if (target.type() != fs::file_type::not_found) return "";
+  const fs::path first = fs::read_symlink(path, ec);
+  return "it is a link to " + (ec ? std::string("a file") : first.string()) +
+         ", which does not exist";
 }
 
 std::string WritableReason(const std::string& path) {
@@ -128,20 +157,27 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
   const auto deadline = std::chrono::steady_clock::now() + wait;
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
-    // Opened for reading only, so that a lock file another user made can still be locked.
-    const int fd =
-        ::open(lock.lock_path_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Opened for reading only, so that a lock file another user made can still be locked;
+    // without blocking, so that a FIFO planted at the name cannot hold us in the open.
+    const int fd = ::open(lock.lock_path_.c_str(),
+                          O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EINTR) continue;
-      reason = ErrnoText(errno);
+      reason = LockFileProblem(lock.lock_path_, errno);
+      return FileLock();
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      ::close(fd);
+      reason = "its lock file " + lock.lock_path_ + " is not a regular file";
       return FileLock();
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       // The holder before us may have removed the file between our open and our lock: only
       // the file that is still at the path is the lock.
-      struct stat opened {}, named {};
-      if (::fstat(fd, &opened) == 0 && ::lstat(lock.lock_path_.c_str(), &named) == 0 &&
-          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+      struct stat named {};
+      if (::lstat(lock.lock_path_.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+          opened.st_ino == named.st_ino) {
         lock.fd_ = fd;
         return lock;
       }
@@ -151,12 +187,12 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
     const int error = errno;
     ::close(fd);
     if (error != EWOULDBLOCK && error != EINTR) {
-      reason = ErrnoText(error);
+      reason = "its lock file " + lock.lock_path_ + " could not be locked: " + ErrnoText(error);
       return FileLock();
     }
     if (waiting && pause == std::chrono::milliseconds(1)) waiting();
     if (std::chrono::steady_clock::now() >= deadline) {
-      reason = "another program kept it locked for " +
+      reason = "another program kept its lock file " + lock.lock_path_ + " locked for " +
                (wait.count() % 1000 == 0 ? std::to_string(wait.count() / 1000) + " seconds"
                                          : std::to_string(wait.count()) + " milliseconds");
       return FileLock();
@@ -177,7 +213,7 @@ std::string ReplaceFileContents(const std::string& file,
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
-    temp = TempName(file, random);
+    temp = TempName(target, random);
     // Never an existing file, and never through a link planted at the name.
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                 replacing ? 0600 : 0666);

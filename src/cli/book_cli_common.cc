@@ -52,12 +52,25 @@ std::string CheckLevel(const std::string& text) {
   return "a level is 0 to 6 or one of Easy, Mild, Moderate, Difficult, Hard, Harder, Hardest";
 }
 
-std::string BookPathOrDefault(const std::string& given, const std::string& program_folder) {
+std::optional<std::string> BookPathOrDefault(const std::string& given,
+                                             const std::string& program_folder) {
   if (!given.empty()) return given;
   const ProgramFiles files = LocateProgramFiles(program_folder);
   const std::string problem = PrepareUserBook(files);
-  if (!problem.empty()) std::cerr << "zsudoku: " << problem << "\n";
+  if (!problem.empty()) {
+    std::cerr << "zsudoku: " << problem << "\n";
+    return std::nullopt;
+  }
   return files.book.string();
+}
+
+bool EmptyBookPathGiven(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") return false;
+    if (arg == "--book=" || (arg == "--book" && i + 1 < argc && *argv[i + 1] == '\0')) return true;
+  }
+  return false;
 }
 
 std::string ProgramFolder() {

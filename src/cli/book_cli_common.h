@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "book/random_source.h"
@@ -40,8 +41,14 @@ std::string ProgramFolder();
 
 // The book a command uses: `given` when it is not empty, else the book of the programs in
 // program_folder (beside them, or in the user's data folder for an installed program, made
-// from the starter book on first use; a problem with that is told on standard error).
-std::string BookPathOrDefault(const std::string& given,
-                              const std::string& program_folder = ProgramFolder());
+// from the starter book when it is not there). nullopt when that book cannot be used; the
+// reason was told on standard error.
+std::optional<std::string> BookPathOrDefault(const std::string& given,
+                                             const std::string& program_folder = ProgramFolder());
+
+// True when the command line gives --book an empty path ("--book ''", "--book="): a usage
+// error, where it would otherwise read as the program's own book. Arguments after "--" are
+// not options.
+bool EmptyBookPathGiven(int argc, const char* const* argv);
 
 }  // namespace zentha::cli

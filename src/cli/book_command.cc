@@ -35,7 +35,7 @@ struct BookFlags {
   SeedFlag seed;
   std::vector<std::string> files;
 
-  std::string BookPath() const { return BookPathOrDefault(book); }
+  std::optional<std::string> BookPath() const { return BookPathOrDefault(book); }
 };
 
 // The grid size and level of a program section ("3Easy" .. "4Hardest"); false otherwise.
@@ -93,9 +93,9 @@ struct BookRun {
 
 // The book for a command, after its problems were told; nullptr when it cannot be read at all.
 std::unique_ptr<BookRun> OpenBook(const BookFlags& flags, int grid_size) {
-  const std::string path = flags.BookPath();
-  if (!WarnAboutBook(path)) return nullptr;
-  return std::make_unique<BookRun>(flags, grid_size, path);
+  const std::optional<std::string> path = flags.BookPath();
+  if (!path || !WarnAboutBook(*path)) return nullptr;
+  return std::make_unique<BookRun>(flags, grid_size, *path);
 }
 
 // A new puzzle for the book and the level its ten-run rating found, or the messages telling
@@ -223,7 +223,9 @@ int RunAdd(const BookFlags& flags) {
 }
 
 int RunList(const BookFlags& flags) {
-  const std::string path = flags.BookPath();
+  const std::optional<std::string> book = flags.BookPath();
+  if (!book) return 1;
+  const std::string& path = *book;
   if (!ProfileFileExists(path)) {
     std::cerr << path << ": no book there\n";
     return 1;
@@ -257,8 +259,8 @@ BookScan ScanBook(const std::string& path) {
   for (size_t index = 0; index < book.line_count(); ++index) {
     const std::string_view line = book.line(index);
     auto where = [&] { return path + ":" + std::to_string(index + 1) + ": "; };
-    if (IsSectionLine(line)) {
-      scan.sections.push_back({std::string(line.substr(1, line.size() - 2)), 0, 0});
+    if (const std::optional<std::string_view> name = SectionHeaderName(line)) {
+      scan.sections.push_back({std::string(*name), 0, 0});
       if (!ParseSection(scan.sections.back().name, grid_size, level)) {
         grid_size = 0;
         scan.problems.push_back(where() + "section " + std::string(line) +

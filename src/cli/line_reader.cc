@@ -33,7 +33,12 @@ LineReader::Result LineReader::Next(std::string& line) {
       if (length > max_skipped_) return Result::kEndless;
       continue;
     }
-    if (!any) return Result::kEnd;
+    if (!any) {
+      // A read error may also end the input without the stream going bad (std::cin on C's
+      // stdin): the reason is kept for whoever can tell.
+      error_ = errno;
+      return Result::kEnd;
+    }
     return length <= max_line_ ? Result::kLine : Result::kTooLong;
   }
 }

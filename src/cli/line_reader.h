@@ -26,7 +26,8 @@ class LineReader {
       : in_(in), max_line_(max_line), max_skipped_(max_skipped) {}
 
   Result Next(std::string& line);
-  // The system's reason for a read error (errno), 0 when it did not give one.
+  // The system's reason for a read error (errno) at the end of the input, 0 when it did not
+  // give one.
   int error() const { return error_; }
 
  private:

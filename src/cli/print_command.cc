@@ -123,8 +123,10 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
   bool ok = true;
   if (flags.from_book()) {
     // This program runs in place of zsudoku, so the default book is zsudoku's.
-    const std::string path =
+    const std::optional<std::string> book_path =
         BookPathOrDefault(flags.book, ProgramFolderOfHelper(ProgramFolder()).string());
+    if (!book_path) return 1;
+    const std::string& path = *book_path;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
       Fail(path + ": no book there");

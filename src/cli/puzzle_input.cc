@@ -1,8 +1,9 @@
 #include "cli/puzzle_input.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <istream>
+#include <iostream>
 #include <ostream>
 
 #include "cli/line_reader.h"
@@ -20,6 +21,12 @@ std::string Trim(const std::string& line) {
 }
 
 using Handler = std::function<bool(const PuzzleLine&)>;
+
+// std::cin reads C's stdin, which ends its input at a read error as at the end of the input:
+// only stdin's error flag tells the two apart.
+bool ReadFailed(std::istream& in) {
+  return in.bad() || (in.rdbuf() == std::cin.rdbuf() && std::ferror(stdin) != 0);
+}
 
 // Reads the lines of one input; `stopped` is set when the handler asks for no more.
 bool ReadStream(std::istream& in, const std::string& source, std::ostream& errors,
@@ -59,7 +66,7 @@ bool ReadStream(std::istream& in, const std::string& source, std::ostream& error
       return ok;
     }
   }
-  if (in.bad()) {
+  if (ReadFailed(in)) {
     errors << source << ": read error after line " << line_number;
     if (reader.error() != 0) errors << ": " << std::strerror(reader.error());
     errors << "\n";

@@ -1,15 +1,19 @@
 #include "cli/zsudoku_app.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 
+#include "cli/book_cli_common.h"
 #include "cli/book_command.h"
 #include "cli/create_command.h"
 #include "cli/rate_command.h"
 #include "cli/solve_command.h"
+#include "cli/standard_streams.h"
 
 namespace zentha::cli {
 
 int RunZsudoku(int argc, char** argv, const PrintRunner& print) {
+  FillClosedStandardStreams();
   CLI::App app{
       "zsudoku: solve Sudoku puzzles (9x9 and 16x16) the way a person does, with a\n"
       "step-by-step solving procedure and a difficulty score."};
@@ -25,6 +29,10 @@ int RunZsudoku(int argc, char** argv, const PrintRunner& print) {
   AddCreateCommand(app, exit_code);
   AddBookCommand(app, exit_code);
   if (print) AddPrintCommand(app, print, exit_code);
+  if (EmptyBookPathGiven(argc, argv)) {
+    std::cerr << "--book: the book's path is empty\nRun with --help for more information.\n";
+    return 2;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -134,7 +134,7 @@ void PrintCommands::ShowPrintWindow() {
 
 bool PrintCommands::PrintFromBook(const std::string& selected_levels, bool random_order,
                                   QWidget* owner) {
-  if (job_running_) return false;
+  if (job_running_ || !book_.Ready(host_)) return false;
   QString pdf_path;
   if (settings_.print_count >= 1 && !ChooseOutput(owner, pdf_path)) return false;
   JobGuard guard(job_running_);

@@ -104,7 +104,7 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   // Start-up, in this order: the book's start values, the print settings, the geometry, the
   // grid; then the options that the window sets.
   book_.InitPuzzleBook(files.book.parent_path());
-  book_.set_book_path(files.book.string());
+  book_.UseProgramFiles(files);
   print_commands_ = new print::PrintCommands(this, board_, book_, host_, random_,
                                              [this] { return GridPuzzleString(); });
   board_.InitGeometry(options_.grid_size);
@@ -784,6 +784,7 @@ void MainWindow::SaveToBook() {
     host_.ShowMessage("There is nothing to be saved", kDefaultTitle, MessageIcon::kNone);
     return;
   }
+  if (!book_.Ready(host_)) return;
   const std::string givens = board_.GetPuzzleString();
   std::string puzzle = GridPuzzleString();
   book_.AddToBook(puzzle, false, board_, host_, random_);
@@ -791,6 +792,7 @@ void MainWindow::SaveToBook() {
 }
 
 void MainWindow::FillLevel(int level) {
+  if (!book_.Ready(host_)) return;
   model_->BeginStep();
   model_->SetBusy(true);
   ClearGrid(true);
@@ -821,6 +823,7 @@ void MainWindow::TestLevel() {
 
 bool MainWindow::FillBookFromOptions(const std::function<void()>& before,
                                      const std::function<void()>& after) {
+  if (!book_.Ready(host_)) return false;
   const std::string givens = board_.GetPuzzleString();
   const bool filled = ConfirmAndFillBook(book_, board_, host_, random_, before, after);
   if (filled) model_->RestoreGivens(givens);

@@ -1,5 +1,6 @@
 // zsudoku rate, create and book: output keys, repeatable runs, bad input named by file and line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,36 @@ std::vector<std::string> Keys(const Json& object) {
   std::vector<std::string> keys;
   for (const auto& item : object.items()) keys.push_back(item.key());
   return keys;
+}
+
+// A book that is not there, or is no file, is told once per command, however often the
+// command reads it.
+TEST_F(BookCliTest, MissingBookIsToldOnce) {
+  const std::string puzzles = WriteFile("p.txt", kHard + "\n" + kEasy + "\n");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0644), 0);
+  struct Case {
+    std::string book;
+    std::string command;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {(dir_ / "new.sbk").string(), "book add", 0},
+      {(dir_ / "new2.sbk").string(), "book fetch --level 0 --seed 1", 0},
+      {dir_.string(), "book add", 1},
+      {"/dev/zero", "book add", 1},
+      {(dir_ / "fifo").string(), "book add", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command + " --book " + c.book);
+    const std::string input = c.command == "book add" ? " " + puzzles : "";
+    const testing::ToolRun run = Run(c.command + " --book " + c.book + input);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    const std::string told = "File Not Found: " + c.book + " not found.\n";
+    const auto first = run.err.find(told);
+    EXPECT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(told, first + 1), std::string::npos) << run.err;
+    if (c.status != 0) EXPECT_NE(run.err.find("(not a file)"), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(BookCliTest, RateIsRepeatableAndNamesBadLines) {

@@ -1,12 +1,15 @@
 // A book the program must not or cannot write, and books damaged on the disk: every failure
 // is told to the user, the old book stays byte for byte, and no puzzle is ever lost.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -156,7 +159,8 @@ TEST_F(BookFileFaultsTest, UnwritableFolderLeavesTheBookAndNoTemporaryFile) {
   {
     Unprivileged user;
     ASSERT_TRUE(user.ok());
-    ExpectBothWritesFail(std::strerror(EACCES));
+    ExpectBothWritesFail("its lock file " + path_ + ".lock could not be opened: " +
+                         std::strerror(EACCES));
   }
   EXPECT_EQ(Read(), before);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Sudokubook.sbk"});
@@ -197,45 +201,147 @@ TEST_F(BookFileFaultsTest, AnotherUsersBookInAnOpenFolderIsNotReplaced) {
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Sudokubook.sbk"});
 }
 
-TEST_F(BookFileFaultsTest, LeftoversAndPlantedLinksBesideTheBook) {
-  // What a crash, an older version or someone else may leave beside the book: a lock file, a
-  // temporary file of a killed writer, links to a file of the user's that must not change.
-  const std::string before = MildBook(3);
-  const std::string victim = (dir_ / "victim.txt").string();
-  std::ofstream(victim) << "precious";
-  struct Leftover {
-    const char* name;
-    bool link;         // a link to the victim, else a plain file
-    bool write_works;  // else the write is refused and the book stays
-    bool stays;        // the leftover is still there afterwards
-  };
-  const std::vector<Leftover> cases = {
-      {"Sudokubook.sbk.lock", false, true, false},  // a crashed writer's lock
-      {"Sudokubook.sbk.Q7x2Za.tmp", false, true, false},
-      {"Sudokubook.sbk.tmp", false, true, true},  // not ours: left alone
-      {"Sudokubook.sbk.tmp", true, true, true},
-      {"Sudokubook.sbk.Q7x2Za.tmp", true, true, false},
-      {"Sudokubook.sbk.lock", true, false, true},
-  };
-  for (const Leftover& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + (c.link ? " as a link" : ""));
-    Write(before);
-    const fs::path leftover = dir_ / c.name;
-    if (c.link) {
-      fs::create_symlink(victim, leftover);
-    } else {
-      std::ofstream(leftover) << "left over";
+// What a file beside the book is, so that a change to it shows.
+struct Entry {
+  fs::file_type type = fs::file_type::none;
+  std::string content;  // a file's bytes, a link's target
+  uid_t owner = 0;
+  bool operator==(const Entry&) const = default;
+};
+
+std::map<std::string, Entry> Snapshot(const fs::path& dir) {
+  std::map<std::string, Entry> entries;
+  for (const auto& item : fs::directory_iterator(dir)) {
+    Entry entry;
+    entry.type = item.symlink_status().type();
+    struct stat info {};
+    if (::lstat(item.path().c_str(), &info) == 0) entry.owner = info.st_uid;
+    if (entry.type == fs::file_type::symlink) {
+      entry.content = fs::read_symlink(item.path()).string();
+    } else if (entry.type == fs::file_type::regular) {
+      std::ostringstream bytes;
+      bytes << std::ifstream(item.path(), std::ios::binary).rdbuf();
+      entry.content = bytes.str();
     }
+    entries[item.path().filename().string()] = entry;
+  }
+  return entries;
+}
+
+// Files that a crash, an older version, the user or someone else may leave at the book's
+// names, and books an editor saved. A write either goes through, taking away only what it
+// knows to be its own leftovers, or is refused with a reason that names the file in the way;
+// it never hangs, and every other file beside the book stays exactly as it was.
+TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
+  const std::string ours = ".Sudokubook.sbk.zentha-write-0123456789abcdef";
+  auto plain = [](const std::string& name) {
+    return [name](const fs::path& dir) { std::ofstream(dir / name) << "the user's"; };
+  };
+  auto link_to_victim = [](const std::string& name) {
+    return [name](const fs::path& dir) { fs::create_symlink(dir / "victim.txt", dir / name); };
+  };
+  auto book_as_link = [](const std::string& target) {
+    return [target](const fs::path& dir) {
+      fs::remove(dir / "Sudokubook.sbk");
+      fs::create_symlink(target, dir / "Sudokubook.sbk");
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& dir)> plant;
+    std::string book;      // the book's bytes; "" for the plain book of three puzzles
+    std::string reason;    // why the write is refused ("{dir}" the folder), "" when it works
+    std::vector<std::string> removed = {};  // entries the write takes away
+    // Whether a file is planted for another user than the writer's, or the write runs as
+    // another user than the planter; both need root.
+    enum class Users { kOne, kPlantedForAnother, kWrittenByAnother } users = Users::kOne;
+  };
+  using Users = Case::Users;
+  const std::string lock = "Sudokubook.sbk.lock";
+  const std::vector<Case> cases = {
+      {"a crashed writer's lock file", plain(lock), "", "", {lock}},
+      {"a killed writer's temporary file", plain(ours), "", "", {ours}},
+      {"user files named like temporary files",
+       [&](const fs::path& dir) {
+         for (const char* name : {"Sudokubook.sbk.backup.tmp", "Sudokubook.sbk.Q7x2Za.tmp",
+                                  "Sudokubook.sbk.tmp", ".Sudokubook.sbk.zentha-write-0123"}) {
+           plain(name)(dir);
+         }
+       },
+       ""},
+      {"a link at a temporary file's name", link_to_victim(ours), "", ""},
+      {"a folder at a temporary file's name",
+       [&](const fs::path& dir) { fs::create_directory(dir / ours); }, "", ""},
+      {"another user's file at a temporary file's name",
+       [&](const fs::path& dir) {
+         plain(ours)(dir);
+         ASSERT_TRUE(Unprivileged::HandOver((dir / ours).string()));
+       },
+       "", "", {}, Users::kPlantedForAnother},
+      {"a link at the lock's name", link_to_victim(lock), "",
+       "its lock file {dir}/Sudokubook.sbk.lock is a link"},
+      {"a FIFO at the lock's name",
+       [&](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / lock).c_str(), 0644), 0); }, "",
+       "its lock file {dir}/Sudokubook.sbk.lock is not a regular file"},
+      {"a folder at the lock's name",
+       [&](const fs::path& dir) { fs::create_directory(dir / lock); }, "",
+       "its lock file {dir}/Sudokubook.sbk.lock is a folder"},
+      {"another user's private lock file",
+       [&](const fs::path& dir) {
+         plain(lock)(dir);
+         fs::permissions(dir / lock, fs::perms::owner_read | fs::perms::owner_write);
+       },
+       "", "its lock file {dir}/Sudokubook.sbk.lock could not be opened: Permission denied", {},
+       Users::kWrittenByAnother},
+      {"a book linked to a missing file", book_as_link("missing.sbk"), "",
+       "it is a link to missing.sbk, which does not exist"},
+      {"a book linked to itself", book_as_link("Sudokubook.sbk"), "",
+       "it is a link that leads back to itself"},
+      {"a book with a byte-order mark", nullptr, "\xEF\xBB\xBF" + MildBook(3), ""},
+      {"a header with blanks around its name", nullptr,
+       "  [ 3Mild ]\t\n" + MildBook(3).substr(MildBook(3).find('\n') + 1), ""},
+  };
+  const std::string added = "4=" + Stored(EasyPuzzle(3)) + "\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.users != Users::kOne && ::geteuid() != 0) continue;  // only root can be two users
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    fs::permissions(dir_, fs::perms::all);  // open to the other user of a case
+    std::ofstream(dir_ / "victim.txt") << "precious";
+    const std::string before = c.book.empty() ? MildBook(3) : c.book;
+    Write(before);
+    if (c.plant) c.plant(dir_);
+    if (c.users == Users::kWrittenByAnother) ASSERT_TRUE(Unprivileged::HandOver(path_));
+    const std::map<std::string, Entry> planted = Snapshot(dir_);
+
     host_.Clear();
-    EXPECT_EQ(WriteKeyValue(path_, "3Mild", "4", Stored(EasyPuzzle(3)), host_), c.write_works);
-    EXPECT_EQ(Read(), c.write_works ? before + "4=" + Stored(EasyPuzzle(3)) + "\n" : before);
-    EXPECT_EQ(host_.messages.size(), c.write_works ? 0u : 1u);
-    std::ostringstream victim_text;
-    victim_text << std::ifstream(victim).rdbuf();
-    EXPECT_EQ(victim_text.str(), "precious");
-    EXPECT_EQ(fs::exists(fs::symlink_status(leftover)), c.stays);
-    fs::remove(leftover);
-    EXPECT_EQ(FolderEntries().size(), 2u);  // the book and the victim
+    bool written = false;
+    if (c.users == Users::kWrittenByAnother) {
+      Unprivileged user;
+      ASSERT_TRUE(user.switched());
+      written = WriteKeyValue(path_, "3Mild", "4", Stored(EasyPuzzle(3)), host_);
+    } else {
+      written = WriteKeyValue(path_, "3Mild", "4", Stored(EasyPuzzle(3)), host_);
+    }
+    std::string reason = c.reason;
+    if (const auto at = reason.find("{dir}"); at != std::string::npos) {
+      reason.replace(at, 5, dir_.string());
+    }
+    EXPECT_EQ(written, reason.empty());
+    if (reason.empty()) {
+      EXPECT_EQ(host_.messages.size(), 0u);
+    } else {
+      ExpectOnlyWriteFailures(reason);
+    }
+
+    std::map<std::string, Entry> expected = planted;
+    for (const std::string& name : c.removed) expected.erase(name);
+    if (written) {
+      expected["Sudokubook.sbk"].content = before + added;
+      expected["Sudokubook.sbk"].owner = planted.at("Sudokubook.sbk").owner;
+    }
+    EXPECT_EQ(Snapshot(dir_), expected);
   }
 }
 

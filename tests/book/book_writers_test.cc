@@ -211,7 +211,9 @@ class BookWritersTest : public ::testing::Test {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      if (name.starts_with("Sudokubook.sbk.")) names.push_back(name);
+      if (name.starts_with("Sudokubook.sbk.") || name.starts_with(".Sudokubook.sbk.")) {
+        names.push_back(name);
+      }
     }
     return names;
   }
@@ -355,7 +357,7 @@ TEST_F(BookWritersTest, KilledWritersNeverDamageTheBook) {
     before = after;
   }
   // A temporary file a killed writer left behind stands in no one's way, and goes.
-  std::ofstream(book_ + ".Ab12Cd.tmp") << "half a book";
+  std::ofstream(dir_ / ".Sudokubook.sbk.zentha-write-0123456789abcdef") << "half a book";
   const std::string one = WritePuzzles(
       "one.txt", {"..9......1......4..679.15..7....5.6..51.......23...........2.733.2.174.....39...5"});
   Tool adder(dir_, "adder", {"book", "add", "--book", book_, one});

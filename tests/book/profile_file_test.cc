@@ -62,8 +62,8 @@ TEST_F(ProfileFileTest, NumKeysCountsKeyLinesUpToTheNextSection) {
   EXPECT_EQ(GetKey(path_, "B", 0, host_), "1");
 }
 
-TEST_F(ProfileFileTest, HeadersMatchExactly) {
-  Write("[3easy]\n1=a\n[3Easy ]\n1=b\n");
+TEST_F(ProfileFileTest, HeadersMatchCaseExactlyAndIgnoreBlanks) {
+  Write("[3easy]\n1=a\n");
   EXPECT_FALSE(SectionExists(path_, "3Easy", host_));
   EXPECT_EQ(NumKeys(path_, "3Easy", host_), 0);
   EXPECT_EQ(GetKey(path_, "3Easy", 0, host_), "");
@@ -72,6 +72,19 @@ TEST_F(ProfileFileTest, HeadersMatchExactly) {
   EXPECT_EQ(host_.messages[1].text, "Section, 3Easy, Not Found. ~(GetKey)" + kSectionMissingTail);
   EXPECT_EQ(host_.messages[0].title, "Section Not Found.");
   EXPECT_EQ(host_.messages[0].icon, MessageIcon::kInformation);
+
+  // An editor may leave blanks around a header, and a byte-order mark before the first: the
+  // sections are still found, and each ends at the next header however it is written.
+  host_.Clear();
+  Write("\xEF\xBB\xBF[3Mild]\n1=m\n [ 3Easy ]\t\n1=b\n[3Hard] \n1=c\n");
+  for (const char* section : {"3Mild", "3Easy", "3Hard"}) {
+    SCOPED_TRACE(section);
+    EXPECT_TRUE(SectionExists(path_, section, host_));
+    EXPECT_EQ(NumKeys(path_, section, host_), 1);
+    EXPECT_EQ(GetKey(path_, section, 0, host_), "1");
+  }
+  EXPECT_EQ(GetKeyValue(path_, "3Easy", "1", host_), "b");
+  EXPECT_TRUE(host_.messages.empty());
 }
 
 TEST_F(ProfileFileTest, MissingFileGivesOneBoxAndNeutralResults) {

@@ -157,8 +157,9 @@ TEST_F(PuzzleBookTest, LockHeldElsewhereIsReportedNotSaved) {
   EXPECT_EQ(Read(), "[3Easy]\n");
   EXPECT_EQ(host_.MessageTexts(),
             std::vector<std::string>{book_.book_path() +
-                                     " could not be written (another program kept it locked for "
-                                     "200 milliseconds). It was left as it was."});
+                                     " could not be written (another program kept its lock file " +
+                                     book_.book_path() +
+                                     ".lock locked for 200 milliseconds). It was left as it was."});
   // The rating's "Checking level", then the same window again while waiting for the book.
   EXPECT_EQ(host_.busy, (std::vector<std::string>{"show checking", "close checking",
                                                   "show checking", "close checking"}));

@@ -114,6 +114,11 @@ TEST(ExitStatusTest, UsageErrorsAndBadNumbers) {
       // Leading zeros are decimal, not octal; the largest seed is taken.
       {"create --level 0 --count 010 --seed 18446744073709551615", 0, "", 10},
       {"--version", 0, "", 1},
+      // An empty book path is no way to name the program's own book.
+      {"book list --book ''", 2, "--book: the book's path is empty"},
+      {"book add --book= {dir}/in.txt", 2, "--book: the book's path is empty"},
+      {"print --pdf {dir}/p.pdf --book '' --levels 0 --count 1", 2,
+       "--book: the book's path is empty"},
   });
 }
 
@@ -129,6 +134,15 @@ TEST(ExitStatusTest, InputThatCannotBeUsed) {
       {"solve", 1, "<stdin>:1: the line goes on past 16 MB without a line end", 0, "/dev/zero"},
       {"solve {dir}/missing.txt {dir}", 1, "{dir}/missing.txt: cannot open the file", 0},
       {"solve {dir}", 1, "{dir}: read error after line 0: Is a directory", 0},
+      // Standard input that cannot be read is not an empty input.
+      {"solve", 1, "<stdin>: read error after line 0: Bad file descriptor", 0, "&-"},
+      {"solve -", 1, "<stdin>: read error after line 0: Is a directory", 0, "{dir}"},
+      {"rate --seed 1", 1, "<stdin>: read error after line 0: Bad file descriptor", 0, "&-"},
+      {"rate --seed 1", 1, "<stdin>: read error after line 0: Is a directory", 0, "{dir}"},
+      {"book add --book {book}", 1, "<stdin>: read error after line 0: Bad file descriptor", 0,
+       "&-"},
+      {"book add --book {book}", 1, "<stdin>: read error after line 0: Is a directory", 0,
+       "{dir}"},
   });
 }
 

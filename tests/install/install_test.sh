@@ -76,6 +76,29 @@ run print --pdf "$work/book.pdf" --book --levels Easy --count 2 --seed 3 >"$work
   2>"$work/print.err" || fail "print from the book: $(cat "$work/print.err")"
 [[ $(grep -c '"level":0' "$work/print.out") == 2 ]] || fail "print: $(cat "$work/print.out")"
 [[ "$(head -c 5 "$work/book.pdf")" == "%PDF-" ]] || fail "print wrote no PDF"
+# A link the user put at the book's place that leads nowhere is theirs: refused, left as it is.
+linked=$work/linked/zentha-sudoku
+mkdir -p "$linked"
+ln -s "$work/gone.sbk" "$linked/Sudokubook.sbk"
+status=0
+env XDG_DATA_HOME="$work/linked" "$zsudoku" book list >/dev/null 2>"$work/link.err" || status=$?
+[[ $status == 1 ]] || fail "book list of a dangling link: exit status $status"
+grep -qF "it is a link to $work/gone.sbk, which does not exist" "$work/link.err" ||
+  fail "book list of a dangling link: $(cat "$work/link.err")"
+[[ -L "$linked/Sudokubook.sbk" && ! -e "$work/gone.sbk" ]] || fail "the user's link was replaced"
+# With neither HOME nor XDG_DATA_HOME (a bare service), the home folder of the user's account
+# is used; "nobody" has none to write, which is told. Nothing goes beside the programs.
+if [[ "$(id -u)" == 0 ]] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  status=0
+  env -i setpriv --reuid=65534 --regid=65534 --clear-groups "$zsudoku" book list \
+    >/dev/null 2>"$work/nohome.err" || status=$?
+  [[ $status == 1 ]] || fail "book list without a home: exit status $status"
+  grep -qF "$(getent passwd 65534 | cut -d: -f6)/.local/share/zentha-sudoku" "$work/nohome.err" ||
+    fail "book list without a home: $(cat "$work/nohome.err")"
+  [[ "$(ls "$root/usr/bin")" == $'zentha-sudoku\nzsudoku' ]] ||
+    fail "something was written beside the programs: $(ls "$root/usr/bin")"
+fi
 # Without it, zsudoku print says where it belongs.
 rm "$root/usr/libexec/zentha-sudoku/zsudoku-print"
 status=0

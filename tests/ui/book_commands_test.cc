@@ -213,6 +213,23 @@ class BookCommandsTest : public QObject {
     QVERIFY(host.MessageList().back().startsWith("Puzzle saved as "));
     QCOMPARE(line_count(files.book), kLevelCount + 2);
     QCOMPARE(line_count(starter.toStdString()), kLevelCount);  // the shipped book is not written
+
+    // The user removes their data folder while the program runs: the next Create makes the
+    // book again from the starter, and files its new puzzle there, without a word.
+    std::filesystem::remove_all(files.book.parent_path());
+    host.Clear();
+    window.FillLevel(0);
+    QCOMPARE(host.MessageList(), QStringList());
+    QCOMPARE(line_count(files.book), kLevelCount + 1);
+    // A link the user put in its place that leads nowhere is told and left as it is.
+    std::filesystem::remove(files.book);
+    std::filesystem::create_symlink("gone.sbk", files.book);
+    window.SaveToBook();
+    QCOMPARE(host.MessageList(),
+             QStringList{QString::fromStdString(files.book.string()) +
+                         " was not used (it is a link to gone.sbk, which does not exist). It was "
+                         "left as it was."});
+    QVERIFY(std::filesystem::is_symlink(files.book));
     std::filesystem::permissions(root / "usr/bin", std::filesystem::perms::owner_all);
   }
 

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 #include <QUrl>
 
 #include "book/puzzle_book.h"
@@ -466,30 +468,43 @@ class WindowPlayTest : public QObject {
     WriteFile(chosen, "0");
     QtFileDialogs dialogs;
     QStringList started_in;
+    // Answers the next dialog with the file, typed into its name box as a user would (the
+    // dialog's selectFile leaves that box alone while it has the focus), or cancels it.
     auto answer = [&](const QString& file) {
-      auto* timer = new QTimer(this);
-      connect(timer, &QTimer::timeout, this, [&started_in, file, timer] {
+      auto timer = std::make_unique<QTimer>();
+      connect(timer.get(), &QTimer::timeout, this, [&started_in, file, timer = timer.get()] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
-        timer->deleteLater();
         timer->stop();
         started_in << dialog->directory().absolutePath();
         if (file.isEmpty()) {
           dialog->reject();
-        } else {
-          dialog->selectFile(file);
-          static_cast<QDialog*>(dialog)->accept();  // the file dialog checks the name
+          return;
         }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) {
+          dialog->reject();
+          QFAIL("the file dialog has no name box");
+        }
+        name->setText(file);
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog checks the name
       });
       timer->start(10);
+      return timer;
     };
-    answer(chosen);
-    QCOMPARE(QFileInfo(dialogs.OpenFileName("Load Sudoku File")).absoluteFilePath(),
-             QFileInfo(chosen).absoluteFilePath());
-    answer(QString());
-    QCOMPARE(dialogs.OpenFileName("Load Sudoku File"), QString());
-    answer(QString());
-    QCOMPARE(dialogs.SaveFileName("Save"), QString());
+    {
+      const auto timer = answer(chosen);
+      QCOMPARE(QFileInfo(dialogs.OpenFileName("Load Sudoku File")).absoluteFilePath(),
+               QFileInfo(chosen).absoluteFilePath());
+    }
+    {
+      const auto timer = answer(QString());
+      QCOMPARE(dialogs.OpenFileName("Load Sudoku File"), QString());
+    }
+    {
+      const auto timer = answer(QString());
+      QCOMPARE(dialogs.SaveFileName("Save"), QString());
+    }
     const QString start = QDir::current().absolutePath();
     QCOMPARE(started_in, (QStringList{start, start, start}));
   }
