@@ -39,6 +39,34 @@ void CellBox::SetTextColor(const QColor& color) {
   setPalette(pal);
 }
 
+void CellBox::SetNotes(std::uint16_t notes, int grid_size) {
+  if (notes == notes_ && grid_size == notes_grid_size_) return;
+  notes_ = notes;
+  notes_grid_size_ = grid_size;
+  update();
+}
+
+void CellBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (notes_ == 0 || !text().isEmpty()) return;
+  QPainter painter(this);
+  QFont small = font();
+  small.setBold(false);
+  // Each note in a square of its own; the digit fills about two thirds of it.
+  const int places = notes_grid_size_;
+  const QRectF inner = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+  const qreal place = inner.width() / places;
+  small.setPixelSize(std::max(6, static_cast<int>(place * 0.8)));
+  painter.setFont(small);
+  painter.setPen(kNoteColour);
+  for (int digit = 0; digit < places * places; ++digit) {
+    if ((notes_ & (1u << digit)) == 0) continue;
+    const QRectF square(inner.left() + (digit % places) * place,
+                        inner.top() + (digit / places) * place, place, place);
+    painter.drawText(square, Qt::AlignCenter, QString(QChar::fromLatin1("123456789ABCDEFG"[digit])));
+  }
+}
+
 void CellBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     event->accept();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QWidget>
+#include <cstdint>
 
 namespace zentha::ui {
 
@@ -19,6 +20,10 @@ class CellBox : public QLineEdit {
   void SetTextColor(const QColor& color);
   // On a 16 x 16 grid the letters a to g typed from the keyboard are the digits A to G.
   void set_letters_upper_case(bool upper) { letters_upper_case_ = upper; }
+  // The player's notes, drawn small in an empty cell: digit i (0-based) in its own place of a
+  // grid_size x grid_size layout, 1 at the top left.
+  void SetNotes(std::uint16_t notes, int grid_size);
+  std::uint16_t notes() const { return notes_; }
 
  signals:
   // The right button alone was pressed on the cell.
@@ -32,11 +37,14 @@ class CellBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   int number_;
   QColor text_color_;
   bool letters_upper_case_ = false;
+  std::uint16_t notes_ = 0;
+  int notes_grid_size_ = 3;
 };
 
 // A narrow box beside a row or below a column of the grid that lists the digits still missing

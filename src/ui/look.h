@@ -20,6 +20,8 @@ inline const QColor kCellRed(255, 0, 0);
 inline const QColor kCellBlack(0, 0, 0);
 // The cells' own background, light in every desktop theme so that red and black stay readable.
 inline const QColor kCellBackground(255, 255, 255);
+// The player's notes: dark grey on the light cell, apart from the red and black digits.
+inline const QColor kNoteColour(80, 80, 80);
 
 // The program's icon, from the same drawing as the desktop's icon.
 QIcon ProgramIcon();

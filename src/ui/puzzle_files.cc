@@ -1,5 +1,8 @@
 #include "ui/puzzle_files.h"
 
+#include "book/level_names.h"
+#include "play/puzzle_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,29 +15,12 @@ namespace {
 // Longest line the reader looks at; a puzzle line is at most 256 characters.
 constexpr qint64 kMaxLineLength = 64 * 1024;
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-
 }  // namespace
 
 bool IsSudPath(const QString& path) { return path.contains(QStringLiteral(".sud")); }
 
 QString SudFileName(const QString& chosen) {
   return IsSudPath(chosen) ? chosen : chosen + QStringLiteral(".sud");
-}
-
-std::string ReadField(std::string_view line) {
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-  size_t start = 0;
-  while (start < line.size() && IsBlank(line[start])) ++start;
-  line.remove_prefix(start);
-  if (!line.empty() && line.front() == '"') {
-    line.remove_prefix(1);
-    const size_t close = line.find('"');
-    return std::string(line.substr(0, close));
-  }
-  line = line.substr(0, line.find(','));
-  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-  return std::string(line);
 }
 
 std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, int max_lines) {
@@ -45,7 +31,7 @@ std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, in
     QByteArray line = file.readLine(kMaxLineLength);
     if (line.isEmpty() && file.error() != QFileDevice::NoError) break;
     if (fields.empty() && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // UTF-8 mark
-    fields.push_back(ReadField(std::string_view(line.constData(), line.size())));
+    fields.push_back(play::ReadField(std::string_view(line.constData(), line.size())));
   }
   return fields;
 }
@@ -83,6 +69,24 @@ bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* erro
     return false;
   }
   return true;
+}
+
+void SavePuzzleAs(FileDialogs& dialogs, Host& host, std::string_view puzzle) {
+  QString path;
+  for (;;) {
+    path = dialogs.SaveFileName(QStringLiteral("Save"));
+    if (path.isEmpty()) return;
+    path = SudFileName(path);
+    if (!QFileInfo::exists(path)) break;
+    if (host.AskYesNo("File already exists\r\rOverwrite", kDefaultTitle, MessageIcon::kCritical)) {
+      break;
+    }
+  }
+  QString error;
+  if (!WritePuzzleFile(path, puzzle, &error)) {
+    host.ShowMessage(("The puzzle could not be saved as " + path + "\r\n" + error).toStdString(),
+                     kDefaultTitle, MessageIcon::kCritical);
+  }
 }
 
 }  // namespace zentha::ui

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host.h"
+#include "ui/file_dialogs.h"
+
 namespace zentha::ui {
 
 // Puzzle files. A ".sud" file is one line of cell-count characters (a digit, or "0" for an
@@ -16,11 +19,7 @@ bool IsSudPath(const QString& path);
 // The name a puzzle is saved under: ".sud" is appended unless the name already contains it.
 QString SudFileName(const QString& chosen);
 
-// What the reader takes from one line: leading blanks skipped, then up to the first comma (or a
-// quoted text without its quotes), trailing blanks and line ends dropped.
-std::string ReadField(std::string_view line);
-
-// The fields of the first max_lines lines of a file; fewer when the file ends sooner.
+// The fields (play::ReadField) of the first max_lines lines of a file; fewer when the file ends sooner.
 // std::nullopt when the file cannot be opened.
 std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, int max_lines);
 
@@ -28,5 +27,9 @@ std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, in
 // over it, so a failed write leaves an existing file as it was. A file without its owner's
 // write permission is not replaced. On failure returns false and sets *error to the reason.
 bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* error);
+
+// Save as File: asks for a name (".sud" is added unless the name holds it), asks before an
+// existing file is overwritten, and writes the puzzle; a failure is told through the host.
+void SavePuzzleAs(FileDialogs& dialogs, Host& host, std::string_view puzzle);
 
 }  // namespace zentha::ui

@@ -80,7 +80,9 @@ TEST_F(BookCliTest, MissingBookIsToldOnce) {
     const auto first = run.err.find(told);
     EXPECT_NE(first, std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(told, first + 1), std::string::npos) << run.err;
-    if (c.status != 0) EXPECT_NE(run.err.find("(not a file)"), std::string::npos) << run.err;
+    if (c.status != 0) {
+      EXPECT_NE(run.err.find("(not a file)"), std::string::npos) << run.err;
+    }
   }
 }
 

@@ -268,7 +268,7 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
            plain(name)(dir);
          }
        },
-       ""},
+       "", ""},
       {"a link at a temporary file's name", link_to_victim(ours), "", ""},
       {"a folder at a temporary file's name",
        [&](const fs::path& dir) { fs::create_directory(dir / ours); }, "", ""},
@@ -312,7 +312,9 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
     const std::string before = c.book.empty() ? MildBook(3) : c.book;
     Write(before);
     if (c.plant) c.plant(dir_);
-    if (c.users == Users::kWrittenByAnother) ASSERT_TRUE(Unprivileged::HandOver(path_));
+    if (c.users == Users::kWrittenByAnother) {
+      ASSERT_TRUE(Unprivileged::HandOver(path_));
+    }
     const std::map<std::string, Entry> planted = Snapshot(dir_);
 
     host_.Clear();

@@ -14,13 +14,14 @@
 #include "book/puzzle_book.h"
 #include "test_support.h"
 #include "ui/cell_box.h"
-#include "ui/free_digits.h"
+#include "play/free_digits.h"
 #include "ui/look.h"
 #include "ui/options_window.h"
 #include "ui/procedure_window.h"
 
 using namespace zentha;
 using namespace zentha::ui;
+using namespace zentha::play;
 using namespace zentha::ui::testing;
 
 namespace {

@@ -10,12 +10,13 @@
 #include "ui/busy_window.h"
 #include "ui/cell_box.h"
 #include "ui/help_window.h"
-#include "ui/hint.h"
+#include "play/hint.h"
 #include "ui/look.h"
 #include "ui/qt_host.h"
 
 using namespace zentha;
 using namespace zentha::ui;
+using namespace zentha::play;
 using namespace zentha::ui::testing;
 
 namespace {

@@ -1,6 +1,7 @@
 // Loading and saving puzzle files: ".sud" files, row files, the overwrite question and the
 // "Illigal puzzle file" cases; a save that may not or cannot write keeps the old file.
 #include "ui/puzzle_files.h"
+#include "play/puzzle_text.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 
 using namespace zentha;
 using namespace zentha::ui;
+using namespace zentha::play;
 using namespace zentha::ui::testing;
 using zentha::testing::FileSizeLimit;
 using zentha::testing::Unprivileged;

@@ -27,14 +27,14 @@
 #include "book/puzzle_book.h"
 #include "test_support.h"
 #include "ui/cell_box.h"
-#include "ui/free_digits.h"
-#include "ui/grid_model.h"
-#include "ui/hint_check.h"
+#include "play/free_digits.h"
+#include "play/hint_check.h"
 #include "ui/look.h"
 #include "ui/options_window.h"
 
 using namespace zentha;
 using namespace zentha::ui;
+using namespace zentha::play;
 using namespace zentha::ui::testing;
 
 namespace {
@@ -286,11 +286,11 @@ class WindowPlayTest : public QObject {
     QCOMPARE(w().GridPuzzleString(), "5" + std::string(80, '0'));
     w().Undo();  // takes back the 5
     QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
-    QVERIFY(!w().model().CanUndo());
+    QVERIFY(!w().session().grid().CanUndo());
     QVERIFY(!w().key_action("keyUndo")->isEnabled());
     // A new change drops what could be redone.
     QTest::keyClick(w().cell(1), '7');
-    QVERIFY(!w().model().CanRedo());
+    QVERIFY(!w().session().grid().CanRedo());
   }
 
   // ---- Paste, copy and drop ----

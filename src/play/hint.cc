@@ -1,9 +1,9 @@
-#include "ui/hint.h"
+#include "play/hint.h"
 
 #include "engine/board.h"
 #include "engine/solver.h"
 
-namespace zentha::ui {
+namespace zentha::play {
 namespace {
 
 // True when the step is a method's finding that decides the cell to the digit.
@@ -61,4 +61,4 @@ std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_gues
   return FirstDecision(board, grid);
 }
 
-}  // namespace zentha::ui
+}  // namespace zentha::play

@@ -1,8 +1,8 @@
-#include "ui/hint_check.h"
+#include "play/hint_check.h"
 
 #include "book/solution_counter.h"
 
-namespace zentha::ui {
+namespace zentha::play {
 
 HintCheck CheckGridForHint(std::string_view puzzle, std::string_view grid) {
   HintCheck check;
@@ -37,4 +37,4 @@ std::string WrongDigitQuestion(std::string_view cell_ref, char digit) {
          " is not part of the solution.\r\nRemove it ?";
 }
 
-}  // namespace zentha::ui
+}  // namespace zentha::play

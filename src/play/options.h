@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zentha::ui {
+namespace zentha::play {
 
 // The options of one run. They are never stored: every run starts with these values. Whether
 // new puzzles are created when the book runs short is the book's own setting.
@@ -11,4 +11,4 @@ struct Options {
   bool show_procedure = false;    // Solve shows the solving procedure afterwards
 };
 
-}  // namespace zentha::ui
+}  // namespace zentha::play

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentha::ui {
+namespace zentha::play {
 
 // What Hint finds before it looks for a next step: whether the puzzle can be solved at all
 // and whether the player's digits agree with its solution.
@@ -33,4 +33,4 @@ inline constexpr std::string_view kNoSolutionMessage =
 inline constexpr std::string_view kSeveralSolutionsMessage =
     "Sorry.Unable to provide any hints.The puzzle has more than one solution";
 
-}  // namespace zentha::ui
+}  // namespace zentha::play

@@ -5,7 +5,7 @@
 
 #include "engine/geometry.h"
 
-namespace zentha::ui {
+namespace zentha::play {
 
 // The free-digit computations of the main window. They read the grid as the user sees it: one
 // character per cell in cell order, "0" (or any character that is not a digit of the grid) for
@@ -21,4 +21,4 @@ struct RowColumnFree {
 };
 RowColumnFree FindRowColumnFree(const Geometry& geometry, std::string_view grid, int n);
 
-}  // namespace zentha::ui
+}  // namespace zentha::play

@@ -7,7 +7,7 @@
 #include "engine/board.h"
 #include "engine/host.h"
 
-namespace zentha::ui {
+namespace zentha::play {
 
 struct Hint {
   int cell = 0;        // the cell to fill, 1-based
@@ -26,4 +26,4 @@ std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_gues
 // entry.
 std::optional<Hint> FirstDecision(const Board& board, std::string_view grid);
 
-}  // namespace zentha::ui
+}  // namespace zentha::play

@@ -1,6 +1,6 @@
-#include "ui/free_digits.h"
+#include "play/free_digits.h"
 
-namespace zentha::ui {
+namespace zentha::play {
 namespace {
 
 // Removes the first occurrence of the cell's digit from the list; an empty cell removes nothing.
@@ -37,4 +37,4 @@ RowColumnFree FindRowColumnFree(const Geometry& geometry, std::string_view grid,
   return result;
 }
 
-}  // namespace zentha::ui
+}  // namespace zentha::play

@@ -1,0 +1,327 @@
+#include "play/game_session.h"
+
+#include "book/level_names.h"
+#include "book/level_rating.h"
+#include "book/shuffle.h"
+#include "engine/solver.h"
+#include "play/free_digits.h"
+#include "play/hint.h"
+#include "play/hint_check.h"
+#include "play/puzzle_text.h"
+
+namespace zentha::play {
+namespace {
+
+constexpr std::string_view kIllegalFile = "Illigal puzzle file";
+constexpr std::string_view kNothingToShow = "Nothing to show";
+constexpr std::string_view kSolvedMessage = "Puzzle solved succesfully.";
+
+}  // namespace
+
+GameSession::GameSession(Host& host, RandomSource& random, const ProgramFiles& files)
+    : host_(host), random_(random), board_(options_.grid_size), grid_(board_, host_) {
+  // The book's start values come first, as at the program's start-up.
+  book_.InitPuzzleBook(files.book.parent_path());
+  book_.UseProgramFiles(files);
+  grid_.SetLevelText(std::string(kLevelCaption));
+}
+
+void GameSession::set_observer(GameObserver* observer) {
+  observer_ = observer ? observer : &silent_;
+  grid_.set_observer(observer);
+}
+
+// ---- Cells ----
+
+void GameSession::Write(int n, std::string_view text) {
+  const Grid::UndoStep step(grid_);
+  grid_.Write(n, text);
+}
+
+void GameSession::PlayerWrite(int n, std::string_view text) {
+  const bool was_solved = grid_.IsSolved();
+  Write(n, text);
+  if (!was_solved && grid_.IsSolved()) {
+    host_.ShowMessage(kSolvedMessage, kProgramTitle, MessageIcon::kInformation);
+  }
+}
+
+std::string GameSession::PopupDigits(int n) {
+  if (!options_.right_click_help) {
+    host_.ShowMessage("Right click not activated", kDefaultTitle, MessageIcon::kNone);
+    return "";
+  }
+  std::string free = FindCellFree(board_.geometry(), grid_.PuzzleString(), n);
+  if (free.empty()) {
+    host_.ShowMessage("You must have made an error someware\r\nThere are no possebilities here",
+                      kDefaultTitle, MessageIcon::kNone);
+  }
+  return free;
+}
+
+// ---- Notes ----
+
+void GameSession::SetNotesMode(bool on) {
+  if (notes_mode_ == on) return;
+  notes_mode_ = on;
+  observer_->NotesModeChanged();
+}
+
+void GameSession::ToggleNote(int n, char digit) {
+  const int index = board_.geometry().DigitIndex(digit);
+  if (index < 0) return;
+  const Grid::UndoStep step(grid_);
+  grid_.ToggleNote(n, index);
+}
+
+void GameSession::FillNotes() {
+  const Grid::UndoStep step(grid_);
+  grid_.FillNotes();
+}
+
+void GameSession::ClearNotes() {
+  const Grid::UndoStep step(grid_);
+  grid_.ClearNotes();
+}
+
+// ---- Solve, Clear and Reset grid ----
+// Every command below is one undo step, and a bulk update: it raises the busy flag so that its
+// cell writes leave the side boxes alone, and refreshes them once at its end.
+
+void GameSession::ClearGrid(bool reset_label) {
+  const Grid::BulkUpdate bulk(grid_);
+  grid_.ResetBoard();
+  for (int n = 1; n <= grid_.cell_count(); ++n) {
+    grid_.Write(n, "");
+    grid_.SetBlack(n, false);
+  }
+  grid_.ClearNotes();
+  grid_.SetPuzzle(std::string(static_cast<size_t>(grid_.cell_count()), '0'));
+  grid_.RefreshSideBoxes();
+  if (reset_label) grid_.SetLevelText(std::string(kLevelCaption));
+}
+
+void GameSession::Clear() {
+  const Grid::UndoStep step(grid_);
+  ClearGrid(true);
+}
+
+void GameSession::Solve() {
+  bool solved = false;
+  {
+    const Grid::UndoStep step(grid_);
+    const Grid::BulkUpdate bulk(grid_);
+    grid_.ResetBoard();
+    board_.SetGivens(grid_.PuzzleString());
+    for (int k = 1; k <= grid_.cell_count(); ++k) {
+      if (grid_.entry(k) == '0') grid_.SetBlack(k, true);
+    }
+    SolveOptions solve_options;
+    solve_options.quiet = false;
+    solve_options.use_guessing = options_.use_guessing;
+    solved = SolvePuzzle(board_, solve_options, host_);
+    if (!solved) {
+      host_.ShowMessage(
+          std::string("Could not solve this puzzle\r\n") +
+              (options_.use_guessing
+                   ? "This one is extremely difficult, is impossible or has multiple solutions"
+                   : "Push 'reset grid' and try it again with option 'use geussing'"),
+          kDefaultTitle, MessageIcon::kNone);
+    }
+    for (int k = 1; k <= grid_.cell_count(); ++k) {
+      if (board_.CandidateCount(k) == 1) grid_.Write(k, board_.CandidateString(k));
+    }
+    grid_.RefreshSideBoxes();
+    observer_->SolveDone();
+  }
+  if (solved) host_.ShowMessage(kSolvedMessage, kProgramTitle, MessageIcon::kInformation);
+}
+
+void GameSession::StartFromPuzzle(const std::string& puzzle) {
+  for (int k = 1; k <= grid_.cell_count(); ++k) {
+    const char ch =
+        static_cast<size_t>(k) <= puzzle.size() ? puzzle[static_cast<size_t>(k) - 1] : '0';
+    grid_.Write(k, std::string(1, ch));
+  }
+  grid_.RecordGivens(puzzle);
+  grid_.SetPuzzle(grid_.PuzzleString());
+  observer_->FocusRequested(1);
+  grid_.RefreshSideBoxes();
+}
+
+void GameSession::ResetGrid() {
+  const Grid::UndoStep step(grid_);
+  const Grid::BulkUpdate bulk(grid_);
+  const std::string givens = board_.GetPuzzleString();
+  ClearGrid(false);
+  StartFromPuzzle(givens);
+}
+
+// ---- Puzzle files, paste and the book ----
+
+void GameSession::LoadFields(bool sud_form,
+                             const std::optional<std::vector<std::string>>& fields) {
+  const Grid::UndoStep step(grid_);
+  const Grid::BulkUpdate bulk(grid_);
+  ClearGrid(true);
+  // A file that cannot be read is refused as a wrong one.
+  WritePuzzleLines(sud_form, fields ? *fields : std::vector<std::string>());
+}
+
+void GameSession::PasteText(std::string_view text) {
+  const std::vector<std::string> lines = PuzzleTextFields(text);
+  const PuzzleForm form = FormOfFields(lines, board_.geometry().grid_side());
+  if (form == PuzzleForm::kNone) {
+    host_.ShowMessage(kIllegalFile, kDefaultTitle, MessageIcon::kNone);
+    return;
+  }
+  const Grid::UndoStep step(grid_);
+  const Grid::BulkUpdate bulk(grid_);
+  ClearGrid(true);
+  WritePuzzleLines(form == PuzzleForm::kOneLine, lines);
+}
+
+bool GameSession::WritePuzzleLines(bool sud_form, const std::vector<std::string>& lines) {
+  const int count = grid_.cell_count();
+  const int side = board_.geometry().grid_side();
+  auto finish = [this] {
+    grid_.RefreshSideBoxes();  // the rows read so far stay in the grid
+    grid_.SetPuzzle(grid_.PuzzleString());
+  };
+  auto stop = [&] {
+    host_.ShowMessage(kIllegalFile, kDefaultTitle, MessageIcon::kNone);
+    finish();
+    return false;
+  };
+
+  if (sud_form) {
+    if (lines.empty() || static_cast<int>(lines.front().size()) != count) return stop();
+    const std::string& line = lines.front();
+    for (int k = 1; k <= count; ++k) grid_.Write(k, line.substr(static_cast<size_t>(k) - 1, 1));
+  } else {
+    for (int i = 1; i <= side; ++i) {
+      if (i > static_cast<int>(lines.size()) ||
+          static_cast<int>(lines[static_cast<size_t>(i) - 1].size()) != side) {
+        return stop();
+      }
+      const std::string& line = lines[static_cast<size_t>(i) - 1];
+      for (int j = 1; j <= side; ++j) {
+        const char ch = line[static_cast<size_t>(j) - 1];
+        grid_.Write((i - 1) * side + j, ch == '0' ? std::string() : std::string(1, ch));
+      }
+    }
+  }
+  finish();
+  return true;
+}
+
+void GameSession::SaveToBook() {
+  if (!grid_.HoldsPuzzle()) {
+    host_.ShowMessage("There is nothing to be saved", kDefaultTitle, MessageIcon::kNone);
+    return;
+  }
+  if (!book_.Ready(host_)) return;
+  const std::string givens = board_.GetPuzzleString();
+  std::string puzzle = grid_.PuzzleString();
+  book_.AddToBook(puzzle, false, board_, host_, random_);
+  grid_.RestoreGivens(givens);
+}
+
+void GameSession::FillLevel(int level) {
+  if (!book_.Ready(host_)) return;
+  const Grid::UndoStep step(grid_);
+  const Grid::BulkUpdate bulk(grid_);
+  ClearGrid(true);
+  const std::string puzzle = book_.FetchPuzzle(level, board_, host_, random_);
+  if (static_cast<int>(puzzle.size()) != grid_.cell_count()) {
+    grid_.ResetBoard();  // creating a puzzle may have left a rated copy on the board
+    return;
+  }
+  const std::string shuffled = ShufflePuzzle(puzzle, board_.geometry().grid_size(), random_);
+  grid_.ResetBoard();
+  StartFromPuzzle(shuffled);
+  grid_.SetLevelText(std::string(kLevelCaption) + std::string(LevelNames(level)));
+}
+
+void GameSession::TestLevel() {
+  if (!grid_.HoldsPuzzle()) {
+    host_.ShowMessage(kNothingToShow, kDefaultTitle, MessageIcon::kNone);
+    return;
+  }
+  const std::string givens = board_.GetPuzzleString();
+  ReportPuzzleLevel(board_, grid_.PuzzleString(), kRateInteractive, host_, random_);
+  grid_.RestoreGivens(givens);
+}
+
+bool GameSession::FillBook(const std::function<void()>& before,
+                           const std::function<void()>& after) {
+  if (!book_.Ready(host_)) return false;
+  const std::string givens = board_.GetPuzzleString();
+  const bool filled = ConfirmAndFillBook(book_, board_, host_, random_, before, after);
+  if (filled) grid_.RestoreGivens(givens);
+  return filled;
+}
+
+// ---- Hint ----
+
+void GameSession::Hint() {
+  const std::string grid = grid_.PuzzleString();
+  if (grid.find('0') == std::string::npos || grid.find_first_not_of('0') == std::string::npos) {
+    host_.ShowMessage(
+        "Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or "
+        "2.The sudoku grid is full",
+        kDefaultTitle, MessageIcon::kNone);
+    return;
+  }
+  // A step is only worth giving towards the one solution: first the puzzle itself and the
+  // player's digits are checked against it.
+  const Geometry& g = board_.geometry();
+  const HintCheck check = CheckGridForHint(grid_.puzzle(), grid);
+  switch (check.verdict) {
+    case HintCheck::Verdict::kNoSolution:
+      host_.ShowMessage(kNoSolutionMessage, kDefaultTitle, MessageIcon::kNone);
+      return;
+    case HintCheck::Verdict::kSeveralSolutions:
+      host_.ShowMessage(kSeveralSolutionsMessage, kDefaultTitle, MessageIcon::kNone);
+      return;
+    case HintCheck::Verdict::kWrongDigit: {
+      const int n = check.cell;
+      observer_->FocusRequested(n);  // shows the player where
+      if (host_.AskYesNo(WrongDigitQuestion(g.CellRef(n), grid_.entry(n)), kDefaultTitle,
+                         MessageIcon::kQuestion)) {
+        PlayerWrite(n, "");
+      }
+      return;
+    }
+    case HintCheck::Verdict::kSound:
+      break;
+  }
+
+  std::optional<play::Hint> hint = FindHint(grid, g.grid_size(), options_.use_guessing, host_);
+  if (hint && hint->digit != check.solution[static_cast<size_t>(hint->cell) - 1]) {
+    // A guess that the solve later took back: the cell's true digit instead.
+    const char digit = check.solution[static_cast<size_t>(hint->cell) - 1];
+    hint->reason = "Set cell [" + g.CellRef(hint->cell) + "] to " + digit;
+    hint->digit = digit;
+  }
+  // Only a digit the grid accepts is offered.
+  if (!hint || grid_.entry(hint->cell) != '0' ||
+      FindCellFree(g, grid, hint->cell).find(hint->digit) == std::string::npos) {
+    host_.ShowMessage(kNothingToShow, kDefaultTitle, MessageIcon::kNone);
+    return;
+  }
+  observer_->FocusRequested(hint->cell);  // shows the player where
+  if (host_.AskYesNo(hint->reason + "\r\nPut number in place ?", kDefaultTitle,
+                     MessageIcon::kQuestion)) {
+    PlayerWrite(hint->cell, std::string(1, hint->digit));
+  }
+}
+
+void GameSession::ApplyGridSize() {
+  const Grid::BulkUpdate bulk(grid_);
+  board_.InitGeometry(options_.grid_size);
+  grid_.ResetBoard();
+  grid_.Rebuild();  // a new grid: the steps of the old one cannot be taken back
+}
+
+}  // namespace zentha::play

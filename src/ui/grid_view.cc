@@ -1,0 +1,224 @@
+#include "ui/grid_view.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+
+#include "ui/cell_box.h"
+#include "ui/look.h"
+
+namespace zentha::ui {
+namespace {
+
+// Grid layout: the first cell's corner, the gap between blocks, the side boxes' sizes.
+constexpr int kGridLeft = 104;
+constexpr int kGridTop = 18;
+constexpr int kBlockGap = 10;
+const int kRowBoxWidth = Twips(1815);
+const int kRowBoxHeight = Twips(195);
+const int kColumnBoxHeight = Twips(3255);
+const int kColumnBoxWidth = Twips(150);
+
+// The window's client area below the menu bar, from its outer size in twips less the frame
+// and the menu bar of the classic design.
+QSize ClientSize(int grid_size) {
+  return grid_size == 4 ? QSize(Twips(9735) - 6, Twips(10455) - 49)
+                        : QSize(Twips(7665) - 6, Twips(7620) - 49);
+}
+
+QString FromStd(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+GridView::GridView(const play::Grid& grid, QWidget* client, QLabel* label, QObject* parent)
+    : QObject(parent), grid_(grid), client_(client), label_(label) {
+  // The hidden templates at index 0 of the three box arrays.
+  cells_.push_back(MakeCell(0));
+  cells_[0]->hide();
+  row_boxes_.push_back(new SideBox(Qt::Horizontal, client_));
+  row_boxes_[0]->setObjectName(QStringLiteral("txtHorPos(0)"));
+  row_boxes_[0]->setText(QStringLiteral("123456789"));
+  row_boxes_[0]->hide();
+  column_boxes_.push_back(new SideBox(Qt::Vertical, client_));
+  column_boxes_[0]->setObjectName(QStringLiteral("txtVerPos(0)"));
+  column_boxes_[0]->setText(QStringLiteral("123456789"));
+  column_boxes_[0]->hide();
+}
+
+CellBox* GridView::MakeCell(int number) {
+  auto* cell = new CellBox(number, client_);
+  if (number > 0) {
+    cell->setFont(cells_[0]->font());
+    cell->resize(cells_[0]->size());
+    cell->set_letters_upper_case(grid_.geometry().grid_size() == 4);
+    connect(cell, &QLineEdit::textChanged, this, [this, cell, number] {
+      if (!showing_) emit CellEdited(number, cell->text());
+    });
+    connect(cell, &CellBox::RightClicked, this, &GridView::CellRightClicked);
+    connect(cell, &CellBox::MoveRequested, this, &GridView::MoveFrom);
+  }
+  return cell;
+}
+
+void GridView::Rebuild() {
+  for (size_t i = 1; i < cells_.size(); ++i) delete cells_[i];
+  for (size_t i = 1; i < row_boxes_.size(); ++i) delete row_boxes_[i];
+  for (size_t i = 1; i < column_boxes_.size(); ++i) delete column_boxes_[i];
+  cells_.resize(1);
+  row_boxes_.resize(1);
+  column_boxes_.resize(1);
+  SizeCells();
+  BuildGrid();
+}
+
+void GridView::SizeCells() {
+  const int grid_size = grid_.geometry().grid_size();
+  CellBox* model = cells_[0];
+  if (grid_size == 3) {
+    model->setFont(ArialFont(16));
+    cell_size_ = 32;
+  } else {
+    model->setFont(ArialFont(8, true));
+    cell_size_ = 24;
+  }
+  model->resize(cell_size_, cell_size_);
+
+  // The client area of the design, made taller when a column box's digits would not fit.
+  const int side = grid_.geometry().grid_side();
+  const int last_top = kGridTop + (side - 1) * cell_size_ + (side - 1) / grid_size * kBlockGap;
+  const int column_box_top = last_top + cell_size_ + 10;
+  QSize client = ClientSize(grid_size);
+  client.setHeight(
+      std::max(client.height(), column_box_top + column_boxes_[0]->HeightFor(side) + 4));
+  client_->setFixedSize(client);
+}
+
+void GridView::BuildGrid() {
+  const Geometry& g = grid_.geometry();
+  const int size = g.grid_size();
+  const int side = g.grid_side();
+  const int w = cell_size_;
+  const int h = cell_size_;
+
+  label_->move((size * 10 + side * w + 2 * kGridLeft) / 2 - label_->width() / 2, 0);
+
+  for (int r = 1; r <= side; ++r) {
+    for (int c = 1; c <= side; ++c) {
+      CellBox* cell = MakeCell(static_cast<int>(cells_.size()));
+      cell->move(kGridLeft + (c - 1) * w + (c - 1) / size * kBlockGap,
+                 kGridTop + (r - 1) * h + (r - 1) / size * kBlockGap);
+      cells_.push_back(cell);
+      cell->setAccessibleName(CellDescription(cell->number()));
+      cell->show();
+    }
+  }
+  const int column_box_height = std::max(kColumnBoxHeight, column_boxes_[0]->HeightFor(side));
+  for (int i = 1; i <= side; ++i) {
+    const CellBox* row_end = cells_[static_cast<size_t>(g.RowCol(i - 1, side - 1))];
+    auto* row_box = new SideBox(Qt::Horizontal, client_);
+    row_box->setObjectName(QStringLiteral("txtHorPos(%1)").arg(i));
+    row_box->setText(row_boxes_[0]->text());
+    row_box->setAccessibleName(QStringLiteral("row %1 missing digits").arg(i));
+    row_box->setGeometry(row_end->x() + w + 10, row_end->y() + h / 2 - kRowBoxHeight / 2,
+                         kRowBoxWidth, kRowBoxHeight);
+    row_boxes_.push_back(row_box);
+    row_box->show();
+
+    const CellBox* column_end = cells_[static_cast<size_t>(g.RowCol(side - 1, i - 1))];
+    auto* column_box = new SideBox(Qt::Vertical, client_);
+    column_box->setObjectName(QStringLiteral("txtVerPos(%1)").arg(i));
+    column_box->setText(column_boxes_[0]->text());
+    column_box->setAccessibleName(QStringLiteral("column %1 missing digits").arg(i));
+    column_box->setGeometry(column_end->x() + w / 2 - kColumnBoxWidth / 2, column_end->y() + h + 10,
+                            kColumnBoxWidth, column_box_height);
+    column_boxes_.push_back(column_box);
+    column_box->show();
+  }
+}
+
+void GridView::ShowCell(int n) {
+  if (n < 1 || n > cell_count()) return;
+  CellBox* box = cells_[static_cast<size_t>(n)];
+  const QString text = FromStd(grid_.CellText(n));
+  if (box->text() != text) {
+    showing_ = true;
+    box->setText(text);
+    showing_ = false;
+  }
+  const QColor colour = grid_.black(n) ? kCellBlack : kCellRed;
+  if (box->text_color() != colour) box->SetTextColor(colour);
+  box->SetNotes(grid_.notes(n), grid_.geometry().grid_size());
+  box->setAccessibleName(CellDescription(n));
+}
+
+void GridView::ShowRowBox(int i) {
+  if (i < 1 || static_cast<size_t>(i) >= row_boxes_.size()) return;  // the grid is being rebuilt
+  const QString free = FromStd(grid_.row_free(i));
+  SideBox* box = row_boxes_[static_cast<size_t>(i)];
+  box->setText(free);
+  box->setAccessibleDescription(QStringLiteral("missing from row %1: %2").arg(i).arg(free));
+}
+
+void GridView::ShowColumnBox(int i) {
+  if (i < 1 || static_cast<size_t>(i) >= column_boxes_.size()) return;
+  const QString free = FromStd(grid_.column_free(i));
+  SideBox* box = column_boxes_[static_cast<size_t>(i)];
+  box->setText(free);
+  box->setAccessibleDescription(QStringLiteral("missing from column %1: %2").arg(i).arg(free));
+}
+
+void GridView::DescribeCells() {
+  for (int n = 1; n <= std::min(cell_count(), grid_.cell_count()); ++n) {
+    cells_[static_cast<size_t>(n)]->setAccessibleName(CellDescription(n));
+  }
+}
+
+void GridView::FocusCell(int n) {
+  if (n >= 1 && n <= cell_count()) cells_[static_cast<size_t>(n)]->setFocus();
+}
+
+void GridView::MoveFrom(int n, int row_step, int column_step) {
+  const Geometry& g = grid_.geometry();
+  const int side = g.grid_side();
+  const int row = (g.Row(n) + row_step + side) % side;
+  const int column = (g.Column(n) + column_step + side) % side;
+  cells_[static_cast<size_t>(g.RowCol(row, column))]->setFocus(Qt::TabFocusReason);
+}
+
+QString GridView::CellDescription(int n) const {
+  const Geometry& g = grid_.geometry();
+  QString words = QStringLiteral("row %1, column %2").arg(g.Row(n) + 1).arg(g.Column(n) + 1);
+  if (n > grid_.cell_count() || grid_.entry(n) == '0') return words + QStringLiteral(", empty");
+  return words + QStringLiteral(", %1, %2")
+                     .arg(FromStd(grid_.CellText(n)),
+                          grid_.IsGiven(n) ? QStringLiteral("given") : QStringLiteral("entered"));
+}
+
+void FitToScreen(QMainWindow& window, QScrollArea& scroll, const QWidget& client) {
+  QSize size(client.width(), client.height());
+  const int menu_height = window.menuBar()->sizeHint().height();
+  if (QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
+    QSize frame = window.frameGeometry().size() - window.geometry().size();
+    if (frame.isEmpty()) {
+      // Before the window manager has framed the window: room for a usual title bar and border.
+      frame = QSize(8, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    }
+    const QSize room = screen->availableGeometry().size() - frame - QSize(0, menu_height);
+    if (size.width() > room.width() || size.height() > room.height()) {
+      // A scroll bar takes room of its own from the other direction.
+      const int bar = scroll.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      size =
+          QSize(std::min(size.width() + (size.height() > room.height() ? bar : 0), room.width()),
+                std::min(size.height() + (size.width() > room.width() ? bar : 0), room.height()));
+    }
+  }
+  window.setFixedSize(size.width(), size.height() + menu_height);
+}
+
+}  // namespace zentha::ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+#include "play/grid.h"
+
+class QLabel;
+class QMainWindow;
+class QScrollArea;
+class QWidget;
+
+namespace zentha::ui {
+
+class CellBox;
+class SideBox;
+
+// The grid as the main window shows it: a cell box per cell, the boxes beside every row and
+// below every column that list the digits still missing, and the level label centred above,
+// all placed on the window's client area as the classic design places them. It shows what the
+// game's grid holds and hands the player's typing and clicks on as signals.
+class GridView : public QObject {
+  Q_OBJECT
+
+ public:
+  // The boxes go on `client`; `label` is the level label, which the grid centres.
+  GridView(const play::Grid& grid, QWidget* client, QLabel* label, QObject* parent = nullptr);
+
+  int cell_count() const { return static_cast<int>(cells_.size()) - 1; }
+  // Cell n (1-based), row box i and column box i (1-based); index 0 is the hidden template.
+  CellBox* cell(int n) const { return cells_[static_cast<size_t>(n)]; }
+  SideBox* row_box(int i) const { return row_boxes_[static_cast<size_t>(i)]; }
+  SideBox* column_box(int i) const { return column_boxes_[static_cast<size_t>(i)]; }
+
+  // Builds the boxes anew for the grid's size, and gives the client area its designed size.
+  void Rebuild();
+  // Shows what the grid holds now at cell n, row box i or column box i.
+  void ShowCell(int n);
+  void ShowRowBox(int i);
+  void ShowColumnBox(int i);
+  // The accessible names of every cell (which digits are givens may have changed).
+  void DescribeCells();
+  void FocusCell(int n);
+
+ signals:
+  // The player typed into cell n; `text` is what the cell shows now.
+  void CellEdited(int n, const QString& text);
+  void CellRightClicked(int n, const QPoint& global_pos);
+
+ private:
+  CellBox* MakeCell(int number);
+  void SizeCells();
+  void BuildGrid();
+  void MoveFrom(int n, int row_step, int column_step);
+  // The words a screen reader says for cell n: "row 3, column 7, 5, given".
+  QString CellDescription(int n) const;
+
+  const play::Grid& grid_;
+  QWidget* client_;
+  QLabel* label_;
+  std::vector<CellBox*> cells_;
+  std::vector<SideBox*> row_boxes_;
+  std::vector<SideBox*> column_boxes_;
+  int cell_size_ = 32;
+  // Raised while a cell shows what the grid says, so that the cell's change is not taken for
+  // the player's typing.
+  bool showing_ = false;
+};
+
+// Gives the window the size of its client area and menu bar; where the screen is smaller, as
+// much as it holds, and the client area scrolls.
+void FitToScreen(QMainWindow& window, QScrollArea& scroll, const QWidget& client);
+
+}  // namespace zentha::ui
