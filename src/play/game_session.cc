@@ -3,6 +3,7 @@
 #include "book/level_names.h"
 #include "book/level_rating.h"
 #include "book/shuffle.h"
+#include "book/solution_counter.h"
 #include "engine/solver.h"
 #include "play/free_digits.h"
 #include "play/hint.h"
@@ -218,6 +219,14 @@ bool GameSession::WritePuzzleLines(bool sud_form, const std::vector<std::string>
 void GameSession::SaveToBook() {
   if (!grid_.HoldsPuzzle()) {
     host_.ShowMessage("There is nothing to be saved", kDefaultTitle, MessageIcon::kNone);
+    return;
+  }
+  // The book hands its puzzles out as they are: a grid without exactly one solution is no
+  // puzzle to hand out.
+  const int solutions = CountSolutions(grid_.PuzzleString(), 2);
+  if (solutions != 1) {
+    host_.ShowMessage(solutions == 0 ? kNoSolutionNotSaved : kSeveralSolutionsNotSaved,
+                      kDefaultTitle, MessageIcon::kNone);
     return;
   }
   if (!book_.Ready(host_)) return;

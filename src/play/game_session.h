@@ -20,6 +20,11 @@ namespace zentha::play {
 inline constexpr std::string_view kProgramTitle = "Zentha Sudoku 2.0";
 // The level label's caption before the level's name.
 inline constexpr std::string_view kLevelCaption = "Level : ";
+// Save to book files only puzzles with exactly one solution.
+inline constexpr std::string_view kNoSolutionNotSaved =
+    "This puzzle has no solution\r\nIt was not saved";
+inline constexpr std::string_view kSeveralSolutionsNotSaved =
+    "This puzzle has more than one solution\r\nIt was not saved";
 
 // One game: the board the program solves on, the grid the player fills, the options of the run
 // and the book; and every command the window offers, with its rules and messages. Each command
@@ -75,6 +80,8 @@ class GameSession {
   void PasteText(std::string_view text);
   // Create: a shuffled puzzle of the level from the book.
   void FillLevel(int level);
+  // Save to book: rates the puzzle and files it under its level; a grid without exactly one
+  // solution is refused and the book is left alone.
   void SaveToBook();
   void TestLevel();
   // The book filling of the options window; true when the book was filled.

@@ -209,7 +209,9 @@ class BookCommandsTest : public QObject {
     QVERIFY(window.GridPuzzleString() != std::string(81, '0'));
     QCOMPARE(line_count(files.book), kLevelCount + 1);
 
+    window.Clear();
     WriteGrid(window, kEasyPuzzle);
+    QCOMPARE(window.GridPuzzleString(), std::string(kEasyPuzzle));
     window.SaveToBook();
     QVERIFY(host.MessageList().back().startsWith("Puzzle saved as "));
     QCOMPARE(line_count(files.book), kLevelCount + 2);
