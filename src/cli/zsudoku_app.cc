@@ -6,6 +6,7 @@
 #include "cli/book_cli_common.h"
 #include "cli/book_command.h"
 #include "cli/create_command.h"
+#include "cli/hint_command.h"
 #include "cli/rate_command.h"
 #include "cli/solve_command.h"
 #include "cli/standard_streams.h"
@@ -27,6 +28,7 @@ int RunZsudoku(int argc, char** argv, const PrintRunner& print) {
   AddSolveCommand(app, exit_code);
   AddRateCommand(app, exit_code);
   AddCreateCommand(app, exit_code);
+  AddHintCommand(app, exit_code);
   AddBookCommand(app, exit_code);
   if (print) AddPrintCommand(app, print, exit_code);
   if (EmptyBookPathGiven(argc, argv)) {

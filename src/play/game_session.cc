@@ -17,6 +17,23 @@ constexpr std::string_view kIllegalFile = "Illigal puzzle file";
 constexpr std::string_view kNothingToShow = "Nothing to show";
 constexpr std::string_view kSolvedMessage = "Puzzle solved succesfully.";
 
+// Shows the player the cells a hint speaks of while its question is open.
+class ShownPlaces {
+ public:
+  // The focus goes to `cell`, the one the question is about.
+  ShownPlaces(GameObserver& observer, int cell, const std::vector<int>& places)
+      : observer_(observer) {
+    observer_.FocusRequested(cell);
+    observer_.PlacesShown(places);
+  }
+  ~ShownPlaces() { observer_.PlacesShown({}); }
+  ShownPlaces(const ShownPlaces&) = delete;
+  ShownPlaces& operator=(const ShownPlaces&) = delete;
+
+ private:
+  GameObserver& observer_;
+};
+
 }  // namespace
 
 GameSession::GameSession(Host& host, RandomSource& random, const ProgramFiles& files)
@@ -285,8 +302,8 @@ void GameSession::Hint() {
   // A step is only worth giving towards the one solution: first the puzzle itself and the
   // player's digits are checked against it.
   const Geometry& g = board_.geometry();
-  const HintCheck check = CheckGridForHint(grid_.puzzle(), grid);
-  switch (check.verdict) {
+  const NextStep next = FindNextStep(grid_.puzzle(), grid, options_.use_guessing, host_);
+  switch (next.check.verdict) {
     case HintCheck::Verdict::kNoSolution:
       host_.ShowMessage(kNoSolutionMessage, kDefaultTitle, MessageIcon::kNone);
       return;
@@ -294,8 +311,8 @@ void GameSession::Hint() {
       host_.ShowMessage(kSeveralSolutionsMessage, kDefaultTitle, MessageIcon::kNone);
       return;
     case HintCheck::Verdict::kWrongDigit: {
-      const int n = check.cell;
-      observer_->FocusRequested(n);  // shows the player where
+      const int n = next.check.cell;
+      const ShownPlaces shown(*observer_, n, {n});  // shows the player where
       if (host_.AskYesNo(WrongDigitQuestion(g.CellRef(n), grid_.entry(n)), kDefaultTitle,
                          MessageIcon::kQuestion)) {
         PlayerWrite(n, "");
@@ -305,24 +322,15 @@ void GameSession::Hint() {
     case HintCheck::Verdict::kSound:
       break;
   }
-
-  std::optional<play::Hint> hint = FindHint(grid, g.grid_size(), options_.use_guessing, host_);
-  if (hint && hint->digit != check.solution[static_cast<size_t>(hint->cell) - 1]) {
-    // A guess that the solve later took back: the cell's true digit instead.
-    const char digit = check.solution[static_cast<size_t>(hint->cell) - 1];
-    hint->reason = "Set cell [" + g.CellRef(hint->cell) + "] to " + digit;
-    hint->digit = digit;
-  }
-  // Only a digit the grid accepts is offered.
-  if (!hint || grid_.entry(hint->cell) != '0' ||
-      FindCellFree(g, grid, hint->cell).find(hint->digit) == std::string::npos) {
+  if (!next.hint) {
     host_.ShowMessage(kNothingToShow, kDefaultTitle, MessageIcon::kNone);
     return;
   }
-  observer_->FocusRequested(hint->cell);  // shows the player where
-  if (host_.AskYesNo(hint->reason + "\r\nPut number in place ?", kDefaultTitle,
+  const play::Hint& hint = *next.hint;
+  const ShownPlaces shown(*observer_, hint.cell, HintPlaces(g, hint));  // shows the player where
+  if (host_.AskYesNo(hint.reason + "\r\nPut number in place ?", kDefaultTitle,
                      MessageIcon::kQuestion)) {
-    PlayerWrite(hint->cell, std::string(1, hint->digit));
+    PlayerWrite(hint.cell, std::string(1, hint.digit));
   }
 }
 

@@ -31,6 +31,8 @@ class GameObserver {
   virtual void SolveDone() {}
   // Notes mode went on or off.
   virtual void NotesModeChanged() {}
+  // Hint shows where its step is: these cells stay marked until it calls again with none.
+  virtual void PlacesShown(const std::vector<int>& /*cells*/) {}
 };
 
 // The grid the player works on: the digit of every cell and whether it shows black, the notes

@@ -3,6 +3,10 @@
 #include "engine/board.h"
 #include "engine/solver.h"
 
+#include <algorithm>
+
+#include "play/free_digits.h"
+
 namespace zentha::play {
 namespace {
 
@@ -46,7 +50,8 @@ std::optional<Hint> FirstDecision(const Board& board, std::string_view grid) {
         break;
       }
     }
-    return Hint{cell, kAllDigits[static_cast<size_t>(digit)], board.StepSentence(*reason)};
+    return Hint{cell, kAllDigits[static_cast<size_t>(digit)], board.StepSentence(*reason),
+                *reason};
   }
   return std::nullopt;
 }
@@ -59,6 +64,60 @@ std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_gues
   options.use_guessing = use_guessing;
   SolvePuzzle(board, options, host);
   return FirstDecision(board, grid);
+}
+
+std::vector<int> HintPlaces(const Geometry& geometry, const Hint& hint) {
+  std::vector<int> places{hint.cell};
+  for (const int cell : hint.step.cells) {
+    if (cell >= 1 && cell <= geometry.cell_count()) places.push_back(cell);
+  }
+  const int index = hint.step.unit_index;
+  for (int i = 0; i < geometry.grid_side(); ++i) {
+    switch (hint.step.unit) {
+      case UnitKind::kRow:
+        places.push_back(geometry.RowCol(index, i));
+        break;
+      case UnitKind::kColumn:
+        places.push_back(geometry.RowCol(i, index));
+        break;
+      case UnitKind::kBlock:
+        places.push_back(geometry.BlockCell(index, i));
+        break;
+      case UnitKind::kNone:
+        break;
+    }
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
+}
+
+NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_guessing,
+                      Host& host) {
+  NextStep next;
+  next.check = CheckGridForHint(puzzle, grid);
+  if (next.check.verdict != HintCheck::Verdict::kSound) return next;
+  const int grid_size = GridSizeOfLength(grid.size());
+  const Geometry geometry(grid_size);
+  std::optional<Hint> hint = FindHint(grid, grid_size, use_guessing, host);
+  if (!hint) return next;
+  const char true_digit = next.check.solution[static_cast<size_t>(hint->cell) - 1];
+  if (hint->digit != true_digit) {
+    // A guess that the solve later took back: the cell's true digit instead.
+    hint->reason = "Set cell [" + geometry.CellRef(hint->cell) + "] to " + true_digit;
+    hint->digit = true_digit;
+    const std::uint8_t method = hint->step.method;
+    hint->step = SolveStep{};
+    hint->step.kind = StepKind::kPlaced;
+    hint->step.cells = StepCells(hint->cell);
+    hint->step.method = method;
+  }
+  // Only a digit the grid accepts is offered.
+  if (grid[static_cast<size_t>(hint->cell) - 1] == '0' &&
+      FindCellFree(geometry, grid, hint->cell).find(hint->digit) != std::string::npos) {
+    next.hint = std::move(hint);
+  }
+  return next;
 }
 
 }  // namespace zentha::play

@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/host.h"
+#include "engine/solve_step.h"
+#include "play/hint_check.h"
 
 namespace zentha::play {
 
@@ -13,7 +16,23 @@ struct Hint {
   int cell = 0;        // the cell to fill, 1-based
   char digit = '0';    // the digit it gets
   std::string reason;  // the procedure sentence that decided it
+  SolveStep step;      // that step as data: its method, cells, unit and digits
 };
+
+// The cells a hint speaks of, in cell order: the cell it fills, the cells its step names and
+// every cell of the unit its reason is about.
+std::vector<int> HintPlaces(const Geometry& geometry, const Hint& hint);
+
+// What Hint finds for a grid: the check of the grid against the puzzle's one solution and, when
+// the grid is sound, the next step, always one the grid accepts (std::nullopt when the solve
+// decides no empty cell). `puzzle` holds the puzzle's own digits ("0" for every cell when all
+// of the grid's digits are the puzzle's), `grid` what the grid shows.
+struct NextStep {
+  HintCheck check;
+  std::optional<Hint> hint;
+};
+NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_guessing,
+                      Host& host);
 
 // Solves the grid's digits on a board of its own (the caller's board, procedure and givens
 // are not touched) and returns the first step of that solve that decides a cell which is

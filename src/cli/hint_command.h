@@ -1,0 +1,10 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace zentha::cli {
+
+// Adds "zsudoku hint": the next step of each puzzle read, as the window's Hint gives it.
+void AddHintCommand(CLI::App& app, int& exit_code);
+
+}  // namespace zentha::cli
