@@ -9,6 +9,23 @@
 #include "ui/look.h"
 
 namespace zentha::ui {
+namespace {
+
+QColor CellBackground(CellBox::Highlight highlight) {
+  switch (highlight) {
+    case CellBox::Highlight::kUnit:
+      return kUnitHighlight;
+    case CellBox::Highlight::kSameDigit:
+      return kSameDigitHighlight;
+    case CellBox::Highlight::kHintPlace:
+      return kHintHighlight;
+    case CellBox::Highlight::kNone:
+      break;
+  }
+  return kCellBackground;
+}
+
+}  // namespace
 
 CellBox::CellBox(int number, QWidget* parent) : QLineEdit(parent), number_(number) {
   setObjectName(QStringLiteral("txtCELL(%1)").arg(number));
@@ -23,13 +40,22 @@ CellBox::CellBox(int number, QWidget* parent) : QLineEdit(parent), number_(numbe
 
 void CellBox::SetTextColor(const QColor& color) {
   text_color_ = color;
+  ApplyColours();
+}
+
+void CellBox::SetHighlight(Highlight highlight) {
+  if (highlight == highlight_) return;
+  highlight_ = highlight;
+  ApplyColours();
+}
+
+void CellBox::ApplyColours() {
   QPalette pal = palette();
-  pal.setColor(QPalette::Active, QPalette::Text, color);
-  pal.setColor(QPalette::Inactive, QPalette::Text, color);
-  pal.setColor(QPalette::Disabled, QPalette::Text, color);
-  // Red and black digits need a light cell, also in a dark desktop theme.
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    pal.setColor(group, QPalette::Base, kCellBackground);
+    pal.setColor(group, QPalette::Text, text_color_);
+    // Red and black digits need a light cell, also in a dark desktop theme; the highlights are
+    // light too, so every digit reads through them.
+    pal.setColor(group, QPalette::Base, CellBackground(highlight_));
   }
   // The selection stays visible when the cell loses the focus.
   pal.setColor(QPalette::Inactive, QPalette::Highlight,
@@ -37,6 +63,18 @@ void CellBox::SetTextColor(const QColor& color) {
   pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                pal.color(QPalette::Active, QPalette::HighlightedText));
   setPalette(pal);
+}
+
+void CellBox::set_notes_mode(bool on) {
+  if (on == notes_mode_) return;
+  notes_mode_ = on;
+  update();
+}
+
+void CellBox::set_marked_note(int digit) {
+  if (digit == marked_note_) return;
+  marked_note_ = digit;
+  if (notes_ != 0) update();
 }
 
 void CellBox::SetNotes(std::uint16_t notes, int grid_size) {
@@ -48,8 +86,13 @@ void CellBox::SetNotes(std::uint16_t notes, int grid_size) {
 
 void CellBox::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
-  if (notes_ == 0 || !text().isEmpty()) return;
   QPainter painter(this);
+  if (notes_mode_ && hasFocus()) {
+    // Notes mode shows on the cursor cell: a frame in the colour of the notes.
+    painter.setPen(QPen(kNoteColour, 2, Qt::DashLine));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+  if (notes_ == 0 || !text().isEmpty()) return;
   QFont small = font();
   small.setBold(false);
   // Each note in a square of its own; the digit fills about two thirds of it.
@@ -57,13 +100,17 @@ void CellBox::paintEvent(QPaintEvent* event) {
   const QRectF inner = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   const qreal place = inner.width() / places;
   small.setPixelSize(std::max(6, static_cast<int>(place * 0.8)));
-  painter.setFont(small);
-  painter.setPen(kNoteColour);
+  QFont marked = small;
+  marked.setBold(true);
   for (int digit = 0; digit < places * places; ++digit) {
     if ((notes_ & (1u << digit)) == 0) continue;
     const QRectF square(inner.left() + (digit % places) * place,
                         inner.top() + (digit / places) * place, place, place);
-    painter.drawText(square, Qt::AlignCenter, QString(QChar::fromLatin1("123456789ABCDEFG"[digit])));
+    const bool is_marked = digit == marked_note_;
+    painter.setFont(is_marked ? marked : small);
+    painter.setPen(is_marked ? kMarkedNoteColour : kNoteColour);
+    painter.drawText(square, Qt::AlignCenter,
+                     QString(QChar::fromLatin1("123456789ABCDEFG"[digit])));
   }
 }
 
@@ -101,10 +148,20 @@ void CellBox::keyPressEvent(QKeyEvent* event) {
         break;
     }
   }
+  // Ctrl and a digit is a note, whatever the mode; in notes mode a key typed into an empty
+  // cell is one too.
+  if (mods == Qt::ControlModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
+    emit NoteTyped(number_, QChar(u'1' + (event->key() - Qt::Key_1)));
+    return;
+  }
   // A cell holds one character: typing over a digit replaces it, and Delete removes it
   // wherever the cursor stands.
   const QString typed = event->text();
   const bool printable = typed.size() == 1 && typed.at(0).isPrint();
+  if (notes_mode_ && printable && text().isEmpty() && mods == Qt::NoModifier) {
+    emit NoteTyped(number_, letters_upper_case_ ? typed.at(0).toUpper() : typed.at(0));
+    return;
+  }
   if (!text().isEmpty() && !hasSelectedText() &&
       (printable || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
     selectAll();
@@ -138,6 +195,12 @@ bool CellBox::event(QEvent* event) {
 void CellBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (event->reason() != Qt::MouseFocusReason) selectAll();
+  emit FocusEntered(number_, event->reason());
+}
+
+void CellBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (notes_mode_) update();  // the notes-mode frame goes with the focus
 }
 
 SideBox::SideBox(Qt::Orientation orientation, QWidget* parent)

@@ -24,18 +24,35 @@ class CellBox : public QLineEdit {
   // grid_size x grid_size layout, 1 at the top left.
   void SetNotes(std::uint16_t notes, int grid_size);
   std::uint16_t notes() const { return notes_; }
+  // In notes mode a digit typed into the empty cell is a note; the cell wears a frame while it
+  // has the focus.
+  void set_notes_mode(bool on);
+  bool notes_mode() const { return notes_mode_; }
+  // What the cell's background says while the player works: the row, column and block being
+  // worked on, the digit being worked on, or the cells a hint speaks of.
+  enum class Highlight { kNone, kUnit, kSameDigit, kHintPlace };
+  void SetHighlight(Highlight highlight);
+  Highlight highlight() const { return highlight_; }
+  // The note of this digit (0-based) is marked; -1 for none.
+  void set_marked_note(int digit);
+  int marked_note() const { return marked_note_; }
 
  signals:
   // The right button alone was pressed on the cell.
   void RightClicked(int number, const QPoint& global_pos);
   // An arrow key asks for the neighbouring cell.
   void MoveRequested(int number, int row_step, int column_step);
+  // A note's key: a digit typed in notes mode into the empty cell, or Ctrl and a digit.
+  void NoteTyped(int number, QChar digit);
+  // The cell got the keyboard focus.
+  void FocusEntered(int number, Qt::FocusReason reason);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -43,8 +60,13 @@ class CellBox : public QLineEdit {
   int number_;
   QColor text_color_;
   bool letters_upper_case_ = false;
+  void ApplyColours();
+
   std::uint16_t notes_ = 0;
   int notes_grid_size_ = 3;
+  bool notes_mode_ = false;
+  Highlight highlight_ = Highlight::kNone;
+  int marked_note_ = -1;
 };
 
 // A narrow box beside a row or below a column of the grid that lists the digits still missing

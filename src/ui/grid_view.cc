@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <algorithm>
 
 #include "ui/cell_box.h"
 #include "ui/look.h"
@@ -58,10 +59,18 @@ CellBox* GridView::MakeCell(int number) {
     cell->resize(cells_[0]->size());
     cell->set_letters_upper_case(grid_.geometry().grid_size() == 4);
     connect(cell, &QLineEdit::textChanged, this, [this, cell, number] {
-      if (!showing_) emit CellEdited(number, cell->text());
+      if (showing_) return;
+      highlighting_ = true;
+      emit CellEdited(number, cell->text());
     });
     connect(cell, &CellBox::RightClicked, this, &GridView::CellRightClicked);
     connect(cell, &CellBox::MoveRequested, this, &GridView::MoveFrom);
+    connect(cell, &CellBox::NoteTyped, this, [this](int n, QChar digit) {
+      highlighting_ = true;
+      emit NoteTyped(n, digit);
+    });
+    connect(cell, &CellBox::FocusEntered, this, &GridView::OnFocusEntered);
+    cell->set_notes_mode(notes_mode_);
   }
   return cell;
 }
@@ -73,6 +82,8 @@ void GridView::Rebuild() {
   cells_.resize(1);
   row_boxes_.resize(1);
   column_boxes_.resize(1);
+  cursor_ = 0;
+  places_.clear();
   SizeCells();
   BuildGrid();
 }
@@ -155,6 +166,54 @@ void GridView::ShowCell(int n) {
   if (box->text_color() != colour) box->SetTextColor(colour);
   box->SetNotes(grid_.notes(n), grid_.geometry().grid_size());
   box->setAccessibleName(CellDescription(n));
+  // Another digit may change which cells hold the cursor cell's digit.
+  if (highlighting_) UpdateHighlights();
+}
+
+void GridView::SetNotesMode(bool on) {
+  notes_mode_ = on;
+  highlighting_ = true;
+  for (size_t n = 1; n < cells_.size(); ++n) cells_[n]->set_notes_mode(on);
+}
+
+void GridView::ShowPlaces(const std::vector<int>& cells) {
+  places_ = cells;
+  UpdateHighlights();
+}
+
+void GridView::OnFocusEntered(int n, Qt::FocusReason reason) {
+  cursor_ = n;
+  // A click or a key of the player's; the program's own moves of the focus start nothing.
+  if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+      reason == Qt::BacktabFocusReason) {
+    highlighting_ = true;
+  }
+  UpdateHighlights();
+}
+
+void GridView::UpdateHighlights() {
+  const Geometry& g = grid_.geometry();
+  const int count = std::min(cell_count(), grid_.cell_count());
+  const bool follow_cursor = highlighting_ && cursor_ >= 1 && cursor_ <= count;
+  const char digit = follow_cursor ? grid_.entry(cursor_) : '0';
+  for (int n = 1; n <= count; ++n) {
+    CellBox::Highlight highlight = CellBox::Highlight::kNone;
+    if (!places_.empty()) {
+      if (std::binary_search(places_.begin(), places_.end(), n)) {
+        highlight = CellBox::Highlight::kHintPlace;
+      }
+    } else if (follow_cursor) {
+      if (digit != '0' && grid_.entry(n) == digit) {
+        highlight = CellBox::Highlight::kSameDigit;
+      } else if (g.Row(n) == g.Row(cursor_) || g.Column(n) == g.Column(cursor_) ||
+                 g.Block(n) == g.Block(cursor_)) {
+        highlight = CellBox::Highlight::kUnit;
+      }
+    }
+    CellBox* box = cells_[static_cast<size_t>(n)];
+    box->SetHighlight(highlight);
+    box->set_marked_note(places_.empty() && digit != '0' ? g.DigitIndex(digit) : -1);
+  }
 }
 
 void GridView::ShowRowBox(int i) {

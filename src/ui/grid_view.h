@@ -43,17 +43,27 @@ class GridView : public QObject {
   // The accessible names of every cell (which digits are givens may have changed).
   void DescribeCells();
   void FocusCell(int n);
+  // Notes mode on every cell.
+  void SetNotesMode(bool on);
+  // Marks the cells a hint speaks of; none takes the marks away.
+  void ShowPlaces(const std::vector<int>& cells);
 
  signals:
   // The player typed into cell n; `text` is what the cell shows now.
   void CellEdited(int n, const QString& text);
   void CellRightClicked(int n, const QPoint& global_pos);
+  void NoteTyped(int n, QChar digit);
 
  private:
   CellBox* MakeCell(int number);
   void SizeCells();
   void BuildGrid();
   void MoveFrom(int n, int row_step, int column_step);
+  void OnFocusEntered(int n, Qt::FocusReason reason);
+  // The backgrounds of every cell: the hint's places while they are shown, else, once the
+  // player has moved in the grid, the cursor cell's row, column and block and the cells and
+  // notes of its digit.
+  void UpdateHighlights();
   // The words a screen reader says for cell n: "row 3, column 7, 5, given".
   QString CellDescription(int n) const;
 
@@ -67,6 +77,12 @@ class GridView : public QObject {
   // Raised while a cell shows what the grid says, so that the cell's change is not taken for
   // the player's typing.
   bool showing_ = false;
+  bool notes_mode_ = false;
+  // The cell with the focus; the highlights start when the player first moves in the grid, so
+  // the grid looks as designed until then.
+  int cursor_ = 0;
+  bool highlighting_ = false;
+  std::vector<int> places_;
 };
 
 // Gives the window the size of its client area and menu bar; where the screen is smaller, as

@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTextBrowser>
@@ -50,6 +51,21 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
   rtb_help_->setGeometry(Twips(120), Twips(120), w - Twips(120) - kMargin,
                          button_top - 2 * Twips(120) + 2);
   btn_close_->setGeometry((w - kButtonWidth) / 2, button_top, kButtonWidth, kButtonHeight);
+}
+
+bool HelpWindow::Open(QPointer<HelpWindow>& window, QWidget* parent, const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  const bool is_new = !window;
+  HelpWindow* shown = is_new ? new HelpWindow(parent) : window.data();
+  if (!shown->LoadDocument(path)) {
+    if (is_new) delete shown;
+    return false;
+  }
+  window = shown;
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
+  return true;
 }
 
 }  // namespace zentha::ui

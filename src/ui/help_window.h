@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -9,6 +10,11 @@ namespace zentha::ui {
 
 // The help window (`frmHelp`): the help document, read-only, with a Close button.
 class HelpWindow : public QWidget {
+ public:
+  // Shows the help document in `window`, made with the parent when there is none yet, and
+  // brings it to the front; false (and no window made) when the document cannot be read.
+  static bool Open(QPointer<HelpWindow>& window, QWidget* parent, const QString& path);
+
   Q_OBJECT
 
  public:

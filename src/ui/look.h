@@ -20,8 +20,15 @@ inline const QColor kCellRed(255, 0, 0);
 inline const QColor kCellBlack(0, 0, 0);
 // The cells' own background, light in every desktop theme so that red and black stay readable.
 inline const QColor kCellBackground(255, 255, 255);
-// The player's notes: dark grey on the light cell, apart from the red and black digits.
+// The player's notes: dark grey on the light cell, apart from the red and black digits; the
+// notes of the digit being worked on in a dark blue.
 inline const QColor kNoteColour(80, 80, 80);
+inline const QColor kMarkedNoteColour(0, 70, 160);
+// The cells' backgrounds while the player works: the cursor cell's row, column and block; the
+// cells that hold its digit; the cells a hint speaks of. All light enough for red and black.
+inline const QColor kUnitHighlight(228, 236, 247);
+inline const QColor kSameDigitHighlight(255, 232, 170);
+inline const QColor kHintHighlight(205, 238, 205);
 
 // The program's icon, from the same drawing as the desktop's icon.
 QIcon ProgramIcon();

@@ -106,6 +106,9 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   grid_view_ = new GridView(session_.grid(), client_, lev_label_, this);
   connect(grid_view_, &GridView::CellEdited, this, &MainWindow::OnCellEdited);
   connect(grid_view_, &GridView::CellRightClicked, this, &MainWindow::OnCellRightClicked);
+  connect(grid_view_, &GridView::NoteTyped, this, [this](int n, QChar digit) {
+    session_.ToggleNote(n, digit.toLatin1());
+  });
   session_.set_observer(this);
   grid_view_->Rebuild();
   FitToScreen(*this, *scroll_, *client_);
@@ -138,6 +141,9 @@ void MainWindow::UndoStateChanged() {
   key_action(QStringLiteral("keyRedo"))->setEnabled(session_.grid().CanRedo());
   key_action(QStringLiteral("keyRedoY"))->setEnabled(session_.grid().CanRedo());
 }
+
+void MainWindow::NotesModeChanged() { grid_view_->SetNotesMode(session_.notes_mode()); }
+void MainWindow::PlacesShown(const std::vector<int>& cells) { grid_view_->ShowPlaces(cells); }
 
 void MainWindow::SolveDone() {
   if (options().show_procedure) {
@@ -197,6 +203,11 @@ void MainWindow::BuildKeys() {
       {"keyRedoY", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Redo(); }},
       {"keyCopy", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { Copy(); }},
       {"keyPaste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Paste(); }},
+      {"keyNotes", QKeySequence(Qt::Key_Insert),
+       [this] { session_.SetNotesMode(!session_.notes_mode()); }},
+      {"keyFillNotes", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { session_.FillNotes(); }},
+      {"keyClearNotes", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+       [this] { session_.ClearNotes(); }},
   };
   for (const Key& key : keys) {
     auto* action = new QAction(this);
@@ -365,22 +376,9 @@ void MainWindow::UpdateProcedureWindow() {
 }
 
 void MainWindow::ShowHelp() {
-  const QString path = QString::fromStdString(files_.help.string());
-  if (!QFileInfo(path).isFile()) {
+  if (!HelpWindow::Open(help_window_, this, QString::fromStdString(files_.help.string()))) {
     host_.ShowMessage("Helpfile is not availlible", kDefaultTitle, MessageIcon::kNone);
-    return;
   }
-  const bool is_new = !help_window_;
-  HelpWindow* window = is_new ? new HelpWindow(this) : help_window_.data();
-  if (!window->LoadDocument(path)) {
-    if (is_new) delete window;
-    host_.ShowMessage("Helpfile is not availlible", kDefaultTitle, MessageIcon::kNone);
-    return;
-  }
-  help_window_ = window;
-  window->show();
-  window->raise();
-  window->activateWindow();
 }
 
 void MainWindow::ShowOptions() {

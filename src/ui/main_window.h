@@ -135,6 +135,8 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   void ProcedureChanged() override;
   void UndoStateChanged() override;
   void SolveDone() override;
+  void NotesModeChanged() override;
+  void PlacesShown(const std::vector<int>& cells) override;
 
   void BuildMenus();
   void BuildKeys();

@@ -36,6 +36,7 @@ class RecordingHost : public Host {
   }
   bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override {
     calls.push_back({HostCall::Kind::kQuestion, std::string(text), std::string(title), icon, {}});
+    if (on_question) on_question(calls.back());
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.pop_front();
@@ -80,6 +81,8 @@ class RecordingHost : public Host {
   std::vector<HostCall> calls;
   std::deque<bool> answers;
   std::function<void(const HostCall&)> on_message;
+  // Runs while a question is open, before it is answered.
+  std::function<void(const HostCall&)> on_question;
   std::function<void()> on_events;
 };
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QImage>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <bit>
 #include <memory>
 #include <QUrl>
 
@@ -28,6 +30,7 @@
 #include "test_support.h"
 #include "ui/cell_box.h"
 #include "play/free_digits.h"
+#include "play/hint.h"
 #include "play/hint_check.h"
 #include "ui/look.h"
 #include "ui/options_window.h"
@@ -454,6 +457,90 @@ class WindowPlayTest : public QObject {
     host().Clear();
     LoadText(QByteArray(kEasySolution.data(), 81));
     QVERIFY(host().calls.empty());
+  }
+
+  // ---- Notes, highlights and a hint that shows where ----
+
+  void NotesAreDrawnNotTyped() {
+    LoadText(QByteArray(kEasyPuzzle.data()));
+    CellBox* a1 = w().cell(1);  // empty in the puzzle
+    a1->setFocus();
+    QTest::keyClick(a1, Qt::Key_Insert);
+    QVERIFY(a1->notes_mode());
+    QTest::keyClick(a1, '5');
+    QTest::keyClick(a1, '4');
+    QTest::keyClick(a1, '4');  // again: taken off
+    QTest::keyClick(a1, Qt::Key_Insert);
+    QVERIFY(!a1->notes_mode());
+    QCOMPARE(a1->text(), QString());
+    QCOMPARE(a1->notes(), std::uint16_t{1u << 4});
+    // Copy, and every command, sees an empty cell.
+    w().Copy();
+    QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), std::string(kEasyPuzzle));
+    // Ctrl and a digit is a note without the mode; undo takes a note back.
+    QTest::keyClick(a1, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(a1->notes(), std::uint16_t{(1u << 4) | (1u << 2)});
+    w().Undo();
+    QCOMPARE(a1->notes(), std::uint16_t{1u << 4});
+    // All notes at once, and none.
+    w().key_action("keyFillNotes")->trigger();
+    const std::string free = FindCellFree(w().board().geometry(), std::string(kEasyPuzzle), 1);
+    QCOMPARE(static_cast<int>(std::popcount(a1->notes())), static_cast<int>(free.size()));
+    w().key_action("keyClearNotes")->trigger();
+    QCOMPARE(a1->notes(), std::uint16_t{0});
+    // The note is painted: the empty cell has dark pixels where its 5 stands.
+    QTest::keyClick(a1, Qt::Key_5, Qt::ControlModifier);
+    const QImage image = a1->grab().toImage();
+    const QRect middle(image.width() / 3, image.height() / 3, image.width() / 3,
+                       image.height() / 3);
+    int dark = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+      for (int x = middle.left(); x <= middle.right(); ++x) dark += qGray(image.pixel(x, y)) < 160;
+    }
+    QVERIFY(dark > 0);
+  }
+
+  void HighlightsFollowThePlayer() {
+    LoadText(QByteArray(kEasyPuzzle.data()));
+    // Until the player moves in the grid, it looks as designed.
+    for (int n = 1; n <= w().cell_count(); ++n) {
+      QCOMPARE(w().cell(n)->highlight(), CellBox::Highlight::kNone);
+    }
+    // B2 holds a 9: its row, column and block are lit, and every other 9 is marked.
+    QTest::mouseClick(w().cell(11), Qt::LeftButton);
+    QCOMPARE(w().cell(11)->text(), QString("9"));
+    const Geometry& g = w().board().geometry();
+    for (int n = 1; n <= w().cell_count(); ++n) {
+      CellBox::Highlight expected = CellBox::Highlight::kNone;
+      if (kEasyPuzzle[static_cast<size_t>(n) - 1] == '9') {
+        expected = CellBox::Highlight::kSameDigit;
+      } else if (g.Row(n) == 1 || g.Column(n) == 1 || g.Block(n) == 0) {
+        expected = CellBox::Highlight::kUnit;
+      }
+      QCOMPARE(w().cell(n)->highlight(), expected);
+    }
+    // The background stays light, so red and black read through it.
+    QVERIFY(qGray(w().cell(2)->palette().color(QPalette::Base).rgb()) > 200);
+  }
+
+  void HintShowsWhereItsStepIs() {
+    LoadText(QByteArray(kEasyPuzzle.data()));
+    std::vector<int> lit;
+    host().on_question = [&](const HostCall&) {
+      for (int n = 1; n <= w().cell_count(); ++n) {
+        if (w().cell(n)->highlight() == CellBox::Highlight::kHintPlace) lit.push_back(n);
+      }
+    };
+    host().answers = {false};
+    w().ShowHint();
+    const NextStep next = FindNextStep(std::string(81, '0'), std::string(kEasyPuzzle), true, host());
+    QVERIFY(next.hint.has_value());
+    QCOMPARE(lit, HintPlaces(w().board().geometry(), *next.hint));
+    QVERIFY(std::find(lit.begin(), lit.end(), next.hint->cell) != lit.end());
+    // With the question answered the marks go.
+    for (int n = 1; n <= w().cell_count(); ++n) {
+      QVERIFY(w().cell(n)->highlight() != CellBox::Highlight::kHintPlace);
+    }
   }
 
   // ---- File dialogs ----
