@@ -95,11 +95,13 @@ void CellBox::paintEvent(QPaintEvent* event) {
   if (notes_ == 0 || !text().isEmpty()) return;
   QFont small = font();
   small.setBold(false);
-  // Each note in a square of its own; the digit fills about two thirds of it.
+  // Each note in a square of its own.
   const int places = notes_grid_size_;
   const QRectF inner = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   const qreal place = inner.width() / places;
-  small.setPixelSize(std::max(6, static_cast<int>(place * 0.8)));
+  // As large as a place allows: on 16 x 16 a place is only six pixels at scale 1.
+  small.setPixelSize(std::max(6, static_cast<int>(place * 0.95)));
+  small.setHintingPreference(QFont::PreferFullHinting);
   QFont marked = small;
   marked.setBold(true);
   for (int digit = 0; digit < places * places; ++digit) {

@@ -1,8 +1,16 @@
 // A developer's aid, not a test: shows the main window in a dark desktop palette (--dark) and
-// on a 16 x 16 grid (--sixteen), with a puzzle file loaded, so that it can be looked at and
-// photographed under a virtual display.
+// on a 16 x 16 grid (--sixteen), with a puzzle file loaded (--load FILE), so that it can be
+// looked at and photographed under a virtual display. --play fills the notes, places a digit
+// and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
+// mode on; --hint asks for a hint; --shot FILE saves the screen a moment later and ends.
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
+#include <cstdlib>
+
+#include "ui/cell_box.h"
 
 #include "book/random_source.h"
 #include "test_support.h"
@@ -33,5 +41,23 @@ int main(int argc, char* argv[]) {
   const int file = static_cast<int>(args.indexOf("--load"));
   if (file > 0 && file + 1 < args.size()) window.LoadPuzzleFile(args[file + 1]);
   if (args.contains("--help-document")) window.ShowHelp();
+  if (args.contains("--play")) window.session().FillNotes();
+  if (args.contains("--notes-mode")) window.session().SetNotesMode(true);
+  const int cursor = static_cast<int>(args.indexOf("--cursor"));
+  if (cursor > 0 && cursor + 1 < args.size()) {
+    const int n = args[cursor + 1].toInt();
+    QTimer::singleShot(200, [&window] { window.activateWindow(); });
+    QTimer::singleShot(500, [&window, n] { window.cell(n)->setFocus(Qt::MouseFocusReason); });
+  }
+  const int shot = static_cast<int>(args.indexOf("--shot"));
+  if (shot > 0 && shot + 1 < args.size()) {
+    const QString path = args[shot + 1];
+    // Also while a question is open: the whole screen, then the end of the run.
+    QTimer::singleShot(1500, [path] {
+      QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+      std::exit(0);
+    });
+  }
+  if (args.contains("--hint")) QTimer::singleShot(300, [&window] { window.ShowHint(); });
   return QApplication::exec();
 }
