@@ -7,6 +7,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/puzzle_files.h"
 #include "ui/qt_host.h"
 
 int main(int argc, char* argv[]) {
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
   // a problem with it is told at once, and again when a command would use the book.
   (void)window.book().Ready(host);
   const QStringList files_given = arguments.positionalArguments();
-  if (!files_given.isEmpty()) window.LoadPuzzleFile(files_given.front());
+  if (!files_given.isEmpty() && zentha::ui::PuzzleFileOpens(files_given.front(), host)) {
+    window.LoadPuzzleFile(files_given.front());
+  }
   return QApplication::exec();
 }

@@ -160,10 +160,11 @@ bool PrintCommands::ChooseOutput(QWidget* owner, QString& pdf_path) {
   pdf_path.clear();
   QPrinter& current = printer();
   if (current.outputFormat() != QPrinter::PdfFormat) return true;
-  // The file or folder chosen in the printer settings, or the home folder. The answer is not
-  // kept for the next job: no file dialog remembers where it was left.
+  // The file or folder chosen in the printer settings, or the folder the program was started
+  // from, where every file dialog starts. The answer is not kept for the next job: no file
+  // dialog remembers where it was left.
   QString suggested = current.outputFileName();
-  if (suggested.isEmpty()) suggested = QDir::homePath();
+  if (suggested.isEmpty()) suggested = QDir::currentPath();
   if (suggested.endsWith(QLatin1Char('/')) || QFileInfo(suggested).isDir()) {
     suggested = QDir(suggested).filePath(QString::fromLatin1(kDefaultPdfName));
   }

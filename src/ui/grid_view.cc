@@ -278,6 +278,23 @@ void FitToScreen(QMainWindow& window, QScrollArea& scroll, const QWidget& client
     }
   }
   window.setFixedSize(size.width(), size.height() + menu_height);
+  KeepOnScreen(window);
+}
+
+void KeepOnScreen(QWidget& window) {
+  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!window.isVisible() || screen == nullptr) return;
+  // A window that grew (the 16 x 16 grid after the 9 x 9 one) stays inside the screen's room.
+  const QRect room = screen->availableGeometry();
+  QRect frame = window.frameGeometry();
+  QSize margins = frame.size() - window.size();
+  if (margins.isEmpty()) margins = QSize(8, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+  frame.setSize(window.size() + margins);
+  if (frame.right() > room.right()) frame.moveRight(room.right());
+  if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
+  if (frame.left() < room.left()) frame.moveLeft(room.left());
+  if (frame.top() < room.top()) frame.moveTop(room.top());
+  if (frame.topLeft() != window.frameGeometry().topLeft()) window.move(frame.topLeft());
 }
 
 }  // namespace zentha::ui

@@ -89,4 +89,7 @@ class GridView : public QObject {
 // much as it holds, and the client area scrolls.
 void FitToScreen(QMainWindow& window, QScrollArea& scroll, const QWidget& client);
 
+// Moves a shown window that runs past the screen's available area back inside it.
+void KeepOnScreen(QWidget& window);
+
 }  // namespace zentha::ui

@@ -3,7 +3,13 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "ui/look.h"
 #include "ui/rtf_reader.h"
@@ -14,6 +20,55 @@ namespace {
 constexpr int kMargin = 8;
 const int kButtonWidth = Twips(1215);
 const int kButtonHeight = Twips(375);
+
+// The relative luminance of a colour, as contrast ratios are measured.
+double Luminance(const QColor& colour) {
+  auto channel = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The document's own colours (the dark blue of its headings) are made for a light page. On a
+// dark one, a colour that reads too faintly is lightened, keeping its hue, until it reads.
+void KeepColoursReadable(QTextDocument& document, const QColor& page) {
+  constexpr double kReadable = 4.5;
+  struct Change {
+    int position;
+    int length;
+    QColor colour;
+  };
+  std::vector<Change> changes;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      if (!format.hasProperty(QTextFormat::ForegroundBrush)) continue;
+      QColor colour = format.foreground().color();
+      if (Contrast(colour, page) >= kReadable) continue;
+      const bool dark_page = Luminance(page) < 0.5;
+      if (dark_page && colour.value() < 40) colour = QColor::fromHsv(colour.hsvHue(), 0, 40);
+      for (int step = 0; step < 30 && Contrast(colour, page) < kReadable; ++step) {
+        colour = dark_page ? colour.lighter(115) : colour.darker(115);
+      }
+      changes.push_back({fragment.position(), fragment.length(), colour});
+    }
+  }
+  for (const Change& change : changes) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(change.position);
+    cursor.setPosition(change.position + change.length, QTextCursor::KeepAnchor);
+    QTextCharFormat readable;
+    readable.setForeground(change.colour);
+    cursor.mergeCharFormat(readable);
+  }
+}
 
 }  // namespace
 
@@ -39,6 +94,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 bool HelpWindow::LoadDocument(const QString& path) {
   if (!ReadRtfFile(path, rtb_help_->document())) return false;
+  KeepColoursReadable(*rtb_help_->document(), rtb_help_->palette().color(QPalette::Base));
   rtb_help_->moveCursor(QTextCursor::Start);
   return true;
 }

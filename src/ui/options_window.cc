@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/look.h"
 #include "ui/main_window.h"
@@ -28,6 +29,16 @@ OptionsWindow::OptionsWindow(MainWindow& main, QWidget* parent)
   grid_size_4_ = new QRadioButton(QStringLiteral("4 x 4"), frame_);
   grid_size_4_->setObjectName(QStringLiteral("OptGridSize(1)"));
   grid_size_4_->setGeometry(Twips(240), Twips(600), Twips(855), Twips(255));
+  // Where the frame's caption takes more room than designed (a larger font, a scale factor),
+  // the buttons go down below it, and the frame grows by as much.
+  frame_->ensurePolished();
+  const int below_caption = std::max(0, frame_->contentsRect().top() + 1 - grid_size_3_->y());
+  if (below_caption > 0) {
+    for (QRadioButton* button : {grid_size_3_, grid_size_4_}) {
+      button->move(button->x(), button->y() + below_caption);
+    }
+    frame_->resize(frame_->width(), frame_->height() + below_caption);
+  }
 
   chk_guessing_ = new QCheckBox(QStringLiteral("Use guessing while solving"), this);
   chk_guessing_->setObjectName(QStringLiteral("chkGeussing"));

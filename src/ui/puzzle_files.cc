@@ -71,6 +71,22 @@ bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* erro
   return true;
 }
 
+bool PuzzleFileOpens(const QString& path, Host& host) {
+  QFile file(path);
+  QString reason;
+  if (QFileInfo(path).isDir()) {
+    reason = QStringLiteral("it is a folder");
+  } else if (!file.open(QIODevice::ReadOnly)) {
+    reason = file.errorString();
+  } else {
+    return true;
+  }
+  host.ShowMessage(("The puzzle file " + path + " could not be opened (" + reason + ").")
+                       .toStdString(),
+                   kDefaultTitle, MessageIcon::kCritical);
+  return false;
+}
+
 void SavePuzzleAs(FileDialogs& dialogs, Host& host, std::string_view puzzle) {
   QString path;
   for (;;) {

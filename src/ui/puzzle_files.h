@@ -28,6 +28,11 @@ std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, in
 // write permission is not replaced. On failure returns false and sets *error to the reason.
 bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* error);
 
+// A puzzle file named on the command line that cannot be opened (missing, unreadable, a
+// folder) is told as such, naming it and the reason, rather than as a wrong puzzle file.
+// True when it opens.
+bool PuzzleFileOpens(const QString& path, Host& host);
+
 // Save as File: asks for a name (".sud" is added unless the name holds it), asks before an
 // existing file is overwritten, and writes the puzzle; a failure is told through the host.
 void SavePuzzleAs(FileDialogs& dialogs, Host& host, std::string_view puzzle);

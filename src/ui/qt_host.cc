@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QWindow>
 
 #include "book/level_names.h"
@@ -33,10 +37,26 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Room a window manager takes from a title bar for its buttons and margins.
+constexpr int kTitleBarButtons = 120;
 // The longest a busy window waits for the windowing system to put it on the screen.
 constexpr int kExposeWaitMs = 300;
 
 }  // namespace
+
+void WidenForTitle(QMessageBox& box) {
+  // A message box is as narrow as its text, and a window manager then cuts a longer title
+  // short. Room for the title in a bold title-bar font, and for the frame's buttons; a message
+  // box takes no minimum width, but a spacer across its layout holds it open.
+  QFont title_font = QApplication::font();
+  title_font.setBold(true);
+  const int width =
+      QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) * 5 / 4 + kTitleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
 
 QString DisplayText(std::string_view text) {
   QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -51,6 +71,7 @@ QtHost::~QtHost() = default;
 void QtHost::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
   QMessageBox box(BoxIcon(icon), Title(title), DisplayText(text), QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);
+  WidenForTitle(box);
   box.exec();
 }
 
@@ -58,6 +79,7 @@ bool QtHost::AskYesNo(std::string_view text, std::string_view title, MessageIcon
   QMessageBox box(BoxIcon(icon), Title(title), DisplayText(text),
                   QMessageBox::Yes | QMessageBox::No, parent_);
   box.setTextFormat(Qt::PlainText);
+  WidenForTitle(box);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

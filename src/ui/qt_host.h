@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -13,6 +14,9 @@ class BusyDialog;
 
 // Turns "\r\n" and lone "\r" of the program's message texts into line breaks for display.
 QString DisplayText(std::string_view text);
+
+// Makes a message box wide enough that a window manager shows its whole title.
+void WidenForTitle(QMessageBox& box);
 
 // The desktop program's host: message boxes, the five busy windows and one pass of events.
 class QtHost : public Host {

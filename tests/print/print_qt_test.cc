@@ -170,7 +170,7 @@ TEST_F(PrintCommandsTest, ThisPuzzlePrintsOnePageWithItsLevel) {
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(host_.busy, (std::vector<std::string>{"show printing", "close printing"}));
   EXPECT_EQ(dialogs_.suggestions,
-            std::vector<std::string>{QDir::home().filePath("puzzles.pdf").toStdString()});
+            std::vector<std::string>{QDir::current().filePath("puzzles.pdf").toStdString()});
   if (!std::string(PDFTOTEXT).empty()) {
     const std::string text = testing::PdfText(pdf_);
     EXPECT_EQ(testing::PageCount(text), 1);
@@ -185,7 +185,7 @@ TEST_F(PrintCommandsTest, ThisPuzzlePrintsOnePageWithItsLevel) {
   EXPECT_EQ(window->per_page_box()->currentText(), "1");
   EXPECT_TRUE(window->names_box()->isChecked());
   commands_->PrintThisPuzzle();
-  EXPECT_EQ(dialogs_.suggestions.back(), QDir::home().filePath("puzzles.pdf").toStdString());
+  EXPECT_EQ(dialogs_.suggestions.back(), QDir::current().filePath("puzzles.pdf").toStdString());
   // The print dialog's file field left at a folder: the default name in that folder.
   const QString folder = QFileInfo(QString::fromStdString(pdf_)).absolutePath() + "/";
   commands_->printer().setOutputFileName(folder);

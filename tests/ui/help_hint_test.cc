@@ -2,9 +2,14 @@
 // the Qt host.
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
 
 #include "test_support.h"
 #include "ui/busy_window.h"
@@ -70,6 +75,48 @@ class HelpHintTest : public QObject {
 
     help->findChild<QPushButton*>("btnClose")->click();
     QTRY_VERIFY(w().help_window() == nullptr);
+  }
+
+  void HelpHeadingsReadOnADarkPage() {
+    QVERIFY(QFile::copy(kShippedHelp, f_->Path("SudHelp.rtf")));
+    // The title's colour on the page, in a light and in a dark desktop theme.
+    auto title_colour = [&](const QPalette& palette) {
+      QApplication::setPalette(palette);
+      HelpWindow help;
+      help.LoadDocument(f_->Path("SudHelp.rtf"));
+      const QTextCursor at(help.rtb_help()->document()->findBlockByNumber(0));
+      QTextCursor first = at;
+      first.movePosition(QTextCursor::NextCharacter);
+      return std::make_pair(first.charFormat().foreground().color(),
+                            help.rtb_help()->palette().color(QPalette::Base));
+    };
+    const QPalette light = QApplication::palette();
+    QCOMPARE(title_colour(light).first, QColor(0x00, 0x33, 0x99));  // as designed
+    const auto [heading, page] = title_colour(DarkPalette());
+    QApplication::setPalette(light);
+    auto luminance = [](const QColor& c) {
+      auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+             0.0722 * channel(c.blueF());
+    };
+    const double contrast = (std::max(luminance(heading), luminance(page)) + 0.05) /
+                            (std::min(luminance(heading), luminance(page)) + 0.05);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    QVERIFY(heading.hslHue() >= 200 && heading.hslHue() <= 240);  // still the headings' blue
+  }
+
+  void WideMessageBoxesShowTheirTitle() {
+    // A box's text may be far shorter than its title; the title must still fit.
+    QMessageBox box(QMessageBox::NoIcon,
+                    QStringLiteral("Zentha Sudoku 2.0 - Section Not Found. - File Not Found"),
+                    QStringLiteral("Ok"));
+    WidenForTitle(box);
+    box.adjustSize();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY(box.width() > QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 60);
   }
 
   void HelpFindsTheDocumentWhenTheFolderEndsWithASlash() {

@@ -2,7 +2,7 @@
 // on a 16 x 16 grid (--sixteen), with a puzzle file loaded (--load FILE), so that it can be
 // looked at and photographed under a virtual display. --play fills the notes, places a digit
 // and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
-// mode on; --hint asks for a hint; --shot FILE saves the screen a moment later and ends.
+// mode on; --options opens the options window; --hint asks for a hint; --shot FILE saves the screen a moment later and ends.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
   const int file = static_cast<int>(args.indexOf("--load"));
   if (file > 0 && file + 1 < args.size()) window.LoadPuzzleFile(args[file + 1]);
   if (args.contains("--help-document")) window.ShowHelp();
+  if (args.contains("--options")) window.ShowOptions();
   if (args.contains("--play")) window.session().FillNotes();
   if (args.contains("--notes-mode")) window.session().SetNotesMode(true);
   const int cursor = static_cast<int>(args.indexOf("--cursor"));

@@ -309,6 +309,20 @@ class PuzzleFilesTest : public QObject {
     QCOMPARE(w().row_box(1)->text(), QString(rows_kept > 0 ? "1245689" : "123456789"));
   }
 
+  void FileNamedOnTheCommandLineThatDoesNotOpen() {
+    WriteFile(f_->Path("mine.sud"), QByteArray(kEasyPuzzle.data()) + "\r\n");
+    QVERIFY(PuzzleFileOpens(f_->Path("mine.sud"), host()));
+    QVERIFY(host().calls.empty());
+    const QString missing = f_->Path("missing.sud");
+    QVERIFY(!PuzzleFileOpens(missing, host()));
+    QVERIFY(!PuzzleFileOpens(f_->folder.path(), host()));
+    QCOMPARE(host().MessageList(),
+             (QStringList{"The puzzle file " + missing + " could not be opened (No such file or "
+                          "directory).",
+                          "The puzzle file " + f_->folder.path() +
+                              " could not be opened (it is a folder)."}));
+  }
+
   void OversizedAndJunkFilesAreIllegal_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("contents");

@@ -643,10 +643,14 @@ class WindowPlayTest : public QObject {
     auto* scroll = w().findChild<QScrollArea*>("scroll");
     QVERIFY(scroll != nullptr);
     for (int grid_size : {3, 4}) {
+      // From the screen's far corner: the grown window comes back inside the screen.
+      const QRect room = w().screen()->availableGeometry();
+      w().move(room.right() - w().frameGeometry().width() + 1,
+               room.bottom() - w().frameGeometry().height() + 1);
       w().options().grid_size = grid_size;
       w().RepaintGrid();
       QCoreApplication::processEvents();
-      const QRect room = w().screen()->availableGeometry();
+      QVERIFY(room.contains(w().frameGeometry()));
       const bool too_small = w().client()->height() + w().menuBar()->height() > room.height();
       if (!too_small) {
         QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
