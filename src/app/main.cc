@@ -1,6 +1,7 @@
 // The desktop program: its main window and the event loop.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 
 #include "book/program_files.h"
 #include "book/random_source.h"
@@ -10,14 +11,11 @@
 #include "ui/puzzle_files.h"
 #include "ui/qt_host.h"
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zentha Sudoku"));
-  QApplication::setApplicationVersion(QStringLiteral(ZENTHA_VERSION));
-  // The desktop entry the running program belongs to, so that the desktop shows its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.zentha.Sudoku"));
+namespace {
 
-  QCommandLineParser arguments;
+// The command line, read before any window system is needed: --help and --version answer
+// without a display, and a wrong option is a usage error (exit 2) there too.
+void DescribeArguments(QCommandLineParser& arguments) {
   arguments.setApplicationDescription(QStringLiteral(
       "Solves, rates, creates and prints 9x9 and 16x16 Sudoku puzzles, writing every\n"
       "step of a solve into a solving procedure in plain words."));
@@ -27,6 +25,55 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("A puzzle file (.sud or one row per line) to "
                                                  "open, as Load does."),
                                   QStringLiteral("[FILE]"));
+  // Qt's own options (-platform offscreen, -style Fusion, ...), which the application object
+  // takes for itself later: known here, so that they are no usage error, and not shown.
+  arguments.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
+                           "stylesheet", "session", "display", "geometry", "title", "name",
+                           "visual", "qmljsdebugger"}) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    arguments.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    arguments.addOption(option);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication::setApplicationName(QStringLiteral("Zentha Sudoku"));
+  QApplication::setApplicationVersion(QStringLiteral(ZENTHA_VERSION));
+  QCommandLineParser arguments;
+  DescribeArguments(arguments);
+  {
+    QStringList words;
+    for (int i = 0; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
+    // Without an application object the help cannot know the program's name.
+    const QString help =
+        arguments.helpText().replace(QStringLiteral("<executable_name>"), "zentha-sudoku");
+    if (!arguments.parse(words)) {
+      std::fprintf(stderr, "%s\n\n%s", qPrintable(arguments.errorText()), qPrintable(help));
+      return 2;
+    }
+    if (arguments.isSet(QStringLiteral("help")) || arguments.isSet(QStringLiteral("help-all"))) {
+      std::fputs(qPrintable(help), stdout);
+      return 0;
+    }
+    if (arguments.isSet(QStringLiteral("version"))) {
+      std::printf("zentha-sudoku %s\n", ZENTHA_VERSION);
+      return 0;
+    }
+  }
+
+  QApplication app(argc, argv);
+  // The desktop entry the running program belongs to, so that the desktop shows its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zentha.Sudoku"));
+  // Qt takes its own options (-platform, -style, ...) out of the arguments it was given.
   arguments.process(app);
 
   zentha::ui::InstallFontSubstitutes();
