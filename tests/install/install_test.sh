@@ -13,6 +13,16 @@ fail() {
   exit 1
 }
 
+# A build of the two programs alone (scripts/run) makes every file the install copies.
+if [[ -f "$build/build.ninja" ]]; then
+  needed=$(ninja -C "$build" -t inputs zentha-sudoku zsudoku 2>/dev/null) ||
+    fail "ninja cannot list what the programs are built from"
+  # The sources of the compressed manual pages and changelog the install copies.
+  for source in docs/man/zsudoku.1 docs/man/zentha-sudoku.6 packaging/changelog; do
+    grep -q "/$source\$" <<<"$needed" || fail "building the programs does not make $source.gz"
+  done
+fi
+
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.log" ||
   fail "cmake --install failed: $(cat "$work/install.log")"
 root=$work/root
