@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the book layer: a new puzzle by the whole create path of the book (per level and
 // grid size), the ten-run rating, filing into and fetching from big books, and for comparison
 // an outside generator's expert puzzles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving speed with the full procedure and guessing on, per puzzle file.
 // Run: build/bin/solve_bench   (items_per_second = puzzles per second)
 #include <benchmark/benchmark.h>

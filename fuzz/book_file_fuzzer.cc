@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book file as it may be found on disk: truncated, hand-edited or plain junk. Fetching
 // from every level of both sizes hands out whole puzzles or nothing, and filing a puzzle
 // keeps every line that was in the file.

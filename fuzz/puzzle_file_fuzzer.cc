@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a puzzle file into the main window, 9x9 or 16x16, as a ".sud" file or a row file.
 // Whatever the file holds, the load ends with the grid usable again and every cell holding
 // nothing or one of the grid's digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle lines as zsudoku reads them from a file or standard input, and the JSON line it
 // writes back about each: whatever the bytes, every line is handed on or reported, and the
 // output is valid JSON that gives back the line's text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Qt targets run on the offscreen platform: no display is needed and nothing is shown.

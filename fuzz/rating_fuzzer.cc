@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level rating, the shuffle and the solution count on any grid of digits. A shuffle only
 // exchanges rows, columns, bands and stacks, so it keeps the characters and the number of
 // solutions; a rating always names one of the seven levels.

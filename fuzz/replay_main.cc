@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point over files and folders of inputs, without libFuzzer: the
 // ordinary and sanitizer builds replay the seed corpus and every past finding this way.
 #include <algorithm>

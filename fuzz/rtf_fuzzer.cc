@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window's rich-text reader on any bytes: it must stop at the end of the data
 // whatever the braces, escapes and numbers say.
 #include <QGuiApplication>

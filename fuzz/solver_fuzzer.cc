@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on any grid of digits, contradictory ones included, with guessing on or off.
 // Besides crashes and hangs it checks what must hold for every puzzle: a solved grid keeps
 // the givens and is a valid solution, and the procedure text changes neither the result, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A file in a private temporary folder that a fuzz target rewrites for every input.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: its main window and the event loop.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "book/licence.h"
 #include "book/program_files.h"
 #include "book/random_source.h"
 #include "ui/file_dialogs.h"
@@ -65,7 +67,7 @@ int main(int argc, char* argv[]) {
       return 0;
     }
     if (arguments.isSet(QStringLiteral("version"))) {
-      std::printf("zentha-sudoku %s\n", ZENTHA_VERSION);
+      std::printf("zentha-sudoku %s\n%s\n", ZENTHA_VERSION, zentha::kLicenceNotice);
       return 0;
     }
   }

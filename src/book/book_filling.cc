@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/generator.h"
 #include "book/profile_file.h"
 #include "book/puzzle_book.h"

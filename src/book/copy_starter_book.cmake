@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE=<starter book> -DTARGET=<book beside the program> -P copy_starter_book.cmake
 # Copies the starter book only when there is no book at TARGET yet.
 if(NOT EXISTS "${TARGET}" AND EXISTS "${SOURCE}")

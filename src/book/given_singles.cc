@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The givens and the single digits they leave, on bit boards: one set of cells per digit, the
 // cells that still allow it. A cell is decided when one digit's set alone holds it; each round
 // takes every newly decided cell out of its digit's set for all its peers at once.

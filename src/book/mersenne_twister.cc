@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/mersenne_twister.h"
 
 #if defined(__SSE2__)

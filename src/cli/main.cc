@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zsudoku: the solver engine without windows.
 #include "cli/zsudoku_app.h"
 #if defined(__GLIBC__)

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/zsudoku_app.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "book/licence.h"
 #include "cli/book_cli_common.h"
 #include "cli/book_command.h"
 #include "cli/create_command.h"
@@ -19,7 +21,7 @@ int RunZsudoku(int argc, char** argv, const PrintRunner& print) {
       "zsudoku: solve Sudoku puzzles (9x9 and 16x16) the way a person does, with a\n"
       "step-by-step solving procedure and a difficulty score."};
   app.require_subcommand(1);
-  app.set_version_flag("--version", "zsudoku " ZENTHA_VERSION);
+  app.set_version_flag("--version", std::string("zsudoku " ZENTHA_VERSION "\n") + kLicenceNotice);
   app.footer(
       "Exit status: 0 success; 1 when some input or output failed (a bad puzzle line, a\n"
       "book or file that could not be written, a level that could not be created); 2 for\n"

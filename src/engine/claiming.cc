@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 3: a digit whose places in a row (or column) all lie in one block is struck from
 // the rest of that block.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 2: hidden singles, in every block, then every row, then every column.
 #include <array>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 5: hidden subsets. n digits (n = 2, 3, 4) that a unit allows in exactly the same n
 // cells reduce those cells to the n digits.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 7: naked pairs. Two cells of a row, column or block with the same two digits clear
 // both digits from the other cells of that unit.
 #include "engine/methods.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a value and striking it from the cell's block, row and column.
 #include "engine/board.h"
 

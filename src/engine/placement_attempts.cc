@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 8: placement attempts. Each candidate of an undecided cell is placed in turn and
 // carried through the grid, then undone; a cell that every attempt decides to the same digit
 // is set to it. At most one such deduction per call.

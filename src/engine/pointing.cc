@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 4: a digit whose places in a block all lie in one row (or column) is struck from the
 // rest of that line outside the block.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solving procedure: recording the steps and writing their sentences and status grids.
 #include <algorithm>
 #include <array>

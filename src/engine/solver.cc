@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver: givens, then the methods in their fixed order, then guessing.
 #include "engine/solver.h"
 

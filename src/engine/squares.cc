@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 6: squares. Four undecided cells at the corners of a rectangle inside one band of
 // rows (or one stack of columns) with the same two digits: the digits can swap between the
 // corners, so the number of solutions doubles; the first corner takes its lower digit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/game_session.h"
 
 #include "book/level_names.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both programs answer --version and --help without any display, and a wrong option is a
 # usage error (exit 2) there too, as on a server or in a package build.
 #   no_display_test.sh ZENTHA_SUDOKU ZSUDOKU

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zsudoku rate, create and book: output keys, repeatable runs, bad input named by file and line.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

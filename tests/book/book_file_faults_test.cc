@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A book the program must not or cannot write, and books damaged on the disk: every failure
 // is told to the user, the old book stays byte for byte, and no puzzle is ever lost.
 #include <gtest/gtest.h>

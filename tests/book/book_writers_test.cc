@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many writers of one book at once, and writers killed in the middle: run as users run them,
 // with real zsudoku processes (and threads of one program). Nothing reported saved may be
 // missing, nothing that was there may be lost, and no key may be handed out twice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator: every puzzle is a thinned built-in grid with exactly one solution.
 #include "book/generator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The givens and the single digits they leave, drawn to the end on bit boards.
 #include "book/given_singles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level rating: thresholds, the trace value, rounding, and what a rating shows.
 #include "book/level_rating.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's random numbers: the same stream as the standard library's 64-bit Mersenne Twister,
 // across several renewals of its state, so that a seed gives the puzzles it always gave.
 #include "book/mersenne_twister.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile file: line-by-line counting, value reads and writes that keep every other byte.
 #include "book/profile_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the programs find the helper programs they run, and where a helper finds them back.
 #include "book/program_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle book: stored form, fetching, adding and filling, with a scripted host.
 #include "book/puzzle_book.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shuffle keeps a puzzle equivalent: same characters, same units.
 #include "book/shuffle.h"
 

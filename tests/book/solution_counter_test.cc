@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-solution check and the built-in solved grids the generator starts from.
 #include "book/solution_counter.h"
 

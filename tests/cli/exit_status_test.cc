@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zsudoku's exit statuses and messages: usage errors, bad values, output that cannot be
 // written and input that cannot be used, each as a command line a user might type.
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST(ExitStatusTest, UsageErrorsAndBadNumbers) {
        "--levels: \"9\": a level is 0 to 6"},
       // Leading zeros are decimal, not octal; the largest seed is taken.
       {"create --level 0 --count 010 --seed 18446744073709551615", 0, "", 10},
-      {"--version", 0, "", 1},
+      {"--version", 0, "", 5},  // the name and version, then the licence
       // An empty book path is no way to name the program's own book.
       {"book list --book ''", 2, "--book: the book's path is empty"},
       {"book add --book= {dir}/in.txt", 2, "--book: the book's path is empty"},

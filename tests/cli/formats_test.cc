@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --format line and csv say what the JSON lines say, for solve, rate and create.
 #include <gtest/gtest.h>
 

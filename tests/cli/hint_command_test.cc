@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zsudoku hint: the next step of each puzzle as JSON, or why there is none.
 #include <gtest/gtest.h>
 

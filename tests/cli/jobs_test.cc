@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --jobs: the same output and the same book, byte for byte, whatever the number of threads.
 #include <gtest/gtest.h>
 

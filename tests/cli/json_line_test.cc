@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON lines zsudoku writes: every string, whatever its bytes, comes out as valid JSON.
 #include "cli/json_line.h"
 

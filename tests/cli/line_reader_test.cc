@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading lines in pieces: lines across the piece size come out whole, an over-long line is
 // skipped and reading goes on after it, an endless one ends the reading.
 #include "cli/line_reader.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zsudoku's commands start without Qt: only the print program it runs links Qt.
 #   no_qt_test.sh ZSUDOKU
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work on several threads handed back in order: later pieces finishing first, a lone piece, a
 // taker that wants no more, and a piece that throws.
 #include "cli/ordered_work.h"

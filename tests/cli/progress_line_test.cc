@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress line: only when shown, first after a while, not redrawn too often, wiped before
 // messages; and its text.
 #include "cli/progress_line.h"

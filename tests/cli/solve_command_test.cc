@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zsudoku solve: input rules, output keys and exit status.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid geometry, givens, placement and the solved check.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver: busy window, guessing, exhaustion, and inputs that contradict themselves.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solving methods on small crafted boards: a solved grid with a few cells opened up.
 #include "engine/methods.h"
 

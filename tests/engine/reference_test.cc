@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-puzzle fixtures: every field of the solve must match the worked-out expectations.
 #include <gtest/gtest.h>
 

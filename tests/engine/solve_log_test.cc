@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry texts, points, headers and the status grid of the solving procedure.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks it as a packager and a new user
 # would: the files, the desktop validators, and zsudoku run from the installed tree by a user
 # whose book goes into their own data folder.

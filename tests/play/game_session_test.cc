@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game session without any window: what each command leaves in the grid, the notes and
 // the undo history, and what it tells the player.
 #include "play/game_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages through Qt into PDF files, the print commands and the print puzzles window, on the
 // offscreen platform.
 #include <gtest/gtest.h>

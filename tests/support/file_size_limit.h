@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A disk that fills up in the middle of a write: for the guard's lifetime every write past the

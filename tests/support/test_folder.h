@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A fresh, empty folder of the running GoogleTest test, named after the test: earlier runs'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Tests of a file or folder the program may not write. Root ignores permission bits, so when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that use the book and the rating: a level fill, Save to book, Test level and
 // the book filling of the options window.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window with and without its document, the Hint command, and the busy windows of
 // the Qt host.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A developer's aid, not a test: shows the main window in a dark desktop palette (--dark) and
 // on a 16 x 16 grid (--sixteen), with a puzzle file loaded (--load FILE), so that it can be
 // looked at and photographed under a virtual display. --play fills the notes, places a digit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: grid layout in both sizes, cell entry and checking, the side boxes, the
 // candidate pop-up, and the Solve, Clear, Reset grid and Procedure commands.
 #include <QAction>

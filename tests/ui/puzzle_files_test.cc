@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving puzzle files: ".sud" files, row files, the overwrite question and the
 // "Illigal puzzle file" cases; a save that may not or cannot write keeps the old file.
 #include "ui/puzzle_files.h"

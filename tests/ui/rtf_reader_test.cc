@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small RTF reader behind the help window: what it shows, how it formats, and that no
 // malformed document crashes or hangs it.
 #include "ui/rtf_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing in the main window: undo and redo, paste, copy and drop, the keyboard commands, the
 // finished puzzle, Hint's check of the player's digits, a dark theme, the screen reader's words
 // and a screen too small for the window.
