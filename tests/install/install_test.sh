@@ -34,7 +34,11 @@ usr/libexec/zentha-sudoku/zsudoku-print
 usr/share/applications/org.zentha.Sudoku.desktop
 usr/share/doc/zentha-sudoku/changelog.gz
 usr/share/doc/zentha-sudoku/copyright
+usr/share/icons/hicolor/16x16/apps/org.zentha.Sudoku.png
+usr/share/icons/hicolor/32x32/apps/org.zentha.Sudoku.png
+usr/share/icons/hicolor/48x48/apps/org.zentha.Sudoku.png
 usr/share/icons/hicolor/scalable/apps/org.zentha.Sudoku.svg
+usr/share/lintian/overrides/zentha-sudoku
 usr/share/man/man1/zsudoku.1.gz
 usr/share/man/man6/zentha-sudoku.6.gz
 usr/share/metainfo/org.zentha.Sudoku.metainfo.xml
