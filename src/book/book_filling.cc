@@ -26,6 +26,8 @@ void PuzzleBook::FillBook(Board& board, Host& host, RandomSource& random,
 
 bool ConfirmAndFillBook(PuzzleBook& book, Board& board, Host& host, RandomSource& random,
                         const std::function<void()>& before, const std::function<void()>& after) {
+  // The question's wording ("15 puzzles ... is reached", "Do you like to continue") is the
+  // program's own, kept on purpose.
   const bool yes = host.AskYesNo(
       "This option will fill the book until 15 puzzles of every level is reached\r\n"
       "it will do that for the active GRIDSIZE\r\n"

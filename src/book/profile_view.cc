@@ -74,6 +74,7 @@ bool ReadBytes(const std::string& path, std::string& bytes) {
   return true;
 }
 
+// "capitilization" and "Case-sensative": the program's own spelling, kept on purpose.
 void ShowSectionMissing(std::string_view section, std::string_view suffix, Host& host) {
   host.ShowMessage("Section, " + std::string(section) + std::string(suffix) +
                        "\r\nVerify spelling and capitilization is correct.  Case-sensative.",

@@ -170,7 +170,7 @@ void Board::WriteSentence(const SolveStep& step, std::string& out) const {
     case StepKind::kHiddenSingle:
       out += "Number ";
       out += digit;
-      out += " appearce only once at [";
+      out += " appearce only once at [";  // "appearce": kept on purpose, as the procedure says it
       out += ref;
       if (step.unit == UnitKind::kRow) {
         out += "] in row ";

@@ -14,6 +14,8 @@
 namespace zentha::play {
 namespace {
 
+// The program's own spellings ("Illigal", "succesfully", "someware", "possebilities",
+// "geussing") are kept on purpose: players and their files know these texts.
 constexpr std::string_view kIllegalFile = "Illigal puzzle file";
 constexpr std::string_view kNothingToShow = "Nothing to show";
 constexpr std::string_view kSolvedMessage = "Puzzle solved succesfully.";

@@ -144,6 +144,7 @@ void PrintWindow::Print() {
   settings.puzzles_per_page = PrintCountFromText(per_page_box_->currentText().toStdString());
   RebuildSelectedLevels();
   if (selected_levels_.empty()) {
+    // The lower-case "i" is the program's own, kept on purpose.
     commands_.host().ShowMessage("Which levels do i need to print", kDefaultTitle,
                                  MessageIcon::kNone);
     return;

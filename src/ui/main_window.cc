@@ -378,6 +378,7 @@ void MainWindow::UpdateProcedureWindow() {
 
 void MainWindow::ShowHelp() {
   if (!HelpWindow::Open(help_window_, this, QString::fromStdString(files_.help.string()))) {
+    // "availlible": the program's own spelling, kept on purpose.
     host_.ShowMessage("Helpfile is not availlible", kDefaultTitle, MessageIcon::kNone);
   }
 }
