@@ -75,15 +75,20 @@ bool WriteAll(int fd, const std::vector<std::string_view>& pieces) {
   return true;
 }
 
-// Why the lock file could not be opened or locked, naming it.
-std::string LockFileProblem(const std::string& lock_path, int error) {
+// What is wrong with the lock file, naming it: "its lock file <path> <what>".
+std::string LockFileProblem(const std::string& lock_path, std::string_view what) {
+  return "its lock file " + lock_path + " " + std::string(what);
+}
+
+// Why the lock file could not be opened.
+std::string LockFileOpenProblem(const std::string& lock_path, int error) {
   switch (error) {
     case EISDIR:
-      return "its lock file " + lock_path + " is a folder";
+      return LockFileProblem(lock_path, "is a folder");
     case ELOOP:
-      return "its lock file " + lock_path + " is a link";
+      return LockFileProblem(lock_path, "is a link");
     default:
-      return "its lock file " + lock_path + " could not be opened: " + ErrnoText(error);
+      return LockFileProblem(lock_path, "could not be opened: " + ErrnoText(error));
   }
 }
 
@@ -164,13 +169,13 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
                           O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EINTR) continue;
-      reason = LockFileProblem(lock.lock_path_, errno);
+      reason = LockFileOpenProblem(lock.lock_path_, errno);
       return FileLock();
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
       ::close(fd);
-      reason = "its lock file " + lock.lock_path_ + " is not a regular file";
+      reason = LockFileProblem(lock.lock_path_, "is not a regular file");
       return FileLock();
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -188,12 +193,13 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
     const int error = errno;
     ::close(fd);
     if (error != EWOULDBLOCK && error != EINTR) {
-      reason = "its lock file " + lock.lock_path_ + " could not be locked: " + ErrnoText(error);
+      reason = LockFileProblem(lock.lock_path_, "could not be locked: " + ErrnoText(error));
       return FileLock();
     }
     if (waiting && pause == std::chrono::milliseconds(1)) waiting();
     if (std::chrono::steady_clock::now() >= deadline) {
-      reason = "another program kept its lock file " + lock.lock_path_ + " locked for " +
+      reason = "another program kept " +
+               LockFileProblem(lock.lock_path_, "locked for ") +
                (wait.count() % 1000 == 0 ? std::to_string(wait.count() / 1000) + " seconds"
                                          : std::to_string(wait.count()) + " milliseconds");
       return FileLock();

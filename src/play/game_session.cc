@@ -47,10 +47,7 @@ GameSession::GameSession(Host& host, RandomSource& random, const ProgramFiles& f
   grid_.SetLevelText(std::string(kLevelCaption));
 }
 
-void GameSession::set_observer(GameObserver* observer) {
-  observer_ = observer ? observer : &silent_;
-  grid_.set_observer(observer);
-}
+void GameSession::set_observer(GameObserver* observer) { grid_.set_observer(observer); }
 
 // ---- Cells ----
 
@@ -85,7 +82,7 @@ std::string GameSession::PopupDigits(int n) {
 void GameSession::SetNotesMode(bool on) {
   if (notes_mode_ == on) return;
   notes_mode_ = on;
-  observer_->NotesModeChanged();
+  grid_.observer().NotesModeChanged();
 }
 
 void GameSession::ToggleNote(int n, char digit) {
@@ -153,7 +150,7 @@ void GameSession::Solve() {
       if (board_.CandidateCount(k) == 1) grid_.Write(k, board_.CandidateString(k));
     }
     grid_.RefreshSideBoxes();
-    observer_->SolveDone();
+    grid_.observer().SolveDone();
   }
   if (solved) host_.ShowMessage(kSolvedMessage, kProgramTitle, MessageIcon::kInformation);
 }
@@ -166,7 +163,7 @@ void GameSession::StartFromPuzzle(const std::string& puzzle) {
   }
   grid_.RecordGivens(puzzle);
   grid_.SetPuzzle(grid_.PuzzleString());
-  observer_->FocusRequested(1);
+  grid_.observer().FocusRequested(1);
   grid_.RefreshSideBoxes();
 }
 
@@ -315,7 +312,7 @@ void GameSession::Hint() {
       return;
     case HintCheck::Verdict::kWrongDigit: {
       const int n = next.check.cell;
-      const ShownPlaces shown(*observer_, n, {n});  // shows the player where
+      const ShownPlaces shown(grid_.observer(), n, {n});  // shows the player where
       if (host_.AskYesNo(WrongDigitQuestion(g.CellRef(n), grid_.entry(n)), kDefaultTitle,
                          MessageIcon::kQuestion)) {
         PlayerWrite(n, "");
@@ -330,7 +327,7 @@ void GameSession::Hint() {
     return;
   }
   const play::Hint& hint = *next.hint;
-  const ShownPlaces shown(*observer_, hint.cell, HintPlaces(g, hint));  // shows the player where
+  const ShownPlaces shown(grid_.observer(), hint.cell, HintPlaces(g, hint));  // shows the player where
   if (host_.AskYesNo(hint.reason + "\r\nPut number in place ?", kDefaultTitle,
                      MessageIcon::kQuestion)) {
     PlayerWrite(hint.cell, std::string(1, hint.digit));

@@ -107,8 +107,6 @@ class GameSession {
   Board board_;
   PuzzleBook book_;
   Grid grid_;
-  GameObserver silent_;
-  GameObserver* observer_ = &silent_;
   bool notes_mode_ = false;
 };
 

@@ -47,6 +47,8 @@ class Grid {
   Grid(Board& board, Host& host);
 
   void set_observer(GameObserver* observer) { observer_ = observer ? observer : &silent_; }
+  // The view that hears of every change of this game (one that hears nothing when none is set).
+  GameObserver& observer() const { return *observer_; }
 
   // ---- Reading ----
   const Geometry& geometry() const { return board_.geometry(); }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/hint.h"
 
-#include "engine/board.h"
-#include "engine/solver.h"
-
 #include <algorithm>
 
+#include "engine/board.h"
+#include "engine/solver.h"
 #include "play/free_digits.h"
 
 namespace zentha::play {

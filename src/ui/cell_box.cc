@@ -87,13 +87,16 @@ void CellBox::SetNotes(std::uint16_t notes, int grid_size) {
 
 void CellBox::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
+  const bool framed = notes_mode_ && hasFocus();
+  const bool with_notes = notes_ != 0 && text().isEmpty();
+  if (!framed && !with_notes) return;
   QPainter painter(this);
-  if (notes_mode_ && hasFocus()) {
+  if (framed) {
     // Notes mode shows on the cursor cell: a frame in the colour of the notes.
     painter.setPen(QPen(kNoteColour, 2, Qt::DashLine));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
-  if (notes_ == 0 || !text().isEmpty()) return;
+  if (!with_notes) return;
   QFont small = font();
   small.setBold(false);
   // Each note in a square of its own.

@@ -167,8 +167,13 @@ void GridView::ShowCell(int n) {
   if (box->text_color() != colour) box->SetTextColor(colour);
   box->SetNotes(grid_.notes(n), grid_.geometry().grid_size());
   box->setAccessibleName(CellDescription(n));
-  // Another digit may change which cells hold the cursor cell's digit.
-  if (highlighting_) UpdateHighlights();
+  if (!highlighting_) return;
+  // The cursor cell's digit decides every cell's mark; any other cell decides only its own.
+  if (n == cursor_) {
+    UpdateHighlights();
+  } else {
+    Highlight(n);
+  }
 }
 
 void GridView::SetNotesMode(bool on) {
@@ -193,28 +198,32 @@ void GridView::OnFocusEntered(int n, Qt::FocusReason reason) {
 }
 
 void GridView::UpdateHighlights() {
+  const int count = std::min(cell_count(), grid_.cell_count());
+  for (int n = 1; n <= count; ++n) Highlight(n);
+}
+
+void GridView::Highlight(int n) {
   const Geometry& g = grid_.geometry();
   const int count = std::min(cell_count(), grid_.cell_count());
+  if (n < 1 || n > count) return;
   const bool follow_cursor = highlighting_ && cursor_ >= 1 && cursor_ <= count;
   const char digit = follow_cursor ? grid_.entry(cursor_) : '0';
-  for (int n = 1; n <= count; ++n) {
-    CellBox::Highlight highlight = CellBox::Highlight::kNone;
-    if (!places_.empty()) {
-      if (std::binary_search(places_.begin(), places_.end(), n)) {
-        highlight = CellBox::Highlight::kHintPlace;
-      }
-    } else if (follow_cursor) {
-      if (digit != '0' && grid_.entry(n) == digit) {
-        highlight = CellBox::Highlight::kSameDigit;
-      } else if (g.Row(n) == g.Row(cursor_) || g.Column(n) == g.Column(cursor_) ||
-                 g.Block(n) == g.Block(cursor_)) {
-        highlight = CellBox::Highlight::kUnit;
-      }
+  CellBox::Highlight highlight = CellBox::Highlight::kNone;
+  if (!places_.empty()) {
+    if (std::binary_search(places_.begin(), places_.end(), n)) {
+      highlight = CellBox::Highlight::kHintPlace;
     }
-    CellBox* box = cells_[static_cast<size_t>(n)];
-    box->SetHighlight(highlight);
-    box->set_marked_note(places_.empty() && digit != '0' ? g.DigitIndex(digit) : -1);
+  } else if (follow_cursor) {
+    if (digit != '0' && grid_.entry(n) == digit) {
+      highlight = CellBox::Highlight::kSameDigit;
+    } else if (g.Row(n) == g.Row(cursor_) || g.Column(n) == g.Column(cursor_) ||
+               g.Block(n) == g.Block(cursor_)) {
+      highlight = CellBox::Highlight::kUnit;
+    }
   }
+  CellBox* box = cells_[static_cast<size_t>(n)];
+  box->SetHighlight(highlight);
+  box->set_marked_note(places_.empty() && digit != '0' ? g.DigitIndex(digit) : -1);
 }
 
 void GridView::ShowRowBox(int i) {
@@ -260,16 +269,20 @@ QString GridView::CellDescription(int n) const {
                           grid_.IsGiven(n) ? QStringLiteral("given") : QStringLiteral("entered"));
 }
 
+// The room the window manager's frame takes around a window; before the window is framed,
+// room for a usual title bar and border.
+QSize FrameMargins(const QWidget& window) {
+  const QSize frame = window.frameGeometry().size() - window.geometry().size();
+  if (!frame.isEmpty()) return frame;
+  return QSize(8, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+}
+
 void FitToScreen(QMainWindow& window, QScrollArea& scroll, const QWidget& client) {
   QSize size(client.width(), client.height());
   const int menu_height = window.menuBar()->sizeHint().height();
   if (QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
-    QSize frame = window.frameGeometry().size() - window.geometry().size();
-    if (frame.isEmpty()) {
-      // Before the window manager has framed the window: room for a usual title bar and border.
-      frame = QSize(8, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
-    }
-    const QSize room = screen->availableGeometry().size() - frame - QSize(0, menu_height);
+    const QSize room =
+        screen->availableGeometry().size() - FrameMargins(window) - QSize(0, menu_height);
     if (size.width() > room.width() || size.height() > room.height()) {
       // A scroll bar takes room of its own from the other direction.
       const int bar = scroll.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -288,9 +301,7 @@ void KeepOnScreen(QWidget& window) {
   // A window that grew (the 16 x 16 grid after the 9 x 9 one) stays inside the screen's room.
   const QRect room = screen->availableGeometry();
   QRect frame = window.frameGeometry();
-  QSize margins = frame.size() - window.size();
-  if (margins.isEmpty()) margins = QSize(8, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
-  frame.setSize(window.size() + margins);
+  frame.setSize(window.size() + FrameMargins(window));
   if (frame.right() > room.right()) frame.moveRight(room.right());
   if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
   if (frame.left() < room.left()) frame.moveLeft(room.left());

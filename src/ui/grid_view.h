@@ -65,6 +65,8 @@ class GridView : public QObject {
   // player has moved in the grid, the cursor cell's row, column and block and the cells and
   // notes of its digit.
   void UpdateHighlights();
+  // The background of cell n alone, by the same rule.
+  void Highlight(int n);
   // The words a screen reader says for cell n: "row 3, column 7, 5, given".
   QString CellDescription(int n) const;
 
