@@ -25,10 +25,8 @@ constexpr std::array<double, kHardestLevel> kBounds16 = {2, 250, 7000, 50000, 10
 }  // namespace
 
 int MethodWeight(char symbol) {
-  // A method's symbol is its number.
-  const int number = symbol - '0';
-  if (number < 1 || number > static_cast<int>(kSolvingMethods.size())) return 0;
-  return MethodNumbered(number).trace_weight;
+  const SolvingMethod* method = MethodOfSymbol(symbol);
+  return method != nullptr ? method->trace_weight : 0;
 }
 
 std::int64_t TraceValue(std::string_view trace) {
@@ -132,12 +130,19 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
 }
 
 // What RatesLevelZero leans on: the smallest finding of any method already rates above 0.
+// A method's finding records at least one step that scores.
 static_assert([] {
   for (const SolvingMethod& method : kSolvingMethods) {
-    if (method.number != kMethodGivens &&
-        method.points * method.trace_weight < 100 * std::min(kBounds9[0], kBounds16[0])) {
-      return false;
+    if (method.number == kMethodGivens) continue;
+    bool scores = false;
+    for (const StepRule& rule : method.steps) {
+      if (rule.points == 0) continue;
+      scores = true;
+      if (rule.points * method.trace_weight < 100 * std::min(kBounds9[0], kBounds16[0])) {
+        return false;
+      }
     }
+    if (!scores) return false;
   }
   return true;
 }());

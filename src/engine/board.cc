@@ -26,7 +26,9 @@ void Board::InitGeometry(int grid_size) {
   attempt_room_.saved_planes = attempt_room_.planes;
   attempt_room_.pairs.assign(static_cast<size_t>(words), 0);
   unit_changes_.Init(geometry_);
-  for (std::vector<UnitChanges::Time>& times : found_nothing_at_) times.assign(slots, 0);
+  for (std::vector<UnitChanges::Time>& times : found_nothing_at_) {
+    times.assign(static_cast<size_t>(3 * geometry_.grid_side()), 0);
+  }
 }
 
 void Board::ResetBoard() {
@@ -37,7 +39,8 @@ void Board::ResetBoard() {
   }
   unit_changes_.NoteAll();
   method_trace_.clear();
-  method_mark_ = 0;
+  last_mark_ = TraceMark::kNone;
+  last_mark_method_ = kMethodNone;
   steps_.clear();
   status_grids_.clear();
   solve_log_.clear();
@@ -70,10 +73,9 @@ std::string Board::MaskString(DigitMask mask) const {
   return text;
 }
 
-void Board::AppendMethodTrace() {
-  if (current_method_ == kMethodGuessing) return;
-  if (current_method_ < 1 || current_method_ > static_cast<int>(kAllDigits.size())) return;
-  const char symbol = kAllDigits[current_method_ - 1];
+void Board::AppendMethodTrace(int method) {
+  if (method < 1 || method > kMethodCount) return;
+  const char symbol = MethodNumbered(method).trace_symbol;
   if (method_trace_.empty() || method_trace_.back() != symbol) method_trace_.push_back(symbol);
 }
 

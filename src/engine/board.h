@@ -82,13 +82,18 @@ class Board {
   int current_method() const { return current_method_; }
   void set_current_method(int method) { current_method_ = method; }
 
-  // Appends the symbol of the method at work to the trace unless it already ends with it.
-  void AppendMethodTrace();
-  // A method's trace mark: skips the append when the last mark was this method's.
-  void MarkMethod() {
-    if (method_mark_ != current_method_) {
-      method_mark_ = current_method_;
-      AppendMethodTrace();
+  // What last marked the method trace: a method's change to a cell, or a placement.
+  enum class TraceMark : std::uint8_t { kNone, kChange, kPlacement };
+  TraceMark last_trace_mark() const { return last_mark_; }
+
+  // A solving method's change to a cell's candidates: the trace gets the method's symbol
+  // unless its last mark was this method's change.
+  void Narrow(int cell, DigitMask mask) {
+    set_mask(cell, mask);
+    if (last_mark_ != TraceMark::kChange || last_mark_method_ != current_method_) {
+      last_mark_ = TraceMark::kChange;
+      last_mark_method_ = current_method_;
+      AppendMethodTrace(current_method_);
     }
   }
 
@@ -149,8 +154,8 @@ class Board {
   }
 
   // When each block, row and column last changed, and when each method (by its number) last
-  // looked at each of its places (a unit, a line or a block) and found nothing: 0 when it has
-  // not, or found something.
+  // looked at each of its places and found nothing: 0 when it has not, or found something.
+  // Places are numbered as UnitChanges numbers units.
   const UnitChanges& unit_changes() const { return unit_changes_; }
   std::vector<UnitChanges::Time>& found_nothing_at(int method) {
     return found_nothing_at_[static_cast<size_t>(method)];
@@ -181,15 +186,13 @@ class Board {
   // Drops the steps recorded after the first count.
   void TruncateSteps(size_t count);
   void set_difficulty_score(int score) { difficulty_score_ = score; }
-  // What a placement leaves in the trace mark and the procedure state, without placing.
-  void MarkPlacement() {
-    if (method_mark_ != kMethodGuessing) {
-      method_mark_ = kMethodGuessing;
-      AppendMethodTrace();
-    }
-    last_logged_method_ = current_method_;
+  // What a placement under the given method leaves in the trace and the procedure state,
+  // without placing: the trace gets the method's symbol unless its last mark was a
+  // placement's.
+  void MarkPlacement(int method) {
+    NotePlacementInTrace(method);
+    last_logged_method_ = method;
   }
-  int method_mark() const { return method_mark_; }
 
  private:
   // The points, cells to go and solution count of a step.
@@ -197,11 +200,20 @@ class Board {
     difficulty_score_ += kStepPointTable[static_cast<size_t>(kind)];
     if (kind == StepKind::kPlaced) {
       --cells_to_go_;
-    } else if (kind == StepKind::kSquare) {
+    } else if (kStepDoublesSolutions[static_cast<size_t>(kind)]) {
       solution_count_ = solution_count_ > INT_MAX / 2 ? INT_MAX : solution_count_ * 2;
     }
   }
   void RecordStep(SolveStep step);
+  // Appends the method's symbol to the trace unless the trace ends with it; guessing and
+  // no method append nothing.
+  void AppendMethodTrace(int method);
+  void NotePlacementInTrace(int method) {
+    if (last_mark_ != TraceMark::kPlacement) {
+      last_mark_ = TraceMark::kPlacement;
+      AppendMethodTrace(method);
+    }
+  }
   // Appends the text of the steps not yet written to the procedure.
   void WriteSteps() const;
   void WriteStep(const SolveStep& step, std::string& out) const;
@@ -220,7 +232,7 @@ class Board {
   size_t attempt_change_count_ = 0;
   AttemptRoom attempt_room_;
   UnitChanges unit_changes_;
-  std::array<std::vector<UnitChanges::Time>, kMethodNakedPairs + 1> found_nothing_at_;
+  std::array<std::vector<UnitChanges::Time>, kMethodCount + 1> found_nothing_at_;
   std::string puzzle_string_;
 
   std::vector<SolveStep> steps_;
@@ -240,7 +252,8 @@ class Board {
   int solution_count_ = 1;
   int current_method_ = kMethodNone;
   int last_logged_method_ = kMethodNone;
-  int method_mark_ = 0;
+  TraceMark last_mark_ = TraceMark::kNone;
+  int last_mark_method_ = kMethodNone;
   bool guessing_used_ = false;
 
   bool record_steps_ = true;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Method 3: a digit whose places in a row (or column) all lie in one block is struck from
+// Claiming: a digit whose places in a row (or column) all lie in one block is struck from
 // the rest of that block.
 #include <array>
 
@@ -8,11 +8,10 @@
 namespace zentha {
 namespace {
 
-// One line: line_cell(i) is the cell at index i of the line, off_line(t) tells whether a
-// block cell lies off the line, block_of(band) the block the line crosses in that band.
-template <typename LineCell, typename OffLine, typename BlockOf>
-bool ClaimLine(Board& board, UnitKind unit, int line, LineCell line_cell, OffLine off_line,
-               BlockOf block_of) {
+// One line: off_line(t) tells whether a block cell lies off the line, block_of(band) the
+// block the line crosses in that band.
+template <typename OffLine, typename BlockOf>
+bool ClaimLine(Board& board, const Place& place, OffLine off_line, BlockOf block_of) {
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
   const int size = g.grid_size();
@@ -20,7 +19,7 @@ bool ClaimLine(Board& board, UnitKind unit, int line, LineCell line_cell, OffLin
   // digits that one band alone allows.
   std::array<DigitMask, 4> band_digits{};
   for (int i = 0; i < side; ++i) {
-    const DigitMask mask = board.mask(line_cell(i));
+    const DigitMask mask = board.mask(place.cells[i]);
     if (HasSeveral(mask)) band_digits[i / size] |= mask;
   }
   const DigitMask alone = DigitsInOneGroup(band_digits, size);
@@ -35,18 +34,17 @@ bool ClaimLine(Board& board, UnitKind unit, int line, LineCell line_cell, OffLin
     for (int p = 0; p < side; ++p) {
       const int t = g.BlockCell(block, p);
       if (!off_line(t) || (board.mask(t) & bit) == 0) continue;
-      board.MarkMethod();
       if (!heading_written) {
         board.LogStep({.kind = StepKind::kClaimed,
-                       .unit = unit,
-                       .unit_index = static_cast<std::uint8_t>(line),
+                       .unit = place.unit,
+                       .unit_index = static_cast<std::uint8_t>(place.index),
                        .digit = static_cast<std::uint8_t>(d),
                        .cells = StepCells(g.BlockCell(block, 0))});
         heading_written = true;
         result = true;
       }
       // Struck whatever the cell's length.
-      board.set_mask(t, board.mask(t) & static_cast<DigitMask>(~bit));
+      board.Narrow(t, board.mask(t) & static_cast<DigitMask>(~bit));
       if (board.CandidateCount(t) == 1) {
         board.LogStep({.kind = StepKind::kClaimStrike,
                        .digit = static_cast<std::uint8_t>(d),
@@ -60,32 +58,19 @@ bool ClaimLine(Board& board, UnitKind unit, int line, LineCell line_cell, OffLin
 
 }  // namespace
 
-bool EliminateClaiming(Board& board) {
-  board.set_current_method(kMethodClaiming);
+// A line's look reads the blocks it crosses.
+bool LookForClaiming(Board& board, const Place& place) {
   const Geometry& g = board.geometry();
-  const int side = board.grid_side();
   const int size = g.grid_size();
-  bool result = false;
-  const UnitChanges& changes = board.unit_changes();
-  // A line's look reads the blocks it crosses.
-  for (int r = 0; r < side; ++r) {
-    const UnitChanges::UnitSet reads = changes.BandBlocks(r / size);
-    result |= LookUnlessUnchanged(board, kMethodClaiming, r, reads, [&] {
-      return ClaimLine(
-          board, UnitKind::kRow, r, [&](int j) { return g.RowCol(r, j); },
-          [&](int t) { return g.Row(t) != r; }, [&](int band) { return size * (r / size) + band; });
-    });
+  const int line = place.index;
+  if (place.unit == UnitKind::kRow) {
+    return ClaimLine(
+        board, place, [&](int t) { return g.Row(t) != line; },
+        [&](int band) { return size * (line / size) + band; });
   }
-  for (int c = 0; c < side; ++c) {
-    const UnitChanges::UnitSet reads = changes.StackBlocks(c / size);
-    result |= LookUnlessUnchanged(board, kMethodClaiming, side + c, reads, [&] {
-      return ClaimLine(
-          board, UnitKind::kColumn, c, [&](int i) { return g.RowCol(i, c); },
-          [&](int t) { return (t - 1) % size != c % size; },
-          [&](int band) { return c / size + size * band; });
-    });
-  }
-  return result;
+  return ClaimLine(
+      board, place, [&](int t) { return g.Column(t) != line; },
+      [&](int band) { return line / size + size * band; });
 }
 
 }  // namespace zentha

@@ -27,6 +27,15 @@ Geometry::Geometry(int grid_size) {
     }
   }
 
+  unit_cells_.resize(static_cast<size_t>(3 * cell_count_));
+  for (int u = 0; u < grid_side_; ++u) {
+    for (int p = 0; p < grid_side_; ++p) {
+      unit_cells_[static_cast<size_t>(u * grid_side_ + p)] = RowCol(u, p);
+      unit_cells_[static_cast<size_t>((grid_side_ + u) * grid_side_ + p)] = RowCol(p, u);
+      unit_cells_[static_cast<size_t>((2 * grid_side_ + u) * grid_side_ + p)] = BlockCell(u, p);
+    }
+  }
+
   units_.assign(static_cast<size_t>(cell_count_ + 1) * 3 * grid_side_, 0);
   for (int cell = 1; cell <= cell_count_; ++cell) {
     int* units = &units_[static_cast<size_t>(cell) * 3 * grid_side_];

@@ -9,6 +9,8 @@
 
 namespace zentha {
 
+enum class UnitKind : std::uint8_t { kNone, kRow, kColumn, kBlock };
+
 // Candidate digits of one cell: bit i stands for the i-th character of the digit set.
 using DigitMask = std::uint16_t;
 
@@ -55,6 +57,13 @@ class Geometry {
   // Unit table, kind 1: the cell at position p of block b.
   int BlockCell(int b, int p) const { return block_cells_[b * grid_side_ + p]; }
 
+  // The cells of a row, a column or a block in walking order (a block's row by row):
+  // grid_side() entries.
+  const int* UnitCells(UnitKind kind, int index) const {
+    const int first = kind == UnitKind::kRow ? 0 : kind == UnitKind::kColumn ? 1 : 2;
+    return &unit_cells_[static_cast<size_t>((first * grid_side_ + index) * grid_side_)];
+  }
+
   int Row(int cell) const { return (cell - 1) / grid_side_; }
   int Column(int cell) const { return (cell - 1) % grid_side_; }
   int Block(int cell) const {
@@ -90,6 +99,7 @@ class Geometry {
   int cell_count_;
   std::vector<int> block_cells_;
   std::vector<int> units_;
+  std::vector<int> unit_cells_;  // rows, then columns, then blocks
   int peer_count_;
   std::vector<int> peers_;
   int cell_words_;

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Method 5: hidden subsets. n digits (n = 2, 3, 4) that a unit allows in exactly the same n
+// Hidden subsets: n digits (n = 2, 3, 4) that a unit allows in exactly the same n
 // cells reduce those cells to the n digits.
 #include <array>
 
 #include "engine/methods.h"
 
 namespace zentha {
-namespace {
 
-template <typename CellAt>
-bool ApplyInUnit(Board& board, CellAt cell_at) {
+bool LookForHiddenSubsets(Board& board, const Place& place) {
+  const int* cells_of_unit = place.cells;
   const int side = board.grid_side();
   // The digits that stand in two to four cells of the unit (decided cells too), counted
   // for all digits at once: three bits of a count per digit, and whether it passed seven.
   DigitMask bit0 = 0, bit1 = 0, bit2 = 0, over = 0;
   for (int p = 0; p < side; ++p) {
-    DigitMask carry = board.mask(cell_at(p));
+    DigitMask carry = board.mask(cells_of_unit[p]);
     DigitMask next = bit0 & carry;
     bit0 ^= carry;
     carry = next;
@@ -44,7 +43,7 @@ bool ApplyInUnit(Board& board, CellAt cell_at) {
   std::array<int, 16> count{};
   std::array<std::array<int, 4>, 16> cells;
   for (int p = 0; p < side; ++p) {
-    const int cell = cell_at(p);
+    const int cell = cells_of_unit[p];
     for (DigitMask rest = board.mask(cell) & wanted; rest != 0;
          rest &= static_cast<DigitMask>(rest - 1)) {
       const int d = LowestDigit(rest);
@@ -102,36 +101,8 @@ bool ApplyInUnit(Board& board, CellAt cell_at) {
                                         n > 3 ? subset_cells[3] : 0),
                      .digits = digits});
       result = true;
-      for (int s = 0; s < n; ++s) board.set_mask(cells[first][s], digits);
-      board.MarkMethod();
+      for (int s = 0; s < n; ++s) board.Narrow(cells[first][s], digits);
     }
-  }
-  return result;
-}
-
-}  // namespace
-
-bool ApplyHiddenSubsets(Board& board) {
-  board.set_current_method(kMethodHiddenSubsets);
-  const Geometry& g = board.geometry();
-  const int side = board.grid_side();
-  bool result = false;
-  const UnitChanges& changes = board.unit_changes();
-  for (int c = 0; c < side; ++c) {
-    const int place = 2 * side + c;
-    result |= LookUnlessUnchanged(board, kMethodHiddenSubsets, place, changes.Column(c), [&] {
-      return ApplyInUnit(board, [&](int p) { return g.RowCol(p, c); });
-    });
-  }
-  for (int r = 0; r < side; ++r) {
-    result |= LookUnlessUnchanged(board, kMethodHiddenSubsets, side + r, changes.Row(r), [&] {
-      return ApplyInUnit(board, [&](int p) { return g.RowCol(r, p); });
-    });
-  }
-  for (int b = 0; b < side; ++b) {
-    result |= LookUnlessUnchanged(board, kMethodHiddenSubsets, b, changes.Block(b), [&] {
-      return ApplyInUnit(board, [&](int p) { return g.BlockCell(b, p); });
-    });
   }
   return result;
 }

@@ -19,19 +19,4 @@ inline DigitMask DigitsInOneGroup(const std::array<DigitMask, 4>& groups, int co
   return static_cast<DigitMask>(once & ~twice);
 }
 
-// Looks at one place of a method (a unit, a line, a block) unless the method looked there
-// before and found nothing, and none of the units the look reads has changed since. look()
-// returns whether it changed the board; a look that returns false changes nothing.
-template <typename Look>
-bool LookUnlessUnchanged(Board& board, int method, int place, UnitChanges::UnitSet reads,
-                         Look look) {
-  UnitChanges::Time& found_nothing_at = board.found_nothing_at(method)[place];
-  const UnitChanges& changes = board.unit_changes();
-  if (found_nothing_at != 0 && changes.UnchangedSince(reads, found_nothing_at)) return false;
-  const UnitChanges::Time before = changes.now();
-  const bool changed = look();
-  found_nothing_at = changed ? 0 : before;
-  return changed;
-}
-
 }  // namespace zentha

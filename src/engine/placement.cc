@@ -11,10 +11,7 @@ void Board::PlaceValue(int cell) {
   size_t pending_count = 0;
   UnitChanges::UnitSet changed_units = 0;
   for (;;) {
-    if (method_mark_ != kMethodGuessing) {
-      method_mark_ = kMethodGuessing;
-      AppendMethodTrace();
-    }
+    NotePlacementInTrace(current_method_);
     const DigitMask value = candidates_[cell];
     LogStep({.kind = StepKind::kPlaced, .cells = StepCells(cell)});
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Method 8: placement attempts. Each candidate of an undecided cell is placed in turn and
+// Placement attempts: Each candidate of an undecided cell is placed in turn and
 // carried through the grid, then undone; a cell that every attempt decides to the same digit
 // is set to it. At most one such deduction per call.
 #include <algorithm>
@@ -100,8 +100,6 @@ DigitMask FirstAttempt(const Board& board, int cell) {
 
 template <int kWords>
 bool TryPlacementsWith(Board& board) {
-  // The method at work stays that of the method tried before while the attempts run, so
-  // their placements mark the trace and the procedure under it.
   const int cell_count = board.cell_count();
   Board::AttemptRoom& room = board.attempt_room();
   std::vector<int>& open_cells = room.open_cells;
@@ -114,9 +112,10 @@ bool TryPlacementsWith(Board& board) {
     any_pair = any_pair || CountDigits(mask) == 2;
   }
   if (open_cells.empty()) return false;
-  // An attempt is always set back: of its placements only the trace mark and the method of
-  // the last recorded step stay, the same for every attempt.
-  board.MarkPlacement();
+  // An attempt is always set back: of its placements only their mark in the trace and in
+  // the procedure's state stay, the same for every attempt, and they count as made under the
+  // method tried just before.
+  board.MarkPlacement(kMethodAttempts - 1);
   // Without a cell of two digits no attempt decides any cell but the one tried.
   if (!any_pair) return false;
 
@@ -177,13 +176,11 @@ bool TryPlacementsWith(Board& board) {
 
     const int cell = agreeing.front();
     const DigitMask value = outcome[cell];
-    board.set_current_method(kMethodAttempts);
-    board.MarkMethod();
     board.LogStep({.kind = StepKind::kAttempt,
                    .digit = static_cast<std::uint8_t>(LowestDigit(value)),
                    .cells = StepCells(cell, tried),
                    .digits = tried_candidates});
-    board.set_mask(cell, value);
+    board.Narrow(cell, value);
     board.PlaceValue(cell);
     return true;
   }
@@ -192,7 +189,7 @@ bool TryPlacementsWith(Board& board) {
 
 }  // namespace
 
-bool TryPlacements(Board& board) {
+bool LookForPlacementAttempts(Board& board, const Place&) {
   return board.geometry().cell_words() == 2 ? TryPlacementsWith<2>(board)
                                              : TryPlacementsWith<4>(board);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Method 4: a digit whose places in a block all lie in one row (or column) is struck from the
+// Pointing: a digit whose places in a block all lie in one row (or column) is struck from the
 // rest of that line outside the block.
 #include <array>
 
@@ -20,7 +20,6 @@ bool StrikeAlongLine(Board& board, int block, int d, UnitKind unit, int line, in
     if (k / g.grid_size() == block_band) continue;
     const int t = line_cell(k);
     if (board.CandidateCount(t) <= 1 || (board.mask(t) & bit) == 0) continue;
-    board.MarkMethod();
     if (!header_written) {
       board.LogStep({.kind = StepKind::kPointed,
                      .unit = unit,
@@ -29,7 +28,7 @@ bool StrikeAlongLine(Board& board, int block, int d, UnitKind unit, int line, in
                      .cells = StepCells(g.BlockCell(block, 0))});
       header_written = true;
     }
-    board.set_mask(t, board.mask(t) & static_cast<DigitMask>(~bit));
+    board.Narrow(t, board.mask(t) & static_cast<DigitMask>(~bit));
     board.LogStep(
         {.kind = StepKind::kPointStrike, .digit = static_cast<std::uint8_t>(d), .cells = StepCells(t)});
     if (board.CandidateCount(t) == 1) board.PlaceValue(t);
@@ -39,56 +38,43 @@ bool StrikeAlongLine(Board& board, int block, int d, UnitKind unit, int line, in
 
 }  // namespace
 
-bool EliminatePointing(Board& board) {
-  board.set_current_method(kMethodPointing);
+bool LookForPointing(Board& board, const Place& place) {
   const Geometry& g = board.geometry();
   const int side = board.grid_side();
   const int size = g.grid_size();
-  bool result = false;
-  const UnitChanges& changes = board.unit_changes();
-  // A block's look reads the rows and columns through it.
-  const auto look_at_block = [&](int b) {
-    bool found = false;
-    // The digits still open in each row and each column of the block, and the digits that
-    // one row (column) alone allows.
-    std::array<DigitMask, 4> row_digits{};
-    std::array<DigitMask, 4> column_digits{};
-    for (int p = 0; p < side; ++p) {
-      const DigitMask mask = board.mask(g.BlockCell(b, p));
-      if (!HasSeveral(mask)) continue;
-      row_digits[p / size] |= mask;
-      column_digits[p % size] |= mask;
-    }
-    const DigitMask in_one_row = DigitsInOneGroup(row_digits, size);
-    const DigitMask in_one_column = DigitsInOneGroup(column_digits, size);
-    const int top = size * (b / size);
-    const int left = size * (b % size);
-    for (DigitMask rest = in_one_row; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-      const int d = LowestDigit(rest);
-      int k = 0;
-      while ((row_digits[k] & DigitBit(d)) == 0) ++k;
-      const int r = top + k;
-      found |= StrikeAlongLine(board, b, d, UnitKind::kRow, r, b % size,
-                               [&](int j) { return g.RowCol(r, j); });
-    }
-    for (DigitMask rest = in_one_column; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-      const int d = LowestDigit(rest);
-      int k = 0;
-      while ((column_digits[k] & DigitBit(d)) == 0) ++k;
-      const int c = left + k;
-      found |= StrikeAlongLine(board, b, d, UnitKind::kColumn, c, b / size,
-                               [&](int j) { return g.RowCol(j, c); });
-    }
-    return found;
-  };
-  for (int b = 0; b < side; ++b) {
-    const int top = size * (b / size);
-    const int left = size * (b % size);
-    const UnitChanges::UnitSet reads = changes.Rows(top, size) | changes.Columns(left, size);
-    result |=
-        LookUnlessUnchanged(board, kMethodPointing, b, reads, [&] { return look_at_block(b); });
+  const int b = place.index;
+  bool found = false;
+  // The digits still open in each row and each column of the block, and the digits that
+  // one row (column) alone allows.
+  std::array<DigitMask, 4> row_digits{};
+  std::array<DigitMask, 4> column_digits{};
+  for (int p = 0; p < side; ++p) {
+    const DigitMask mask = board.mask(place.cells[p]);
+    if (!HasSeveral(mask)) continue;
+    row_digits[p / size] |= mask;
+    column_digits[p % size] |= mask;
   }
-  return result;
+  const DigitMask in_one_row = DigitsInOneGroup(row_digits, size);
+  const DigitMask in_one_column = DigitsInOneGroup(column_digits, size);
+  const int top = size * (b / size);
+  const int left = size * (b % size);
+  for (DigitMask rest = in_one_row; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+    const int d = LowestDigit(rest);
+    int k = 0;
+    while ((row_digits[k] & DigitBit(d)) == 0) ++k;
+    const int r = top + k;
+    found |= StrikeAlongLine(board, b, d, UnitKind::kRow, r, b % size,
+                             [&](int j) { return g.RowCol(r, j); });
+  }
+  for (DigitMask rest = in_one_column; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+    const int d = LowestDigit(rest);
+    int k = 0;
+    while ((column_digits[k] & DigitBit(d)) == 0) ++k;
+    const int c = left + k;
+    found |= StrikeAlongLine(board, b, d, UnitKind::kColumn, c, b / size,
+                             [&](int j) { return g.RowCol(j, c); });
+  }
+  return found;
 }
 
 }  // namespace zentha

@@ -2,27 +2,12 @@
 // The solving procedure: recording the steps and writing their sentences and status grids.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 
 #include "engine/board.h"
 
 namespace zentha {
 namespace {
-
-void AppendNumber(std::string& out, long long value) {
-  char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
-// The digits of a mask from the lowest, with the separator between two of them.
-void AppendDigits(std::string& out, DigitMask mask, std::string_view separator = {}) {
-  for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
-    if (rest != mask) out += separator;
-    out += kAllDigits[LowestDigit(rest)];
-  }
-}
 
 constexpr std::string_view kNewLine = "\r\n";
 
@@ -127,141 +112,7 @@ void Board::WriteStep(const SolveStep& step, std::string& out) const {
 }
 
 void Board::WriteSentence(const SolveStep& step, std::string& out) const {
-  const std::string& ref = geometry_.CellRef(step.cells[0]);
-  const char digit = kAllDigits[step.digit];
-  auto line_name = [&]() {
-    if (step.unit == UnitKind::kRow) {
-      out += static_cast<char>('A' + step.unit_index);
-    } else {
-      AppendNumber(out, step.unit_index + 1);
-    }
-  };
-  auto block_ref = [&]() -> const std::string& {
-    return geometry_.CellRef(geometry_.BlockCell(step.unit_index, 0));
-  };
-  // A strike and what it leaves, "only" when one digit: placements and claiming begin it
-  // with "Removing" (their strikes always leave one digit), pointing and naked pairs with
-  // "removing".
-  auto removing = [&](std::string_view verb) {
-    out += verb;
-    out += digit;
-    out += " from [";
-    out += ref;
-    out += CountDigits(step.left) == 1 ? "] leaves only " : "] leaves ";
-    AppendDigits(out, step.left);
-  };
-
-  switch (step.kind) {
-    case StepKind::kPlaced:
-      out += "Set cell [";
-      out += ref;
-      out += "] to ";
-      AppendDigits(out, step.left);
-      out += ": Removing ";
-      AppendDigits(out, step.left);
-      out += " from related row, column & block (";
-      AppendNumber(out, step.count);
-      out += " to go)";
-      break;
-    case StepKind::kPeerLeftOne:
-    case StepKind::kClaimStrike:
-      removing("Removing ");
-      break;
-    case StepKind::kHiddenSingle:
-      out += "Number ";
-      out += digit;
-      out += " appearce only once at [";  // "appearce": kept on purpose, as the procedure says it
-      out += ref;
-      if (step.unit == UnitKind::kRow) {
-        out += "] in row ";
-        line_name();
-      } else if (step.unit == UnitKind::kColumn) {
-        out += "] in column ";
-        line_name();
-      } else {
-        out += "] in block [";
-        out += block_ref();
-        out += "]";
-      }
-      break;
-    case StepKind::kClaimed:
-      out += "Number ";
-      out += digit;
-      out += " could only exist in block [";
-      out += ref;
-      out += step.unit == UnitKind::kRow ? "] in row " : "] in column ";
-      line_name();
-      break;
-    case StepKind::kPointed:
-      out += "in block [";
-      out += ref;
-      out += "] number ";
-      out += digit;
-      out += step.unit == UnitKind::kRow ? " could only be in row " : " could only be in column ";
-      line_name();
-      break;
-    case StepKind::kPointStrike:
-    case StepKind::kPairStrike:
-      removing("removing ");
-      break;
-    case StepKind::kHiddenSubset: {
-      out += "The values ";
-      AppendDigits(out, step.digits, " and ");
-      out += " are set to field [";
-      const int n = CountDigits(step.digits);
-      for (int s = 0; s < n; ++s) {
-        if (s > 0) out += " and [";
-        out += geometry_.CellRef(step.cells[static_cast<size_t>(s)]);
-        out += "]";
-      }
-      break;
-    }
-    case StepKind::kSquare:
-      out += "Found square from [";
-      out += ref;
-      out += "] to [";
-      out += geometry_.CellRef(step.cells[1]);
-      out += "]";
-      break;
-    case StepKind::kNakedPair:
-      out += "found ";
-      AppendDigits(out, step.digits);
-      out += " in cell [";
-      out += ref;
-      out += "] and [";
-      out += geometry_.CellRef(step.cells[1]);
-      if (step.unit == UnitKind::kRow) {
-        out += "] in row ";
-        line_name();
-      } else if (step.unit == UnitKind::kColumn) {
-        out += "] in column ";
-        line_name();
-      } else {
-        out += "] in Block ";
-        out += block_ref();
-      }
-      break;
-    case StepKind::kAttempt:
-      out += "Putting ";
-      AppendDigits(out, step.digits, " or ");
-      out += " in [";
-      out += geometry_.CellRef(step.cells[1]);
-      out += "] gives ";
-      out += digit;
-      out += " in [";
-      out += ref;
-      out += "]";
-      break;
-    case StepKind::kGuess:
-      out += "Guessing ";
-      out += digit;
-      out += " at position [";
-      out += ref;
-      out += "]";
-      break;
-    case StepKind::kSummary:
-      break;
-  }
+  RuleOf(step.kind).sentence(StepWords{geometry_, step}, out);
 }
 
 void Board::AppendStatusGrid(const DigitMask* candidates, std::string& log) const {

@@ -24,10 +24,9 @@ enum class StepKind : std::uint8_t {
   kPairStrike,    // a naked pair struck one of its digits from another cell of the unit
   kAttempt,       // every digit of a tried cell decides another cell alike
   kGuess,         // a digit guessed
-  kSummary,       // the closing count of solutions and the last status
+  kSummary,       // the closing count of solutions and the last status; stays the last
 };
-
-enum class UnitKind : std::uint8_t { kNone, kRow, kColumn, kBlock };
+inline constexpr size_t kStepKindCount = static_cast<size_t>(StepKind::kSummary) + 1;
 
 struct SolveStep {
   StepKind kind = StepKind::kSummary;

@@ -22,15 +22,65 @@ void PlaceGivens(Board& board) {
 
 namespace {
 
+// The units a look at a unit reads, as a set; none for the last line of a band when a look
+// reads the lines to the band's end, which is no place to look at.
+UnitChanges::UnitSet ReadsOf(const UnitChanges& changes, Reads reads, UnitKind unit, int index,
+                             int size) {
+  switch (reads) {
+    case Reads::kTheUnit:
+      return changes.Unit(unit, index);
+    case Reads::kBlocksItCrosses:
+      return unit == UnitKind::kRow ? changes.BandBlocks(index / size)
+                                    : changes.StackBlocks(index / size);
+    case Reads::kLinesThroughIt:
+      return changes.Rows(size * (index / size), size) |
+             changes.Columns(size * (index % size), size);
+    case Reads::kLinesToBandEnd: {
+      const int after = (index + 1) % size;
+      if (after == 0) return 0;
+      return unit == UnitKind::kRow ? changes.Rows(index, size - after + 1)
+                                    : changes.Columns(index, size - after + 1);
+    }
+    case Reads::kWholeGrid:
+      break;
+  }
+  return 0;
+}
+
 // The first method, in their order, that changes the board.
 bool RunMethods(Board& board) {
   for (const SolvingMethod& method : kSolvingMethods) {
-    if (method.apply != nullptr && method.apply(board)) return true;
+    if (method.look != nullptr && ApplyMethod(board, method)) return true;
   }
   return false;
 }
 
 }  // namespace
+
+bool ApplyMethod(Board& board, const SolvingMethod& method) {
+  board.set_current_method(method.number);
+  if (method.walk.reads == Reads::kWholeGrid) return method.look(board, Place{});
+  const Geometry& geometry = board.geometry();
+  const UnitChanges& changes = board.unit_changes();
+  std::vector<UnitChanges::Time>& found_nothing_at = board.found_nothing_at(method.number);
+  bool changed = false;
+  for (const UnitKind unit : method.walk.units) {
+    if (unit == UnitKind::kNone) break;
+    for (int index = 0; index < board.grid_side(); ++index) {
+      const UnitChanges::UnitSet reads =
+          ReadsOf(changes, method.walk.reads, unit, index, geometry.grid_size());
+      if (reads == 0) continue;
+      // Passed over when it found nothing before and none of what it reads changed since.
+      UnitChanges::Time& nothing_since = found_nothing_at[changes.UnitNumber(unit, index)];
+      if (nothing_since != 0 && changes.UnchangedSince(reads, nothing_since)) continue;
+      const UnitChanges::Time before = changes.now();
+      const bool found = method.look(board, {unit, index, geometry.UnitCells(unit, index)});
+      nothing_since = found ? 0 : before;
+      changed |= found;
+    }
+  }
+  return changed;
+}
 
 bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
   if (!options.quiet) {

@@ -21,6 +21,13 @@ struct SolveOptions {
 // is solved.
 bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host);
 
+// Makes one solving method look at each of its places in turn; returns whether it changed
+// the board.
+bool ApplyMethod(Board& board, const SolvingMethod& method);
+inline bool ApplyMethod(Board& board, int method_number) {
+  return ApplyMethod(board, MethodNumbered(method_number));
+}
+
 // Places the recorded givens in cell order.
 void PlaceGivens(Board& board);
 

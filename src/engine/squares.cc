@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Method 6: squares. Four undecided cells at the corners of a rectangle inside one band of
+// Squares: Four undecided cells at the corners of a rectangle inside one band of
 // rows (or one stack of columns) with the same two digits: the digits can swap between the
 // corners, so the number of solutions doubles; the first corner takes its lower digit.
 #include "engine/methods.h"
@@ -8,10 +8,9 @@ namespace zentha {
 namespace {
 
 void Resolve(Board& board, int first, int opposite) {
-  board.MarkMethod();
   board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(first, opposite)});
   const DigitMask mask = board.mask(first);
-  board.set_mask(first, mask != 0 ? DigitBit(LowestDigit(mask)) : mask);
+  board.Narrow(first, mask != 0 ? DigitBit(LowestDigit(mask)) : mask);
   board.PlaceValue(first);
 }
 
@@ -43,29 +42,13 @@ bool ResolveFromLine(Board& board, int line, At at) {
 
 }  // namespace
 
-bool ResolveSquares(Board& board) {
-  board.set_current_method(kMethodSquares);
+// The last line of a band starts no rectangle: the walk leaves it out.
+bool LookForSquares(Board& board, const Place& place) {
   const Geometry& g = board.geometry();
-  const int side = board.grid_side();
-  const int size = g.grid_size();
-  bool result = false;
-  const UnitChanges& changes = board.unit_changes();
-  // Rows first, then columns; the last line of a band starts no rectangle.
-  for (int r = 0; r < side; ++r) {
-    if ((r + 1) % size == 0) continue;
-    const UnitChanges::UnitSet reads = changes.Rows(r, size - (r + 1) % size + 1);
-    result |= LookUnlessUnchanged(board, kMethodSquares, r, reads, [&] {
-      return ResolveFromLine(board, r, [&](int line, int p) { return g.RowCol(line, p); });
-    });
+  if (place.unit == UnitKind::kRow) {
+    return ResolveFromLine(board, place.index, [&](int line, int p) { return g.RowCol(line, p); });
   }
-  for (int c = 0; c < side; ++c) {
-    if ((c + 1) % size == 0) continue;
-    const UnitChanges::UnitSet reads = changes.Columns(c, size - (c + 1) % size + 1);
-    result |= LookUnlessUnchanged(board, kMethodSquares, side + c, reads, [&] {
-      return ResolveFromLine(board, c, [&](int line, int p) { return g.RowCol(p, line); });
-    });
-  }
-  return result;
+  return ResolveFromLine(board, place.index, [&](int line, int p) { return g.RowCol(p, line); });
 }
 
 }  // namespace zentha

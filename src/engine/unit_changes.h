@@ -38,6 +38,12 @@ class UnitChanges {
     NoteAll();
   }
 
+  // The number of a unit among the bits of a UnitSet.
+  int UnitNumber(UnitKind kind, int index) const {
+    return kind == UnitKind::kBlock ? index : kind == UnitKind::kRow ? side_ + index
+                                                                     : 2 * side_ + index;
+  }
+  UnitSet Unit(UnitKind kind, int index) const { return UnitSet{1} << UnitNumber(kind, index); }
   UnitSet Block(int b) const { return UnitSet{1} << b; }
   UnitSet Row(int r) const { return UnitSet{1} << (side_ + r); }
   UnitSet Column(int c) const { return UnitSet{1} << (2 * side_ + c); }

@@ -40,7 +40,11 @@ class ShownPlaces {
 }  // namespace
 
 GameSession::GameSession(Host& host, RandomSource& random, const ProgramFiles& files)
-    : host_(host), random_(random), board_(options_.grid_size), grid_(board_, host_) {
+    : host_(host),
+      random_(random),
+      board_(options_.grid_size),
+      work_board_(options_.grid_size),
+      grid_(board_, host_) {
   // The book's start values come first, as at the program's start-up.
   book_.InitPuzzleBook(files.book.parent_path());
   book_.UseProgramFiles(files);
@@ -247,10 +251,10 @@ void GameSession::SaveToBook() {
     return;
   }
   if (!book_.Ready(host_)) return;
-  const std::string givens = board_.GetPuzzleString();
   std::string puzzle = grid_.PuzzleString();
-  book_.AddToBook(puzzle, false, board_, host_, random_);
-  grid_.RestoreGivens(givens);
+  work_board_.ResetBoard();
+  book_.AddToBook(puzzle, false, work_board_, host_, random_);
+  ShowWorkProcedure();
 }
 
 void GameSession::FillLevel(int level) {
@@ -258,13 +262,10 @@ void GameSession::FillLevel(int level) {
   const Grid::UndoStep step(grid_);
   const Grid::BulkUpdate bulk(grid_);
   ClearGrid(true);
-  const std::string puzzle = book_.FetchPuzzle(level, board_, host_, random_);
-  if (static_cast<int>(puzzle.size()) != grid_.cell_count()) {
-    grid_.ResetBoard();  // creating a puzzle may have left a rated copy on the board
-    return;
-  }
-  const std::string shuffled = ShufflePuzzle(puzzle, board_.geometry().grid_size(), random_);
+  const std::string puzzle = book_.FetchPuzzle(level, work_board_, host_, random_);
   grid_.ResetBoard();
+  if (static_cast<int>(puzzle.size()) != grid_.cell_count()) return;
+  const std::string shuffled = ShufflePuzzle(puzzle, board_.geometry().grid_size(), random_);
   StartFromPuzzle(shuffled);
   grid_.SetLevelText(std::string(kLevelCaption) + std::string(LevelNames(level)));
 }
@@ -274,18 +275,22 @@ void GameSession::TestLevel() {
     host_.ShowMessage(kNothingToShow, kDefaultTitle, MessageIcon::kNone);
     return;
   }
-  const std::string givens = board_.GetPuzzleString();
-  ReportPuzzleLevel(board_, grid_.PuzzleString(), kRateInteractive, host_, random_);
-  grid_.RestoreGivens(givens);
+  work_board_.ResetBoard();
+  ReportPuzzleLevel(work_board_, grid_.PuzzleString(), kRateInteractive, host_, random_);
+  ShowWorkProcedure();
 }
 
 bool GameSession::FillBook(const std::function<void()>& before,
                            const std::function<void()>& after) {
   if (!book_.Ready(host_)) return false;
-  const std::string givens = board_.GetPuzzleString();
-  const bool filled = ConfirmAndFillBook(book_, board_, host_, random_, before, after);
-  if (filled) grid_.RestoreGivens(givens);
+  work_board_.ResetBoard();
+  const bool filled = ConfirmAndFillBook(book_, work_board_, host_, random_, before, after);
+  if (filled) ShowWorkProcedure();
   return filled;
+}
+
+void GameSession::ShowWorkProcedure() {
+  if (!work_board_.steps().empty()) grid_.ShowRatingProcedure(work_board_.solve_log());
 }
 
 // ---- Hint ----
@@ -337,6 +342,7 @@ void GameSession::Hint() {
 void GameSession::ApplyGridSize() {
   const Grid::BulkUpdate bulk(grid_);
   board_.InitGeometry(options_.grid_size);
+  work_board_.InitGeometry(options_.grid_size);
   grid_.ResetBoard();
   grid_.Rebuild();  // a new grid: the steps of the old one cannot be taken back
 }

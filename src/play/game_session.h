@@ -100,11 +100,17 @@ class GameSession {
   // Fills the cleared grid from puzzle lines; false (after "Illigal puzzle file") when a line
   // has the wrong length.
   bool WritePuzzleLines(bool sud_form, const std::vector<std::string>& lines);
+  // The procedure of the work board's last solve, when a command rated there, is what the
+  // Procedure button shows.
+  void ShowWorkProcedure();
 
   Host& host_;
   RandomSource& random_;
   Options options_;
+  // The player's puzzle: its givens and what solving it leaves.
   Board board_;
+  // Where the book's commands and the rating create, rate and check puzzles.
+  Board work_board_;
   PuzzleBook book_;
   Grid grid_;
   bool notes_mode_ = false;

@@ -192,6 +192,11 @@ void Grid::RestoreGivens(const std::string& givens) {
   observer_->ProcedureChanged();
 }
 
+void Grid::ShowRatingProcedure(const std::string& procedure) {
+  rating_procedure_ = procedure;
+  observer_->ProcedureChanged();
+}
+
 // ---- Undo and redo ----
 
 Grid::Snapshot Grid::Take() const {

@@ -109,9 +109,8 @@ class Grid {
   void ResetBoard();
   // Records digits of `givens` on the board ("0" records nothing).
   void RecordGivens(const std::string& givens);
-  // After a rating solved shuffled copies on the board: records `givens` again and keeps the
-  // procedure of the rating's last run for the Procedure button.
-  void RestoreGivens(const std::string& givens);
+  // After a rating: the procedure of its last run is what the Procedure button shows.
+  void ShowRatingProcedure(const std::string& procedure);
 
   // ---- Undo and redo ----
   // The changes made while an UndoStep lives make one step that Undo takes back; steps may
@@ -165,6 +164,8 @@ class Grid {
   // The placed digit leaves the notes of the cell's row, column and block.
   void StrikeNotes(int n, char digit);
 
+  // Undo's givens on the board; the procedure shown stays what it was.
+  void RestoreGivens(const std::string& givens);
   Board& board_;
   Host& host_;
   GameObserver silent_;

@@ -13,21 +13,17 @@ namespace {
 // True when the step is a method's finding that decides the cell to the digit.
 bool Decides(const SolveStep& step, int cell, int digit) {
   if (step.cells[0] != cell) return false;
-  switch (step.kind) {
-    case StepKind::kHiddenSingle:
-    case StepKind::kAttempt:
-    case StepKind::kGuess:
+  switch (RuleOf(step.kind).decides) {
+    case Decides::kItsDigit:
       return step.digit == digit;
-    case StepKind::kPeerLeftOne:
-    case StepKind::kClaimStrike:
-    case StepKind::kPointStrike:
-    case StepKind::kPairStrike:
+    case Decides::kWhatIsLeft:
       return step.left == DigitBit(digit);
-    case StepKind::kSquare:  // the square's first corner takes its lower digit
+    case Decides::kLowerDigit:
       return true;
-    default:
+    case Decides::kNothing:
       return false;
   }
+  return false;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solving methods on small crafted boards: a solved grid with a few cells opened up.
 #include "engine/methods.h"
+#include "engine/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +40,18 @@ class MethodTest : public ::testing::Test {
 
 TEST_F(MethodTest, HiddenSingleInABlockIsLoggedAndPlaced) {
   SetCandidates(board_, {{"B4", "89"}, {"B5", "789"}, {"B6", "89"}});
-  EXPECT_TRUE(PlaceHiddenSingles(board_));
+  EXPECT_TRUE(ApplyMethod(board_, kMethodHiddenSingles));
   EXPECT_TRUE(
       Has("Solving using method 2\r\nNumber 7 appearce only once at [B5] in block [A4]\r\n"
           "Set cell [B5] to 7: Removing 7 from related row, column & block (80 to go)\r\n"));
   EXPECT_EQ(Candidates(board_, "B5"), "7");
   EXPECT_EQ(board_.method_trace(), "2");
-  while (PlaceHiddenSingles(board_)) {
+  while (ApplyMethod(board_, kMethodHiddenSingles)) {
   }
   // Nothing left to find: no entries, no points, no trace.
   const std::string log = board_.solve_log();
   const int score = board_.difficulty_score();
-  EXPECT_FALSE(PlaceHiddenSingles(board_));
+  EXPECT_FALSE(ApplyMethod(board_, kMethodHiddenSingles));
   EXPECT_EQ(board_.solve_log(), log);
   EXPECT_EQ(board_.difficulty_score(), score);
   EXPECT_EQ(board_.method_trace(), "2");
@@ -59,7 +60,7 @@ TEST_F(MethodTest, HiddenSingleInABlockIsLoggedAndPlaced) {
 TEST_F(MethodTest, TwoHiddenSinglesInOneCellAreBothPlaced) {
   // 7 and 8 are each possible only in B4: both are placed there, the second overwriting.
   SetCandidates(board_, {{"B4", "78"}, {"B5", "39"}, {"B6", "39"}});
-  EXPECT_TRUE(PlaceHiddenSingles(board_));
+  EXPECT_TRUE(ApplyMethod(board_, kMethodHiddenSingles));
   EXPECT_TRUE(Has("Set cell [B4] to 7: Removing 7"));
   EXPECT_TRUE(Has("Set cell [B4] to 8: Removing 8 from related row, column & block (79 to go)"));
   EXPECT_EQ(Candidates(board_, "B4"), "8");
@@ -69,7 +70,7 @@ TEST_F(MethodTest, ClaimingStrikesTheRestOfTheBlock) {
   // In row B, 4 remains only in B7 and B9 (top-right block); A8 and C7 hold it too. Row A
   // allows 4 in two blocks, so it claims nothing.
   SetCandidates(board_, {{"A1", "14"}, {"B7", "14"}, {"B9", "34"}, {"A8", "48"}, {"C7", "46"}});
-  EXPECT_TRUE(EliminateClaiming(board_));
+  EXPECT_TRUE(ApplyMethod(board_, kMethodClaiming));
   EXPECT_TRUE(
       Has("Solving using method 3\r\nNumber 4 could only exist in block [A7] in row B\r\n"
           "Removing 4 from [A8] leaves only 8\r\n"
@@ -80,7 +81,7 @@ TEST_F(MethodTest, ClaimingStrikesTheRestOfTheBlock) {
 
 TEST_F(MethodTest, PointingStrikesAlongTheRowOutsideTheBlock) {
   SetCandidates(board_, {{"A1", "15"}, {"A3", "35"}, {"A7", "57"}, {"A8", "568"}});
-  EXPECT_TRUE(EliminatePointing(board_));
+  EXPECT_TRUE(ApplyMethod(board_, kMethodPointing));
   EXPECT_TRUE(
       Has("in block [A1] number 5 could only be in row A\r\n"
           "removing 5 from [A7] leaves only 7\r\n"
@@ -91,20 +92,20 @@ TEST_F(MethodTest, PointingStrikesAlongTheRowOutsideTheBlock) {
 
 TEST_F(MethodTest, HiddenPairIsAppliedOnceInItsRow) {
   SetCandidates(board_, {{"B4", "1347"}, {"B9", "379"}, {"B1", "14"}, {"B2", "19"}});
-  EXPECT_TRUE(ApplyHiddenSubsets(board_));
+  EXPECT_TRUE(ApplyMethod(board_, kMethodHiddenSubsets));
   EXPECT_TRUE(Has("The values 3 and 7 are set to field [B4] and [B9]\r\n"));
   EXPECT_EQ(Candidates(board_, "B4"), "37");
   EXPECT_EQ(Candidates(board_, "B9"), "37");
   EXPECT_EQ(board_.difficulty_score(), 80);
   // Already applied: skipped from now on.
   const std::string log = board_.solve_log();
-  EXPECT_FALSE(ApplyHiddenSubsets(board_));
+  EXPECT_FALSE(ApplyMethod(board_, kMethodHiddenSubsets));
   EXPECT_EQ(board_.solve_log(), log);
 }
 
 TEST_F(MethodTest, SquareInOneBandDoublesTheSolutionCount) {
   SetCandidates(board_, {{"A1", "27"}, {"A5", "27"}, {"B1", "27"}, {"B5", "27"}});
-  EXPECT_TRUE(ResolveSquares(board_));
+  EXPECT_TRUE(ApplyMethod(board_, kMethodSquares));
   EXPECT_TRUE(Has("Found square from [A1] to [B5]\r\nSet cell [A1] to 2"));
   EXPECT_EQ(board_.solution_count(), 2);
   for (const char* ref : {"A1", "B5"}) EXPECT_EQ(Candidates(board_, ref), "2");
@@ -113,13 +114,13 @@ TEST_F(MethodTest, SquareInOneBandDoublesTheSolutionCount) {
 
 TEST_F(MethodTest, RectangleAcrossBandsAndStacksIsNoSquare) {
   SetCandidates(board_, {{"A1", "27"}, {"A5", "27"}, {"D1", "27"}, {"D5", "27"}});
-  EXPECT_FALSE(ResolveSquares(board_));
+  EXPECT_FALSE(ApplyMethod(board_, kMethodSquares));
   EXPECT_EQ(board_.solve_log(), "");
 }
 
 TEST_F(MethodTest, NakedPairClearsItsRowTwiceForACellHoldingBoth) {
   SetCandidates(board_, {{"A3", "38"}, {"A8", "38"}, {"A4", "1358"}});
-  EXPECT_TRUE(EliminateNakedPairs(board_));
+  EXPECT_TRUE(ApplyMethod(board_, kMethodNakedPairs));
   EXPECT_TRUE(
       Has("found 38 in cell [A3] and [A8] in row A\r\n"
           "removing 3 from [A4] leaves 158\r\nremoving 8 from [A4] leaves 15\r\n"));
@@ -132,18 +133,18 @@ TEST_F(MethodTest, MethodsLookAgainWhereTheCandidatesChanged) {
   using Cells = std::initializer_list<std::pair<const char*, const char*>>;
   struct Case {
     const char* name;
-    bool (*method)(Board&);
+    int method;
     Cells cells;
   };
   const Case cases[] = {
-      {"hidden singles", &PlaceHiddenSingles, {{"B4", "89"}, {"B5", "789"}, {"B6", "89"}}},
-      {"claiming", &EliminateClaiming,
+      {"hidden singles", kMethodHiddenSingles, {{"B4", "89"}, {"B5", "789"}, {"B6", "89"}}},
+      {"claiming", kMethodClaiming,
        {{"A1", "14"}, {"B7", "14"}, {"B9", "34"}, {"A8", "48"}, {"C7", "46"}}},
-      {"pointing", &EliminatePointing, {{"A1", "15"}, {"A3", "35"}, {"A7", "57"}, {"A8", "568"}}},
-      {"hidden subsets", &ApplyHiddenSubsets,
+      {"pointing", kMethodPointing, {{"A1", "15"}, {"A3", "35"}, {"A7", "57"}, {"A8", "568"}}},
+      {"hidden subsets", kMethodHiddenSubsets,
        {{"B4", "1347"}, {"B9", "379"}, {"B1", "14"}, {"B2", "19"}}},
-      {"squares", &ResolveSquares, {{"A1", "27"}, {"A5", "27"}, {"B1", "27"}, {"B5", "27"}}},
-      {"naked pairs", &EliminateNakedPairs, {{"A3", "38"}, {"A8", "38"}, {"A4", "1358"}}},
+      {"squares", kMethodSquares, {{"A1", "27"}, {"A5", "27"}, {"B1", "27"}, {"B5", "27"}}},
+      {"naked pairs", kMethodNakedPairs, {{"A3", "38"}, {"A8", "38"}, {"A4", "1358"}}},
   };
   enum class Change { kSetMask, kSetCandidates, kRestoreSnapshot };
   for (const Case& c : cases) {
@@ -156,7 +157,7 @@ TEST_F(MethodTest, MethodsLookAgainWhereTheCandidatesChanged) {
       board_.SaveSnapshot(opened);
       const std::vector<DigitMask> opened_candidates = board_.candidates();
       board_.set_candidates(solved);
-      ASSERT_FALSE(c.method(board_));
+      ASSERT_FALSE(ApplyMethod(board_, c.method));
       switch (change) {
         case Change::kSetMask:
           SetCandidates(board_, c.cells);
@@ -168,7 +169,7 @@ TEST_F(MethodTest, MethodsLookAgainWhereTheCandidatesChanged) {
           board_.RestoreSnapshot(opened);
           break;
       }
-      EXPECT_TRUE(c.method(board_));
+      EXPECT_TRUE(ApplyMethod(board_, c.method));
     }
   }
 }
@@ -178,7 +179,7 @@ TEST(AttemptsTest, NothingFoundLeavesTheBoardButMarksTheTrace) {
     Board board(3);
     board.ResetBoard();
     board.set_current_method(kMethodSquares);
-    board.MarkMethod();  // the trace is "6", the last mark method 6's
+    board.Narrow(1, board.mask(1));  // the trace is "6", the last mark method 6's change
     if (last_mark_was_placement) {
       board.set_mask(1, DigitBit(0));
       board.PlaceValue(1);
@@ -187,14 +188,14 @@ TEST(AttemptsTest, NothingFoundLeavesTheBoardButMarksTheTrace) {
     const std::string log = board.solve_log();
     const int score = board.difficulty_score();
     board.set_current_method(kMethodNakedPairs);
-    EXPECT_FALSE(TryPlacements(board));
+    EXPECT_FALSE(ApplyMethod(board, kMethodAttempts));
     EXPECT_EQ(board.candidates(), before);
     EXPECT_EQ(board.solve_log(), log);
     EXPECT_EQ(board.difficulty_score(), score);
     // The attempts' placements mark the trace under method 7 only when the last mark was
     // not a placement's; afterwards the last mark is a placement's either way.
     EXPECT_EQ(board.method_trace(), last_mark_was_placement ? "6" : "67");
-    EXPECT_EQ(board.method_mark(), kMethodGuessing);
+    EXPECT_EQ(board.last_trace_mark(), Board::TraceMark::kPlacement);
     EXPECT_EQ(board.last_logged_method(), kMethodNakedPairs);
   }
 }
@@ -267,7 +268,7 @@ TEST(AttemptsTest, FindWhatThePlainWayFinds) {
       const AttemptFinding expected = FindByPlainAttempts(board);
       const std::vector<DigitMask> before = board.candidates();
       board.set_current_method(kMethodNakedPairs);
-      const bool changed = TryPlacements(board);
+      const bool changed = ApplyMethod(board, kMethodAttempts);
       SCOPED_TRACE(::testing::Message() << "size " << grid_size << " round " << round);
       ASSERT_EQ(changed, expected.cell != 0);
       if (!changed) {
