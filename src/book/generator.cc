@@ -18,19 +18,7 @@ class Thinning {
   Thinning(int level, Board& board, Host& host, RandomSource& random)
       : level_(level), board_(board), host_(host), random_(random) {}
 
-  // Rates the puzzle as it stands without writing a procedure: thinning reads only levels.
-  // The random stream before the rating is kept, so that the last rating can be run again
-  // with its procedure when it is the one the board is left with.
-  int Rate() {
-    NoteRating();
-    const bool record = board_.record_steps();
-    board_.set_record_steps(false);
-    const int level = ReportPuzzleLevel(board_, s_, kRateOnce, host_, random_);
-    board_.set_record_steps(record);
-    return level;
-  }
-
-  // Whether the puzzle as it stands rates 0, as Rate() would tell, but quicker.
+  // Whether the puzzle as it stands rates 0, as a rating run would tell, but quicker.
   bool RatesZero() {
     NoteRating();
     return RatesLevelZero(board_, s_, host_, random_);
@@ -41,12 +29,13 @@ class Thinning {
   void NoteRating() {
     last_rated_ = s_;
     random_before_last_rating_ = random_;
+    last_rating_cut_ = false;
   }
 
   // When no puzzle came of it, the board keeps the last rating's procedure, as when every
-  // rating wrote one.
+  // rating wrote one, or at least the whole of its run.
   void WriteLastRatingProcedure() {
-    if (last_rated_.empty() || !board_.record_steps()) return;
+    if (last_rated_.empty() || (!board_.record_steps() && !last_rating_cut_)) return;
     RandomSource replay = random_before_last_rating_;
     ReportPuzzleLevel(board_, last_rated_, kRateOnce, host_, replay);
   }
@@ -101,18 +90,28 @@ class Thinning {
     }
   }
 
-  // Removes cells until the rating equals the wanted level; true when it did.
+  // Removes cells until the rating equals the wanted level; true when it did. A removal is
+  // kept when it rates below the level and a draw at most a half allows it; it ends the pass
+  // when it rates the level. A removal that leaves more than one solution is put back, as a
+  // rating above the level would be. A rating runs only as far as these questions need: it
+  // stops once it reaches the level above. (Counting the solutions first, to cut a puzzle of
+  // several at the level itself, costs more than it saves.)
   bool LevelPass() {
     int l = 0;
     while (l <= end_) {
       const int c = clues_[l];
       const char digit = s_[c - 1];
       s_[c - 1] = '0';
-      const int rating = Rate();
-      // A removal that leaves more than one solution is put back, as a rating above the
-      // wanted level would be.
-      if (rating == level_ && HasOneSolution(s_)) return true;
-      if (rating >= level_ || !random_.RndAtMostHalf() || !HasOneSolution(s_)) {
+      NoteRating();
+      BoundedRating rating(board_, s_, host_, random_);
+      bool kept = false;
+      if (rating.Reaches(level_)) {
+        if (!rating.Reaches(level_ + 1) && HasOneSolution(s_)) return true;
+      } else {
+        kept = random_.RndAtMostHalf() && HasOneSolution(s_);
+      }
+      last_rating_cut_ = !rating.ended();
+      if (!kept) {
         s_[c - 1] = digit;
         ++l;
         continue;
@@ -146,6 +145,7 @@ class Thinning {
   int end_ = -1;
   std::string last_rated_;
   RandomSource random_before_last_rating_{0};
+  bool last_rating_cut_ = false;
 };
 
 }  // namespace

@@ -44,32 +44,29 @@ const Shape& ShapeOf(int grid_size) {
   return grid_size == 4 ? shape16 : shape9;
 }
 
-}  // namespace
-
-GivenSingles PlaceGivenSingles(std::string_view puzzle) {
-  const int grid_size = GridSizeOfLength(puzzle.size());
-  if (grid_size == 0) return GivenSingles::kContradiction;
-  const Shape& shape = ShapeOf(grid_size);
-
+// The work of PlaceGivenSingles for a grid of kSide digits, on sets of as many words as its
+// cells take.
+template <int kSide, size_t kWords>
+GivenSingles PlaceOnWords(const Shape& shape, std::string_view puzzle) {
   // A given allows only its digit; an empty cell every digit.
   std::array<Cells, 16> allows{};
   Cells given{};
   for (int c = 0; c < shape.cells; ++c) {
-    const int d = DigitIndexOf(puzzle[static_cast<size_t>(c)], shape.side);
+    const int d = DigitIndexOf(puzzle[static_cast<size_t>(c)], kSide);
     if (d < 0) continue;
     allows[d][static_cast<size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
     given[static_cast<size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
   }
-  for (int d = 0; d < shape.side; ++d) {
-    for (size_t w = 0; w < shape.words; ++w) allows[d][w] |= shape.all[w] & ~given[w];
+  for (int d = 0; d < kSide; ++d) {
+    for (size_t w = 0; w < kWords; ++w) allows[d][w] |= shape.all[w] & ~given[w];
   }
 
   Cells done{};
   for (;;) {
     // The cells that one digit alone allows, and those no digit allows.
     Cells once{}, more{};
-    for (int d = 0; d < shape.side; ++d) {
-      for (size_t w = 0; w < shape.words; ++w) {
+    for (int d = 0; d < kSide; ++d) {
+      for (size_t w = 0; w < kWords; ++w) {
         more[w] |= once[w] & allows[d][w];
         once[w] |= allows[d][w];
       }
@@ -77,7 +74,7 @@ GivenSingles PlaceGivenSingles(std::string_view puzzle) {
     bool any_new = false;
     bool all_done = true;
     Cells fresh{};
-    for (size_t w = 0; w < shape.words; ++w) {
+    for (size_t w = 0; w < kWords; ++w) {
       if ((once[w] & shape.all[w]) != shape.all[w]) return GivenSingles::kContradiction;
       fresh[w] = once[w] & ~more[w] & ~done[w];
       any_new = any_new || fresh[w] != 0;
@@ -86,16 +83,25 @@ GivenSingles PlaceGivenSingles(std::string_view puzzle) {
     }
     if (!any_new) return all_done ? GivenSingles::kSolved : GivenSingles::kOpen;
     // Each newly decided cell leaves its peers without its digit.
-    for (int d = 0; d < shape.side; ++d) {
+    for (int d = 0; d < kSide; ++d) {
       Cells& cells = allows[d];
-      for (size_t w = 0; w < shape.words; ++w) {
+      for (size_t w = 0; w < kWords; ++w) {
         for (std::uint64_t hits = fresh[w] & cells[w]; hits != 0; hits &= hits - 1) {
           const Cells& peers = shape.peers[w * 64 + static_cast<size_t>(__builtin_ctzll(hits))];
-          for (size_t v = 0; v < shape.words; ++v) cells[v] &= ~peers[v];
+          for (size_t v = 0; v < kWords; ++v) cells[v] &= ~peers[v];
         }
       }
     }
   }
+}
+
+}  // namespace
+
+GivenSingles PlaceGivenSingles(std::string_view puzzle) {
+  const int grid_size = GridSizeOfLength(puzzle.size());
+  if (grid_size == 0) return GivenSingles::kContradiction;
+  const Shape& shape = ShapeOf(grid_size);
+  return grid_size == 3 ? PlaceOnWords<9, 2>(shape, puzzle) : PlaceOnWords<16, 4>(shape, puzzle);
 }
 
 }  // namespace zentha

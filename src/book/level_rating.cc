@@ -180,6 +180,74 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   return result.level == 0;
 }
 
+// What BoundedRating leans on: no step takes points away and no trace symbol weighs less
+// than nothing.
+static_assert([] {
+  for (const int points : kStepPointTable) {
+    if (points < 0) return false;
+  }
+  for (const SolvingMethod& method : kSolvingMethods) {
+    if (method.trace_weight < 0) return false;
+  }
+  return true;
+}());
+
+BoundedRating::BoundedRating(Board& board, std::string_view puzzle, Host& host,
+                             RandomSource& random)
+    : board_(board) {
+  host.ProcessEvents();
+  grid_size_ = TakeGridSize(board, puzzle);
+  record_steps_ = board.record_steps();
+  board.set_record_steps(false);
+  board.LoadPuzzle(ShufflePuzzle(puzzle, grid_size_, random));
+  // What SolvePuzzle does quietly and without guessing, a method at a time.
+  board.StartSolve();
+  PlaceGivens(board);
+}
+
+BoundedRating::~BoundedRating() { board_.set_record_steps(record_steps_); }
+
+bool BoundedRating::Reaches(int level) {
+  for (;;) {
+    if (LevelSoFar() >= level) return true;
+    if (ended_) return false;
+    if (board_.IsSolved()) {
+      End(true);
+      continue;
+    }
+    bool changed = false;
+    for (const SolvingMethod& method : kSolvingMethods) {
+      if (method.apply != nullptr && method.apply(board_)) {
+        changed = true;
+        break;
+      }
+    }
+    if (!changed) End(false);
+  }
+}
+
+int BoundedRating::LevelSoFar() {
+  // The trace's new symbols are counted on from where the last look stopped.
+  const std::string& trace = board_.method_trace();
+  for (; trace_counted_ < trace.size(); ++trace_counted_) {
+    trace_value_ +=
+        static_cast<std::int64_t>(trace_counted_ + 1) * MethodWeight(trace[trace_counted_]);
+  }
+  RatingDetail result;
+  result.runs = kRunsSilentOnce;
+  result.score_sum = board_.difficulty_score() + (unsolved_ ? kUnsolvedScore : 0);
+  result.trace_sum = trace_value_ + (unsolved_ ? kUnsolvedTrace : 0);
+  FinishRating(result, grid_size_);
+  return result.level;
+}
+
+void BoundedRating::End(bool solved) {
+  board_.set_current_method(kMethodNone);
+  board_.LogStep({.kind = StepKind::kSummary, .cells = StepCells(1)});
+  unsolved_ = !solved;
+  ended_ = true;
+}
+
 int ReportPuzzleLevel(Board& board, std::string_view puzzle, int mode, Host& host,
                       RandomSource& random, RatingDetail* detail) {
   const int level = RatePuzzle(board, puzzle, mode, host, random, detail);

@@ -52,6 +52,42 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
 // at all. The board may be left with that part run, without a procedure.
 bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random);
 
+// One silent rating run, as RatePuzzle in mode 1 makes it (the same random draws, the same
+// level), that stops as soon as the level it tells is known to reach a given one. The board
+// takes the puzzle's grid size and is left with the run as far as it went, without a
+// procedure; its record-procedure setting is as before when the run is dropped.
+//
+// While the methods work, the score and the trace only grow, and a run they cannot finish
+// adds more: the value E of the run so far never exceeds the final one, so once it belongs
+// to a level the rating is that level or a higher one.
+class BoundedRating {
+ public:
+  // Draws the shuffled copy and places its givens.
+  BoundedRating(Board& board, std::string_view puzzle, Host& host, RandomSource& random);
+  ~BoundedRating();
+  BoundedRating(const BoundedRating&) = delete;
+  BoundedRating& operator=(const BoundedRating&) = delete;
+
+  // Runs the methods on until the rating is known to be `level` or higher, or the run has
+  // ended; true when the rating is `level` or higher. Calls may go on with higher levels.
+  bool Reaches(int level);
+  // Whether the run went to its end, as the rating's run does.
+  bool ended() const { return ended_; }
+
+ private:
+  // The level that the run so far would rate.
+  int LevelSoFar();
+  void End(bool solved);
+
+  Board& board_;
+  int grid_size_ = 0;
+  bool record_steps_ = false;
+  bool ended_ = false;
+  bool unsolved_ = false;
+  std::int64_t trace_value_ = 0;
+  size_t trace_counted_ = 0;
+};
+
 // RatePuzzle, and in mode 0 the message "Puzzle belongs to the <level> level of sudokus".
 int ReportPuzzleLevel(Board& board, std::string_view puzzle, int mode, Host& host,
                       RandomSource& random, RatingDetail* detail = nullptr);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "book/solution_counter_9.h"
 #include "engine/geometry.h"
 
 namespace zentha {
@@ -194,6 +195,7 @@ int CountSolutions(std::string_view puzzle, int limit) {
 int CountSolutions(std::string_view puzzle, int limit, std::string* first_solution) {
   const int grid_size = GridSizeOfLength(puzzle.size());
   if (grid_size == 0 || limit < 1) return 0;
+  if (grid_size == 3 && first_solution == nullptr) return CountSolutions9(puzzle, limit);
   SolutionCounter counter(ShapeOf(grid_size), limit, first_solution);
   return counter.Count(puzzle);
 }

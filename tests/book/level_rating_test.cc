@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "book/generator.h"
+#include "book/level_names.h"
 #include "recording_host.h"
 
 namespace zentha {
@@ -149,7 +152,11 @@ TEST(LevelRatingTest, LevelZeroCheckAgreesWithOneRun) {
   std::string sixteen(SeedSolutions(4)[1]);
   for (int cell = 0; cell < 256; cell += 3) sixteen[cell] = '0';
   const std::string puzzles[] = {
-      NearlySolved(), thinned, clash, std::string(81, '0'), sixteen,
+      NearlySolved(),
+      thinned,
+      clash,
+      std::string(81, '0'),
+      sixteen,
       "000000010006000830010034276070206000045000100000040000030060400100007003407000620",
       "009000000100000040067901500700005060051000000023000000000002073302017400000390005"};
   for (const std::string& puzzle : puzzles) {
@@ -161,6 +168,46 @@ TEST(LevelRatingTest, LevelZeroCheckAgreesWithOneRun) {
       const bool zero = RatesLevelZero(quick, puzzle, host, quick_random);
       EXPECT_EQ(zero, RatePuzzle(full, puzzle, kRateOnce, host, full_random) == 0);
       EXPECT_EQ(quick_random.Rnd(), full_random.Rnd());
+    }
+  }
+}
+
+// A rating run cut short at a level tells what the whole run would: whether the rating
+// reaches that level, on the same random draws; asked again, it goes on from where it stopped.
+TEST(LevelRatingTest, BoundedRunAgreesWithOneRunAtEveryLevel) {
+  std::vector<std::string> puzzles = {NearlySolved(), std::string(81, '0'),
+                                      std::string(SeedSolutions(4)[1]).replace(0, 120, 120, '0')};
+  std::string clash = NearlySolved();
+  clash[0] = clash[1];
+  puzzles.push_back(clash);
+  std::ifstream in(std::string(ZENTHA_TEST_DATA) + "/sudoku9-expert.txt");
+  std::string line;
+  for (int n = 0; n < 12 && std::getline(in, line); ++n) {
+    if (line.size() != 81) continue;
+    puzzles.push_back(line);
+    // With a few clues fewer: mostly more than one solution, some that squares still finish.
+    for (int cell = 0, removed = 0; cell < 81 && removed < n % 4 + 1; cell += 7) {
+      if (line[cell] != '0') line[cell] = '0', ++removed;
+    }
+    puzzles.push_back(line);
+  }
+  for (const std::string& puzzle : puzzles) {
+    for (std::uint64_t seed : {2, 9}) {
+      SCOPED_TRACE(puzzle + " seed " + std::to_string(seed));
+      Board board(3);
+      RecordingHost host;
+      RandomSource full_random(seed);
+      const int level = RatePuzzle(board, puzzle, kRateOnce, host, full_random);
+      for (int wanted = 0; wanted <= kHardestLevel + 1; ++wanted) {
+        RandomSource random(seed);
+        BoundedRating rating(board, puzzle, host, random);
+        EXPECT_EQ(random.Rnd(), RandomSource(full_random).Rnd());
+        EXPECT_EQ(rating.Reaches(wanted), level >= wanted) << wanted;
+        EXPECT_EQ(rating.Reaches(wanted + 1), level >= wanted + 1) << wanted;
+        if (!rating.Reaches(wanted + 1)) {
+          EXPECT_TRUE(rating.ended());
+        }
+      }
     }
   }
 }

@@ -94,5 +94,30 @@ TEST(SolutionCounterTest, PuzzlesKnownToHaveOneSolution) {
   }
 }
 
+// The 9x9 count on bit boards against the general search (which a wanted first solution
+// takes): given puzzles, and the same with clues taken away until many solutions are left or
+// with a clash put in.
+TEST(SolutionCounterTest, BitBoardCountAgreesWithTheGeneralSearch) {
+  for (const char* file : {"sudoku9-expert.txt", "sudoku9-easy.txt"}) {
+    for (std::string puzzle : FirstPuzzles(file, 15)) {
+      for (int step = 0; step < 6; ++step) {
+        std::string clash = puzzle;
+        const size_t first = clash.find_first_not_of('0');
+        clash[(first + 1) % 81] = clash[first];  // the same digit twice in a row, mostly
+        for (const std::string& p : {puzzle, clash}) {
+          for (int limit : {1, 2, 3}) {
+            std::string solution;
+            EXPECT_EQ(CountSolutions(p, limit), CountSolutions(p, limit, &solution))
+                << p << " limit " << limit;
+          }
+        }
+        for (size_t cell = static_cast<size_t>(step) * 5, removed = 0; removed < 3; cell += 13) {
+          if (puzzle[cell % 81] != '0') puzzle[cell % 81] = '0', ++removed;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zentha

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solution count of a 9x9 puzzle on bit boards: per digit, the set of cells that still
+// allow it, as one 128-bit word with cell c at bit c. A decided cell allows its digit alone
+// and keeps it; its peers no longer allow it.
+#include "book/solution_counter_9.h"
+
+#include <array>
+#include <cstdint>
+
+#include "engine/geometry.h"
+
+namespace zentha {
+namespace {
+
+__extension__ typedef unsigned __int128 Cells;
+
+constexpr int kSide = 9;
+constexpr int kCells = 81;
+
+constexpr Cells Bit(int c) { return Cells{1} << c; }
+
+int FirstCell(Cells cells) {
+  const auto low = static_cast<std::uint64_t>(cells);
+  return low != 0 ? __builtin_ctzll(low)
+                  : 64 + __builtin_ctzll(static_cast<std::uint64_t>(cells >> 64));
+}
+
+bool OneCell(Cells cells) { return cells != 0 && (cells & (cells - 1)) == 0; }
+
+// The grid's rows, columns and blocks, and each cell's peers (without the cell).
+struct Shape {
+  Cells all = 0;
+  std::array<Cells, 3 * kSide> units{};
+  std::array<Cells, kCells> peers{};
+
+  Shape() {
+    for (int c = 0; c < kCells; ++c) {
+      const int r = c / kSide, col = c % kSide, b = 3 * (r / 3) + col / 3;
+      all |= Bit(c);
+      units[r] |= Bit(c);
+      units[kSide + col] |= Bit(c);
+      units[2 * kSide + b] |= Bit(c);
+    }
+    for (int c = 0; c < kCells; ++c) {
+      const int r = c / kSide, col = c % kSide, b = 3 * (r / 3) + col / 3;
+      peers[c] = (units[r] | units[kSide + col] | units[2 * kSide + b]) & ~Bit(c);
+    }
+  }
+};
+
+const Shape& TheShape() {
+  static const Shape shape;
+  return shape;
+}
+
+struct Grid {
+  std::array<Cells, kSide> allows;
+  Cells decided;
+};
+
+// Exact search: naked and hidden singles are drawn to the end before every branch, and the
+// branch is on an undecided cell of two digits when there is one.
+class Counter {
+ public:
+  explicit Counter(int limit) : shape_(TheShape()), limit_(limit) {}
+
+  int Count(std::string_view puzzle) {
+    Grid grid;
+    grid.allows.fill(shape_.all);
+    grid.decided = 0;
+    for (int c = 0; c < kCells; ++c) {
+      const int d = DigitIndexOf(puzzle[static_cast<size_t>(c)], kSide);
+      if (d >= 0 && !Place(grid, d, c)) return 0;
+    }
+    Search(grid);
+    return found_;
+  }
+
+ private:
+  // Decides cell c as digit d; false when the cell no longer allows it.
+  bool Place(Grid& grid, int d, int c) const {
+    if ((grid.allows[d] & Bit(c)) == 0) return false;
+    for (Cells& cells : grid.allows) cells &= ~Bit(c);
+    grid.allows[d] |= Bit(c);
+    grid.allows[d] &= ~shape_.peers[c];
+    grid.decided |= Bit(c);
+    return true;
+  }
+
+  // Places naked and hidden singles until there are none; false on a contradiction.
+  bool Singles(Grid& grid) const {
+    for (;;) {
+      Cells once = 0, more = 0;
+      for (const Cells cells : grid.allows) {
+        more |= once & cells;
+        once |= cells;
+      }
+      if (once != shape_.all) return false;  // a cell that allows no digit
+      const Cells naked = once & ~more & ~grid.decided;
+      if (naked != 0) {
+        for (int d = 0; d < kSide; ++d) {
+          for (Cells hits = naked & grid.allows[d]; hits != 0; hits &= hits - 1) {
+            if (!Place(grid, d, FirstCell(hits))) return false;
+          }
+        }
+        continue;
+      }
+      bool placed = false;
+      for (int d = 0; d < kSide; ++d) {
+        for (const Cells unit : shape_.units) {
+          const Cells cells = grid.allows[d] & unit;
+          if (cells == 0) return false;  // a unit without the digit
+          if (OneCell(cells) && (cells & grid.decided) == 0) {
+            Place(grid, d, FirstCell(cells));
+            placed = true;
+          }
+        }
+      }
+      if (!placed) return true;
+    }
+  }
+
+  void Search(Grid& grid) {
+    if (!Singles(grid)) return;
+    if (grid.decided == shape_.all) {
+      ++found_;
+      return;
+    }
+    Cells once = 0, twice = 0, more = 0;
+    for (const Cells cells : grid.allows) {
+      more |= twice & cells;
+      twice |= once & cells;
+      once |= cells;
+    }
+    const Cells pairs = twice & ~more & ~grid.decided;
+    const int cell = FirstCell(pairs != 0 ? pairs : shape_.all & ~grid.decided);
+    for (int d = 0; d < kSide && found_ < limit_; ++d) {
+      if ((grid.allows[d] & Bit(cell)) == 0) continue;
+      Grid next = grid;
+      Place(next, d, cell);
+      Search(next);
+    }
+  }
+
+  const Shape& shape_;
+  int limit_;
+  int found_ = 0;
+};
+
+}  // namespace
+
+int CountSolutions9(std::string_view puzzle, int limit) {
+  if (puzzle.size() != static_cast<size_t>(kCells) || limit < 1) return 0;
+  return Counter(limit).Count(puzzle);
+}
+
+}  // namespace zentha
