@@ -215,14 +215,7 @@ bool BoundedRating::Reaches(int level) {
       End(true);
       continue;
     }
-    bool changed = false;
-    for (const SolvingMethod& method : kSolvingMethods) {
-      if (method.apply != nullptr && method.apply(board_)) {
-        changed = true;
-        break;
-      }
-    }
-    if (!changed) End(false);
+    if (!RunMethods(board_)) End(false);
   }
 }
 
@@ -242,8 +235,7 @@ int BoundedRating::LevelSoFar() {
 }
 
 void BoundedRating::End(bool solved) {
-  board_.set_current_method(kMethodNone);
-  board_.LogStep({.kind = StepKind::kSummary, .cells = StepCells(1)});
+  CloseSolve(board_);
   unsolved_ = !solved;
   ended_ = true;
 }

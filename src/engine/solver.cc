@@ -47,7 +47,8 @@ UnitChanges::UnitSet ReadsOf(const UnitChanges& changes, Reads reads, UnitKind u
   return 0;
 }
 
-// The first method, in their order, that changes the board.
+}  // namespace
+
 bool RunMethods(Board& board) {
   for (const SolvingMethod& method : kSolvingMethods) {
     if (method.look != nullptr && ApplyMethod(board, method)) return true;
@@ -55,7 +56,10 @@ bool RunMethods(Board& board) {
   return false;
 }
 
-}  // namespace
+void CloseSolve(Board& board) {
+  board.set_current_method(kMethodNone);
+  board.LogStep({.kind = StepKind::kSummary, .cells = StepCells(1)});
+}
 
 bool ApplyMethod(Board& board, const SolvingMethod& method) {
   board.set_current_method(method.number);
@@ -140,13 +144,13 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
     board.PlaceValue(cell);
   }
 
-  board.set_current_method(kMethodNone);
   if (exhausted) {
+    board.set_current_method(kMethodNone);
     board.TruncateSteps(snapshot.step_count);
     board.set_difficulty_score(snapshot.difficulty_score);
     board.set_last_logged_method(kMethodNone);
   } else {
-    board.LogStep({.kind = StepKind::kSummary, .cells = StepCells(1)});
+    CloseSolve(board);
   }
   if (!options.quiet) {
     host.CloseBusy(BusyWindow::kSolving);

@@ -28,6 +28,13 @@ inline bool ApplyMethod(Board& board, int method_number) {
   return ApplyMethod(board, MethodNumbered(method_number));
 }
 
+// Lets the methods in their order look until one changes the board; false when none does.
+bool RunMethods(Board& board);
+
+// Ends a solve that did not give up guessing: the closing count of solutions and the last
+// status, with no method at work.
+void CloseSolve(Board& board);
+
 // Places the recorded givens in cell order.
 void PlaceGivens(Board& board);
 
