@@ -31,7 +31,7 @@ void SolvePuzzles(benchmark::State& state, const std::vector<std::string>& puzzl
     return;
   }
   zentha::Board board(puzzles.front().size() == 256 ? 4 : 3);
-  board.set_record_steps(procedure);
+  board.record().set_record_steps(procedure);
   zentha::SilentHost host;
   const zentha::SolveOptions options{true, true};
   size_t next = 0;
@@ -40,7 +40,7 @@ void SolvePuzzles(benchmark::State& state, const std::vector<std::string>& puzzl
     board.LoadPuzzle(puzzle);
     benchmark::DoNotOptimize(zentha::SolvePuzzle(board, options, host));
     // The procedure's text is written when it is read.
-    if (procedure) benchmark::DoNotOptimize(board.solve_log().size());
+    if (procedure) benchmark::DoNotOptimize(board.record().solve_log().size());
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }

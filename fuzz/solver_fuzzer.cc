@@ -22,14 +22,14 @@ struct Outcome {
 };
 
 Outcome Solve(zentha::Board& board, const zentha::fuzz::PuzzleInput& input, bool procedure) {
-  board.set_record_steps(procedure);
+  board.record().set_record_steps(procedure);
   board.LoadPuzzle(input.puzzle);
   zentha::SolveOptions options;
   options.quiet = true;
   options.use_guessing = input.use_guessing;
   zentha::SilentHost host;
   const bool solved = zentha::SolvePuzzle(board, options, host);
-  return {solved, board.difficulty_score(), board.method_trace(), board.candidates()};
+  return {solved, board.record().difficulty_score(), board.record().method_trace(), board.candidates()};
 }
 
 }  // namespace

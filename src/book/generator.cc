@@ -35,7 +35,7 @@ class Thinning {
   // When no puzzle came of it, the board keeps the last rating's procedure, as when every
   // rating wrote one, or at least the whole of its run.
   void WriteLastRatingProcedure() {
-    if (last_rated_.empty() || (!board_.record_steps() && !last_rating_cut_)) return;
+    if (last_rated_.empty() || (!board_.record().record_steps() && !last_rating_cut_)) return;
     RandomSource replay = random_before_last_rating_;
     ReportPuzzleLevel(board_, last_rated_, kRateOnce, host_, replay);
   }

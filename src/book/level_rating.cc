@@ -79,8 +79,8 @@ void RateRun(Board& board, std::string_view puzzle, int grid_size, const SolveOp
     result.score_sum += kUnsolvedScore;
     result.trace_sum += kUnsolvedTrace;
   }
-  result.score_sum += board.difficulty_score();
-  result.trace_sum += TraceValue(board.method_trace());
+  result.score_sum += board.record().difficulty_score();
+  result.trace_sum += TraceValue(board.record().method_trace());
 }
 
 // How a rating solves: quietly and never guessing.
@@ -111,17 +111,17 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
   const int grid_size = TakeGridSize(board, puzzle);
   // Only the score and the trace are read; the procedure is written for the last run alone,
   // which the board keeps for the procedure window.
-  const bool record_steps = board.record_steps();
+  const bool record_steps = board.record().record_steps();
 
   const SolveOptions options = RatingOptions();
 
   RatingDetail result;
   result.runs = mode == kRateOnce ? kRunsSilentOnce : kRunsTen;
   for (int run = 0; run < result.runs; ++run) {
-    board.set_record_steps(record_steps && run == result.runs - 1);
+    board.record().set_record_steps(record_steps && run == result.runs - 1);
     RateRun(board, puzzle, grid_size, options, host, random, result);
   }
-  board.set_record_steps(record_steps);
+  board.record().set_record_steps(record_steps);
   FinishRating(result, grid_size);
 
   if (mode == kRateInteractive) host.CloseBusy(BusyWindow::kChecking);
@@ -170,12 +170,12 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   }
   SolveOptions options = RatingOptions();
   options.givens_only = true;
-  const bool record_steps = board.record_steps();
-  board.set_record_steps(false);
+  const bool record_steps = board.record().record_steps();
+  board.record().set_record_steps(false);
   RatingDetail result;
   result.runs = kRunsSilentOnce;
   RateRun(board, puzzle, grid_size, options, host, random, result);
-  board.set_record_steps(record_steps);
+  board.record().set_record_steps(record_steps);
   FinishRating(result, grid_size);
   return result.level == 0;
 }
@@ -197,15 +197,15 @@ BoundedRating::BoundedRating(Board& board, std::string_view puzzle, Host& host,
     : board_(board) {
   host.ProcessEvents();
   grid_size_ = TakeGridSize(board, puzzle);
-  record_steps_ = board.record_steps();
-  board.set_record_steps(false);
+  record_steps_ = board.record().record_steps();
+  board.record().set_record_steps(false);
   board.LoadPuzzle(ShufflePuzzle(puzzle, grid_size_, random));
   // What SolvePuzzle does quietly and without guessing, a method at a time.
-  board.StartSolve();
+  board.record().StartSolve();
   PlaceGivens(board);
 }
 
-BoundedRating::~BoundedRating() { board_.set_record_steps(record_steps_); }
+BoundedRating::~BoundedRating() { board_.record().set_record_steps(record_steps_); }
 
 bool BoundedRating::Reaches(int level) {
   for (;;) {
@@ -221,14 +221,14 @@ bool BoundedRating::Reaches(int level) {
 
 int BoundedRating::LevelSoFar() {
   // The trace's new symbols are counted on from where the last look stopped.
-  const std::string& trace = board_.method_trace();
+  const std::string& trace = board_.record().method_trace();
   for (; trace_counted_ < trace.size(); ++trace_counted_) {
     trace_value_ +=
         static_cast<std::int64_t>(trace_counted_ + 1) * MethodWeight(trace[trace_counted_]);
   }
   RatingDetail result;
   result.runs = kRunsSilentOnce;
-  result.score_sum = board_.difficulty_score() + (unsolved_ ? kUnsolvedScore : 0);
+  result.score_sum = board_.record().difficulty_score() + (unsolved_ ? kUnsolvedScore : 0);
   result.trace_sum = trace_value_ + (unsolved_ ? kUnsolvedTrace : 0);
   FinishRating(result, grid_size_);
   return result.level;

@@ -76,7 +76,7 @@ struct Solved {
 std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& solver) {
   auto& board = solver.boards[line.grid_size == 4 ? 1 : 0];
   if (!board) board = std::make_unique<Board>(line.grid_size);
-  board->set_record_steps(flags.procedure());
+  board->record().set_record_steps(flags.procedure());
   board->LoadPuzzle(line.puzzle);
   SolveOptions options;
   options.quiet = true;
@@ -87,8 +87,8 @@ std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& s
       return GridString(*board);
     case OutputFormat::kCsv: {
       std::vector<std::string> fields = {line.puzzle, solved ? "true" : "false",
-                                         std::to_string(board->difficulty_score()),
-                                         board->method_trace(), GridString(*board)};
+                                         std::to_string(board->record().difficulty_score()),
+                                         board->record().method_trace(), GridString(*board)};
       if (flags.candidates) {
         std::string cells;
         for (const std::string& digits : Candidates(*board)) {
@@ -105,10 +105,10 @@ std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& s
   JsonLine out;
   out.Add("puzzle", line.text)
       .Add("solved", solved)
-      .Add("score", board->difficulty_score())
-      .Add("trace", board->method_trace())
+      .Add("score", board->record().difficulty_score())
+      .Add("trace", board->record().method_trace())
       .Add("grid", GridString(*board));
-  if (flags.procedure()) out.Add("procedure", board->solve_log());
+  if (flags.procedure()) out.Add("procedure", board->record().solve_log());
   if (flags.candidates) out.Add("candidates", Candidates(*board));
   return std::move(out).TakeText();
 }

@@ -5,6 +5,12 @@
 
 namespace zentha {
 
+const Geometry& Geometry::Of(int grid_size) {
+  static const Geometry nine(3);
+  static const Geometry sixteen(4);
+  return grid_size == 4 ? sixteen : nine;
+}
+
 Geometry::Geometry(int grid_size) {
   grid_size_ = grid_size == 4 ? 4 : 3;
   grid_side_ = grid_size_ * grid_size_;

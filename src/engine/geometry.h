@@ -45,6 +45,8 @@ class Geometry {
  public:
   // A block side of 0 is read as 3; any other value than 3 or 4 is clamped to them.
   explicit Geometry(int grid_size = 3);
+  // The geometry of a block side, made once and shared by every board of that size.
+  static const Geometry& Of(int grid_size);
 
   int grid_size() const { return grid_size_; }
   int grid_side() const { return grid_side_; }

@@ -6,12 +6,12 @@ namespace zentha {
 
 void Board::PlaceValue(int cell) {
   // Cells left with one digit are placed last found first, each with its whole chain.
-  const int peer_count = geometry_.peer_count();
+  const int peer_count = geometry_->peer_count();
   int* pending = pending_cells_.data();
   size_t pending_count = 0;
   UnitChanges::UnitSet changed_units = 0;
   for (;;) {
-    NotePlacementInTrace(current_method_);
+    record_.MarkPlacement(current_method_);
     const DigitMask value = candidates_[cell];
     LogStep({.kind = StepKind::kPlaced, .cells = StepCells(cell)});
 
@@ -19,7 +19,7 @@ void Board::PlaceValue(int cell) {
     // placed digit strikes.
     if (IsSingle(value)) {
       const auto digit = static_cast<std::uint8_t>(LowestDigit(value));
-      const int* peers = geometry_.Peers(cell);
+      const int* peers = geometry_->Peers(cell);
       for (int i = 0; i < peer_count; ++i) {
         const int other = peers[i];
         const DigitMask mask = candidates_[other];

@@ -17,7 +17,7 @@ void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
   const auto leave_plane = [&](int digit, int other) {
     planes[digit * kWords + (other - 1) / 64] &= ~(std::uint64_t{1} << ((other - 1) % 64));
   };
-  Change* changes = attempt_changes_.data();
+  AttemptRoom::Change* changes = attempt_room_.changes.data();
   size_t count = 0;
   changes[count++] = {cell, candidates_[cell]};
   for (DigitMask rest = candidates_[cell]; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
@@ -34,7 +34,7 @@ void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
     const DigitMask placed = candidates_[cell];
     const int digit = LowestDigit(placed);
     std::uint64_t* plane = planes + digit * kWords;
-    const std::uint64_t* peers = geometry_.PeerParts(cell);
+    const std::uint64_t* peers = geometry_->PeerParts(cell);
     size_t decided_count = 0;
 #pragma GCC unroll 12
     for (int i = 0; i < 3 * kWords; ++i) {
@@ -56,14 +56,14 @@ void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
     for (size_t i = 0; i < decided_count; ++i) {
       pending[pending_count++] = decided[i];
       if (on_decided(decided[i])) {
-        attempt_change_count_ = count;
+        attempt_room_.change_count = count;
         return;
       }
     }
     if (pending_count == 0) break;
     cell = pending[--pending_count];
   }
-  attempt_change_count_ = count;
+  attempt_room_.change_count = count;
 }
 
 namespace {
@@ -76,7 +76,7 @@ namespace {
 // did, so the first is the digit that the fewest peers of two digits hold.
 template <int kWords>
 DigitMask FirstAttempt(const Board& board, int cell) {
-  const Board::AttemptRoom& room = board.attempt_room();
+  const AttemptRoom& room = board.attempt_room();
   const std::uint64_t* parts = board.geometry().PeerParts(cell);
   std::array<std::uint64_t, kWords> pair_peers;
   for (int w = 0; w < kWords; ++w) {
@@ -101,7 +101,7 @@ DigitMask FirstAttempt(const Board& board, int cell) {
 template <int kWords>
 bool TryPlacementsWith(Board& board) {
   const int cell_count = board.cell_count();
-  Board::AttemptRoom& room = board.attempt_room();
+  AttemptRoom& room = board.attempt_room();
   std::vector<int>& open_cells = room.open_cells;
   open_cells.clear();
   bool any_pair = false;
@@ -148,7 +148,7 @@ bool TryPlacementsWith(Board& board) {
     board.AttemptValue<kWords>(tried, first, [](int) { return false; });
     agreeing.clear();
     // A cell struck twice is among the changes twice: taken once.
-    for (const Board::Change& change : board.attempt_changes().subspan(1)) {
+    for (const AttemptRoom::Change& change : board.attempt_changes().subspan(1)) {
       const DigitMask mask = board.mask(change.cell);
       if (IsSingle(mask) && watched[change.cell] == 0) {
         watched[change.cell] = 1;

@@ -91,7 +91,7 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
     host.ShowBusy(BusyWindow::kSolving);
     host.ProcessEvents();
   }
-  board.StartSolve();
+  board.record().StartSolve();
   bool result = false;
   bool guessing_started = false;
   int guess_cell = 1;
@@ -109,7 +109,7 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
     if (options.givens_only) break;
     if (RunMethods(board)) continue;
     if (!options.use_guessing) break;
-    board.set_guessing_used(true);
+    board.record().set_guessing_used(true);
     if (guess_cell == cell_count + 1) {
       exhausted = true;
       break;
@@ -146,9 +146,9 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
 
   if (exhausted) {
     board.set_current_method(kMethodNone);
-    board.TruncateSteps(snapshot.step_count);
-    board.set_difficulty_score(snapshot.difficulty_score);
-    board.set_last_logged_method(kMethodNone);
+    board.record().TruncateSteps(snapshot.step_count);
+    board.record().set_difficulty_score(snapshot.difficulty_score);
+    board.record().set_last_logged_method(kMethodNone);
   } else {
     CloseSolve(board);
   }

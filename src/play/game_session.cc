@@ -290,7 +290,7 @@ bool GameSession::FillBook(const std::function<void()>& before,
 }
 
 void GameSession::ShowWorkProcedure() {
-  if (!work_board_.steps().empty()) grid_.ShowRatingProcedure(work_board_.solve_log());
+  if (!work_board_.record().steps().empty()) grid_.ShowRatingProcedure(work_board_.record().solve_log());
 }
 
 // ---- Hint ----

@@ -39,7 +39,7 @@ bool Grid::HoldsPuzzle() const {
 }
 
 const std::string& Grid::ProcedureText() const {
-  return rating_procedure_ ? *rating_procedure_ : board_.solve_log();
+  return rating_procedure_ ? *rating_procedure_ : board_.record().solve_log();
 }
 
 void Grid::Rebuild() {
@@ -186,7 +186,7 @@ void Grid::ResetBoard() {
 void Grid::RecordGivens(const std::string& givens) { board_.SetGivens(givens); }
 
 void Grid::RestoreGivens(const std::string& givens) {
-  std::string procedure = board_.solve_log();
+  std::string procedure = board_.record().solve_log();
   board_.LoadPuzzle(givens);
   rating_procedure_ = std::move(procedure);
   observer_->ProcedureChanged();

@@ -29,7 +29,7 @@ bool Decides(const SolveStep& step, int cell, int digit) {
 }  // namespace
 
 std::optional<Hint> FirstDecision(const Board& board, std::string_view grid) {
-  const std::span<const SolveStep> steps = board.steps();
+  const std::span<const SolveStep> steps = board.record().steps();
   for (size_t i = 0; i < steps.size(); ++i) {
     const SolveStep& placed = steps[i];
     if (placed.kind != StepKind::kPlaced || !IsSingle(placed.left)) continue;
@@ -46,7 +46,7 @@ std::optional<Hint> FirstDecision(const Board& board, std::string_view grid) {
         break;
       }
     }
-    return Hint{cell, kAllDigits[static_cast<size_t>(digit)], board.StepSentence(*reason),
+    return Hint{cell, kAllDigits[static_cast<size_t>(digit)], board.record().StepSentence(*reason),
                 *reason};
   }
   return std::nullopt;

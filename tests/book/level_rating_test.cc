@@ -98,23 +98,23 @@ TEST(LevelRatingTest, OneRunSumsAreTheBoardsScoreAndTrace) {
     std::string puzzle = text;
     for (char& ch : puzzle) ch = ch == '.' ? '0' : ch;
     Board board(3);
-    board.set_record_steps(true);
+    board.record().set_record_steps(true);
     RecordingHost host;
     RandomSource random(3);
     RatingDetail detail;
     const int level = RatePuzzle(board, puzzle, kRateOnce, host, random, &detail);
     const bool unsolved = detail.unsolved_runs == 1;
     EXPECT_EQ(unsolved, !board.IsSolved());
-    EXPECT_EQ(detail.s, board.difficulty_score() + (unsolved ? 1000 : 0));
-    EXPECT_EQ(detail.t, TraceValue(board.method_trace()) + (unsolved ? 100000 : 0));
+    EXPECT_EQ(detail.s, board.record().difficulty_score() + (unsolved ? 1000 : 0));
+    EXPECT_EQ(detail.t, TraceValue(board.record().method_trace()) + (unsolved ? 100000 : 0));
     EXPECT_DOUBLE_EQ(detail.e, static_cast<double>(detail.s * detail.t) / 100.0);
     EXPECT_EQ(level, LevelForValue(detail.e, 3));
     if (unsolved) {
       EXPECT_EQ(level, 6);
     }
-    EXPECT_TRUE(board.record_steps());  // the caller's setting is back
+    EXPECT_TRUE(board.record().record_steps());  // the caller's setting is back
     // The board keeps the last run's procedure for the procedure window.
-    EXPECT_NE(board.solve_log().find("Last status"), std::string::npos);
+    EXPECT_NE(board.record().solve_log().find("Last status"), std::string::npos);
   }
 }
 

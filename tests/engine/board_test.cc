@@ -54,7 +54,7 @@ TEST(PlacementTest, GivenOnEmptyBoardStrikesItsTwentyPeers) {
   const int cell = CellAt(board, "E5");
   board.set_mask(cell, DigitBit(0));
   board.PlaceValue(cell);
-  EXPECT_EQ(board.solve_log(),
+  EXPECT_EQ(board.record().solve_log(),
             "\r\nSolving using method 1\r\n"
             "Set cell [E5] to 1: Removing 1 from related row, column & block (80 to go)\r\n");
   int peers_with_eight = 0;
@@ -62,7 +62,7 @@ TEST(PlacementTest, GivenOnEmptyBoardStrikesItsTwentyPeers) {
     if (board.CandidateCount(other) == 8) ++peers_with_eight;
   }
   EXPECT_EQ(peers_with_eight, 20);
-  EXPECT_EQ(board.method_trace(), "1");
+  EXPECT_EQ(board.record().method_trace(), "1");
 }
 
 TEST(PlacementTest, CellsLeftWithOneDigitArePlacedLastStruckFirst) {
@@ -73,7 +73,7 @@ TEST(PlacementTest, CellsLeftWithOneDigitArePlacedLastStruckFirst) {
   board.set_current_method(kMethodGivens);
   testing::SetCandidates(board, {{"A1", "1"}, {"B2", "12"}, {"A5", "13"}, {"B3", "23"}});
   board.PlaceValue(CellAt(board, "A1"));
-  EXPECT_EQ(board.solve_log(),
+  EXPECT_EQ(board.record().solve_log(),
             "\r\nSolving using method 1\r\n"
             "Set cell [A1] to 1: Removing 1 from related row, column & block (80 to go)\r\n"
             "Removing 1 from [B2] leaves only 2\r\n"
@@ -82,7 +82,7 @@ TEST(PlacementTest, CellsLeftWithOneDigitArePlacedLastStruckFirst) {
             "Set cell [B2] to 2: Removing 2 from related row, column & block (78 to go)\r\n"
             "Removing 2 from [B3] leaves only 3\r\n"
             "Set cell [B3] to 3: Removing 3 from related row, column & block (77 to go)\r\n");
-  EXPECT_EQ(board.difficulty_score(), 3);
+  EXPECT_EQ(board.record().difficulty_score(), 3);
 }
 
 // A solved grid, rows shifted so that every unit holds each digit once.

@@ -37,13 +37,13 @@ TEST(DriverTest, GuessingSucceedsWhereTheMethodsStick) {
   EXPECT_FALSE(testing::Solve(without, kExpert, false));
   EXPECT_TRUE(testing::Solve(with, kExpert, true));
   // The procedure keeps everything up to the stuck point, then only the successful attempt.
-  const std::string& stuck_log = without.solve_log();
+  const std::string& stuck_log = without.record().solve_log();
   const std::string prefix = stuck_log.substr(0, stuck_log.rfind("\r\nminimum possible"));
-  EXPECT_EQ(with.solve_log().substr(0, prefix.size()), prefix);
-  EXPECT_NE(with.solve_log().find("Solving using guessing\r\nGuessing "), std::string::npos);
-  EXPECT_NE(with.solve_log().find("\r\nminimum possible solution is 1\r\nLast status"),
+  EXPECT_EQ(with.record().solve_log().substr(0, prefix.size()), prefix);
+  EXPECT_NE(with.record().solve_log().find("Solving using guessing\r\nGuessing "), std::string::npos);
+  EXPECT_NE(with.record().solve_log().find("\r\nminimum possible solution is 1\r\nLast status"),
             std::string::npos);
-  EXPECT_EQ(with.solve_log().find("number of possible"), std::string::npos);
+  EXPECT_EQ(with.record().solve_log().find("number of possible"), std::string::npos);
 }
 
 TEST(DriverTest, ExhaustedGuessingSetsTheProcedureBackAndWritesNoSummary) {
@@ -53,10 +53,10 @@ TEST(DriverTest, ExhaustedGuessingSetsTheProcedureBackAndWritesNoSummary) {
   Board without(3), with(3);
   EXPECT_FALSE(testing::Solve(without, puzzle, false));
   EXPECT_FALSE(testing::Solve(with, puzzle, true));
-  const std::string& stuck_log = without.solve_log();
-  EXPECT_EQ(with.solve_log(), stuck_log.substr(0, stuck_log.rfind("\r\nminimum possible")));
-  EXPECT_EQ(with.difficulty_score(), without.difficulty_score());
-  EXPECT_EQ(with.last_logged_method(), kMethodNone);
+  const std::string& stuck_log = without.record().solve_log();
+  EXPECT_EQ(with.record().solve_log(), stuck_log.substr(0, stuck_log.rfind("\r\nminimum possible")));
+  EXPECT_EQ(with.record().difficulty_score(), without.record().difficulty_score());
+  EXPECT_EQ(with.record().last_logged_method(), kMethodNone);
   // The last attempt was in the grid's last cell, so the board stays as that attempt left it.
   EXPECT_GT(without.CandidateCount(81), 1);
   EXPECT_EQ(with.CandidateCount(81), 1);

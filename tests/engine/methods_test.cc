@@ -30,10 +30,10 @@ class MethodTest : public ::testing::Test {
       }
     }
     board_.set_current_method(kMethodGivens);
-    board_.set_last_logged_method(kMethodGivens);
+    board_.record().set_last_logged_method(kMethodGivens);
   }
   bool Has(const std::string& text) const {
-    return board_.solve_log().find(text) != std::string::npos;
+    return board_.record().solve_log().find(text) != std::string::npos;
   }
   Board board_{3};
 };
@@ -45,16 +45,16 @@ TEST_F(MethodTest, HiddenSingleInABlockIsLoggedAndPlaced) {
       Has("Solving using method 2\r\nNumber 7 appearce only once at [B5] in block [A4]\r\n"
           "Set cell [B5] to 7: Removing 7 from related row, column & block (80 to go)\r\n"));
   EXPECT_EQ(Candidates(board_, "B5"), "7");
-  EXPECT_EQ(board_.method_trace(), "2");
+  EXPECT_EQ(board_.record().method_trace(), "2");
   while (ApplyMethod(board_, kMethodHiddenSingles)) {
   }
   // Nothing left to find: no entries, no points, no trace.
-  const std::string log = board_.solve_log();
-  const int score = board_.difficulty_score();
+  const std::string log = board_.record().solve_log();
+  const int score = board_.record().difficulty_score();
   EXPECT_FALSE(ApplyMethod(board_, kMethodHiddenSingles));
-  EXPECT_EQ(board_.solve_log(), log);
-  EXPECT_EQ(board_.difficulty_score(), score);
-  EXPECT_EQ(board_.method_trace(), "2");
+  EXPECT_EQ(board_.record().solve_log(), log);
+  EXPECT_EQ(board_.record().difficulty_score(), score);
+  EXPECT_EQ(board_.record().method_trace(), "2");
 }
 
 TEST_F(MethodTest, TwoHiddenSinglesInOneCellAreBothPlaced) {
@@ -76,7 +76,7 @@ TEST_F(MethodTest, ClaimingStrikesTheRestOfTheBlock) {
           "Removing 4 from [A8] leaves only 8\r\n"
           "Set cell [A8] to 8: Removing 8 from related row, column & block (80 to go)\r\n"
           "Removing 4 from [C7] leaves only 6\r\n"));
-  EXPECT_EQ(board_.solve_log().find("in row A"), std::string::npos);
+  EXPECT_EQ(board_.record().solve_log().find("in row A"), std::string::npos);
 }
 
 TEST_F(MethodTest, PointingStrikesAlongTheRowOutsideTheBlock) {
@@ -87,7 +87,7 @@ TEST_F(MethodTest, PointingStrikesAlongTheRowOutsideTheBlock) {
           "removing 5 from [A7] leaves only 7\r\n"
           "Set cell [A7] to 7: Removing 7 from related row, column & block (80 to go)\r\n"
           "removing 5 from [A8] leaves 68\r\n"));
-  EXPECT_EQ(board_.difficulty_score(), 200 + 100 + 100);
+  EXPECT_EQ(board_.record().difficulty_score(), 200 + 100 + 100);
 }
 
 TEST_F(MethodTest, HiddenPairIsAppliedOnceInItsRow) {
@@ -96,18 +96,18 @@ TEST_F(MethodTest, HiddenPairIsAppliedOnceInItsRow) {
   EXPECT_TRUE(Has("The values 3 and 7 are set to field [B4] and [B9]\r\n"));
   EXPECT_EQ(Candidates(board_, "B4"), "37");
   EXPECT_EQ(Candidates(board_, "B9"), "37");
-  EXPECT_EQ(board_.difficulty_score(), 80);
+  EXPECT_EQ(board_.record().difficulty_score(), 80);
   // Already applied: skipped from now on.
-  const std::string log = board_.solve_log();
+  const std::string log = board_.record().solve_log();
   EXPECT_FALSE(ApplyMethod(board_, kMethodHiddenSubsets));
-  EXPECT_EQ(board_.solve_log(), log);
+  EXPECT_EQ(board_.record().solve_log(), log);
 }
 
 TEST_F(MethodTest, SquareInOneBandDoublesTheSolutionCount) {
   SetCandidates(board_, {{"A1", "27"}, {"A5", "27"}, {"B1", "27"}, {"B5", "27"}});
   EXPECT_TRUE(ApplyMethod(board_, kMethodSquares));
   EXPECT_TRUE(Has("Found square from [A1] to [B5]\r\nSet cell [A1] to 2"));
-  EXPECT_EQ(board_.solution_count(), 2);
+  EXPECT_EQ(board_.record().solution_count(), 2);
   for (const char* ref : {"A1", "B5"}) EXPECT_EQ(Candidates(board_, ref), "2");
   for (const char* ref : {"A5", "B1"}) EXPECT_EQ(Candidates(board_, ref), "7");
 }
@@ -115,7 +115,7 @@ TEST_F(MethodTest, SquareInOneBandDoublesTheSolutionCount) {
 TEST_F(MethodTest, RectangleAcrossBandsAndStacksIsNoSquare) {
   SetCandidates(board_, {{"A1", "27"}, {"A5", "27"}, {"D1", "27"}, {"D5", "27"}});
   EXPECT_FALSE(ApplyMethod(board_, kMethodSquares));
-  EXPECT_EQ(board_.solve_log(), "");
+  EXPECT_EQ(board_.record().solve_log(), "");
 }
 
 TEST_F(MethodTest, NakedPairClearsItsRowTwiceForACellHoldingBoth) {
@@ -124,7 +124,7 @@ TEST_F(MethodTest, NakedPairClearsItsRowTwiceForACellHoldingBoth) {
   EXPECT_TRUE(
       Has("found 38 in cell [A3] and [A8] in row A\r\n"
           "removing 3 from [A4] leaves 158\r\nremoving 8 from [A4] leaves 15\r\n"));
-  EXPECT_EQ(board_.difficulty_score(), 50);
+  EXPECT_EQ(board_.record().difficulty_score(), 50);
 }
 
 // A method that looked and found nothing passes over units that have not changed since: every
@@ -185,18 +185,18 @@ TEST(AttemptsTest, NothingFoundLeavesTheBoardButMarksTheTrace) {
       board.PlaceValue(1);
     }
     const std::vector<DigitMask> before = board.candidates();
-    const std::string log = board.solve_log();
-    const int score = board.difficulty_score();
+    const std::string log = board.record().solve_log();
+    const int score = board.record().difficulty_score();
     board.set_current_method(kMethodNakedPairs);
     EXPECT_FALSE(ApplyMethod(board, kMethodAttempts));
     EXPECT_EQ(board.candidates(), before);
-    EXPECT_EQ(board.solve_log(), log);
-    EXPECT_EQ(board.difficulty_score(), score);
+    EXPECT_EQ(board.record().solve_log(), log);
+    EXPECT_EQ(board.record().difficulty_score(), score);
     // The attempts' placements mark the trace under method 7 only when the last mark was
     // not a placement's; afterwards the last mark is a placement's either way.
-    EXPECT_EQ(board.method_trace(), last_mark_was_placement ? "6" : "67");
-    EXPECT_EQ(board.last_trace_mark(), Board::TraceMark::kPlacement);
-    EXPECT_EQ(board.last_logged_method(), kMethodNakedPairs);
+    EXPECT_EQ(board.record().method_trace(), last_mark_was_placement ? "6" : "67");
+    EXPECT_EQ(board.record().last_trace_mark(), SolveRecord::TraceMark::kPlacement);
+    EXPECT_EQ(board.record().last_logged_method(), kMethodNakedPairs);
   }
 }
 
@@ -276,7 +276,7 @@ TEST(AttemptsTest, FindWhatThePlainWayFinds) {
         continue;
       }
       ++found;
-      const SolveStep& step = board.steps().front();
+      const SolveStep& step = board.record().steps().front();
       EXPECT_EQ(step.kind, StepKind::kAttempt);
       EXPECT_EQ(step.cells[1], expected.tried);
       EXPECT_EQ(step.cells[0], expected.cell);

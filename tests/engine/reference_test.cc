@@ -37,18 +37,18 @@ TEST_P(ReferenceTest, EveryFieldMatches) {
     const bool solved = testing::Solve(board, puzzle, GetParam().guessing);
     SCOPED_TRACE(puzzle);
     EXPECT_EQ(solved, expected["solved"].get<bool>());
-    EXPECT_EQ(board.difficulty_score(), expected["score"].get<int>());
-    EXPECT_EQ(board.method_trace(), expected["trace"].get<std::string>());
+    EXPECT_EQ(board.record().difficulty_score(), expected["score"].get<int>());
+    EXPECT_EQ(board.record().method_trace(), expected["trace"].get<std::string>());
     EXPECT_EQ(GridOf(board), expected["grid"].get<std::string>());
-    EXPECT_EQ(board.solve_log(), expected["procedure"].get<std::string>());
+    EXPECT_EQ(board.record().solve_log(), expected["procedure"].get<std::string>());
 
     // Without the procedure text the score and trace are the same.
     Board quiet(puzzle.size() == 256 ? 4 : 3);
-    quiet.set_record_steps(false);
+    quiet.record().set_record_steps(false);
     testing::Solve(quiet, puzzle, GetParam().guessing);
-    EXPECT_EQ(quiet.difficulty_score(), board.difficulty_score());
-    EXPECT_EQ(quiet.method_trace(), board.method_trace());
-    EXPECT_TRUE(quiet.solve_log().empty());
+    EXPECT_EQ(quiet.record().difficulty_score(), board.record().difficulty_score());
+    EXPECT_EQ(quiet.record().method_trace(), board.record().method_trace());
+    EXPECT_TRUE(quiet.record().solve_log().empty());
     ++checked;
   }
   EXPECT_GT(checked, 0);

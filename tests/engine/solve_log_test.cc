@@ -34,10 +34,10 @@ TEST_P(EntryTest, TextAndPoints) {
   board.set_mask(40, MaskOf(board, "129"));
   board.set_mask(23, MaskOf(board, "4"));
   board.set_current_method(c.method);
-  board.set_last_logged_method(c.method);  // no header
+  board.record().set_last_logged_method(c.method);  // no header
   board.LogStep(c.step);
-  EXPECT_EQ(board.solve_log(), std::string(c.expected) + "\r\n");
-  EXPECT_EQ(board.difficulty_score(), c.points);
+  EXPECT_EQ(board.record().solve_log(), std::string(c.expected) + "\r\n");
+  EXPECT_EQ(board.record().difficulty_score(), c.points);
 }
 
 constexpr auto kRow = UnitKind::kRow;
@@ -133,8 +133,8 @@ TEST(SolveLogTest, HeaderComesWithTheStatusGridOfThePreviousMethod) {
       "\r\nSolving using method 2\r\nNumber 1 appearce only once at [A1] in row A\r\n"
       "\r\n |   1     2     3     4     5     6     7     8     9  \r\n" +
       std::string(54, '-') + "\r\n" + row;
-  EXPECT_EQ(board.solve_log().substr(0, expected.size()), expected);
-  EXPECT_NE(board.solve_log().find("\r\nSolving using method 3\r\nRemoving 2 from [A1]"),
+  EXPECT_EQ(board.record().solve_log().substr(0, expected.size()), expected);
+  EXPECT_NE(board.record().solve_log().find("\r\nSolving using method 3\r\nRemoving 2 from [A1]"),
             std::string::npos);
 }
 
@@ -142,9 +142,9 @@ TEST(SolveLogTest, SixteenDigitCandidatesFillTheirWholeField) {
   Board board(4);
   board.ResetBoard();
   board.set_current_method(2);
-  board.set_last_logged_method(1);
+  board.record().set_last_logged_method(1);
   board.LogStep({.kind = StepKind::kHiddenSingle, .unit = UnitKind::kRow, .cells = StepCells(1)});
-  const std::string& log = board.solve_log();
+  const std::string& log = board.record().solve_log();
   // Width 16, half 8: the heading puts each number at offset 8 of its field.
   const std::string heading = "\r\n |" + std::string(8, ' ') + "1" + std::string(7 + 8, ' ') + "2";
   EXPECT_EQ(log.substr(0, heading.size()), heading);
@@ -170,7 +170,7 @@ TEST(SolveLogTest, ABoardThatChangesSizeWritesItsNewGrids) {
   const auto procedure = [&](Board& board, int grid_size) {
     board.InitGeometry(grid_size);
     EXPECT_TRUE(testing::Solve(board, full_grid(grid_size), false));
-    return board.solve_log();
+    return board.record().solve_log();
   };
   Board fresh_nine(3), fresh_sixteen(4), changing(3);
   const std::string nine_log = procedure(fresh_nine, 3);
@@ -188,8 +188,8 @@ TEST(SolveLogTest, SummaryWordsFollowSolvedAndGuessing) {
   }
   Board board(3);
   ASSERT_TRUE(testing::Solve(board, grid, true));
-  const std::string& log = board.solve_log();
-  EXPECT_EQ(board.method_trace(), "1");
+  const std::string& log = board.record().solve_log();
+  EXPECT_EQ(board.record().method_trace(), "1");
   EXPECT_EQ(log.find("Solving using method 2"), std::string::npos);
   EXPECT_NE(log.find("\r\n\r\nnumber of possible solution is 1\r\nLast status\r\n\r\n |"),
             std::string::npos);
@@ -198,7 +198,7 @@ TEST(SolveLogTest, SummaryWordsFollowSolvedAndGuessing) {
   // Too few givens for the methods, no guessing: not solved.
   Board stuck(3);
   EXPECT_FALSE(testing::Solve(stuck, "1" + std::string(80, '0'), false));
-  EXPECT_NE(stuck.solve_log().find("minimum possible solution is 1\r\nLast status"),
+  EXPECT_NE(stuck.record().solve_log().find("minimum possible solution is 1\r\nLast status"),
             std::string::npos);
 }
 
@@ -211,13 +211,13 @@ namespace {
 TEST(SolveLogTest, SolutionCountDoublesPerSquareAndStopsAtTheLargestValue) {
   Board board(3);
   board.ResetBoard();
-  board.StartSolve();
+  board.record().StartSolve();
   board.set_current_method(kMethodSquares);
   board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
   board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
-  EXPECT_EQ(board.solution_count(), 4);
+  EXPECT_EQ(board.record().solution_count(), 4);
   for (int i = 0; i < 40; ++i) board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
-  EXPECT_EQ(board.solution_count(), 2147483647);
+  EXPECT_EQ(board.record().solution_count(), 2147483647);
 }
 
 }  // namespace

@@ -450,7 +450,7 @@ class MainWindowTest : public QObject {
     w().Solve();
     const QString text = window->procedure_text();
     QVERIFY(text.startsWith("\nSolving using method 1\nSet cell [A2] to 7"));
-    QCOMPARE(text, DisplayText(w().board().solve_log()));
+    QCOMPARE(text, DisplayText(w().board().record().solve_log()));
     QVERIFY(window->findChild<QPlainTextEdit*>("txtStatus")->isReadOnly());
 
     window->findChild<QPushButton*>("btnClose")->click();

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "engine/board.h"
+#include "engine/solve_record.h"
 
 namespace zentha {
 namespace {
@@ -27,36 +27,56 @@ constexpr auto kNineDigitTexts = [] {
 
 }  // namespace
 
-void Board::RecordStep(SolveStep step) {
-  step.method = static_cast<std::uint8_t>(current_method_);
-  step.opens_method = current_method_ != last_logged_method_ && current_method_ != kMethodNone;
+void SolveRecord::Reset() {
+  method_trace_.clear();
+  last_mark_ = TraceMark::kNone;
+  last_mark_method_ = kMethodNone;
+  steps_.clear();
+  status_grids_.clear();
+  solve_log_.clear();
+  written_steps_ = 0;
+  difficulty_score_ = 0;
+  cells_to_go_ = geometry_->cell_count();
+}
+
+void SolveRecord::AppendMethodTrace(int method) {
+  if (method < 1 || method > kMethodCount) return;
+  const char symbol = MethodNumbered(method).trace_symbol;
+  if (method_trace_.empty() || method_trace_.back() != symbol) method_trace_.push_back(symbol);
+}
+
+void SolveRecord::Keep(SolveStep step, int method, const std::vector<DigitMask>& candidates,
+                       bool solved) {
+  step.method = static_cast<std::uint8_t>(method);
+  step.opens_method = method != last_logged_method_ && method != kMethodNone;
   step.grid_before = step.opens_method && last_logged_method_ != kMethodNone;
-  step.left = candidates_[step.cells[0]];
+  step.left = candidates[static_cast<size_t>(step.cells[0])];
   if (step.kind == StepKind::kPlaced) {
     step.count = cells_to_go_;
   } else if (step.kind == StepKind::kSummary) {
     step.count = solution_count_;
-    step.solved = IsSolved() && !guessing_used_;
+    step.solved = solved && !guessing_used_;
   }
   if (step.grid_before || step.kind == StepKind::kSummary) {
-    step.grid = static_cast<std::int32_t>(status_grids_.size() / cell_count());
-    status_grids_.insert(status_grids_.end(), candidates_.begin() + 1, candidates_.end());
+    step.grid = static_cast<std::int32_t>(status_grids_.size() /
+                                          static_cast<size_t>(geometry_->cell_count()));
+    status_grids_.insert(status_grids_.end(), candidates.begin() + 1, candidates.end());
   }
   steps_.push_back(step);
 }
 
-const DigitMask* Board::StatusGrid(const SolveStep& step) const {
-  return &status_grids_[static_cast<size_t>(step.grid) * static_cast<size_t>(cell_count())];
+const DigitMask* SolveRecord::StatusGrid(const SolveStep& step) const {
+  return &status_grids_[static_cast<size_t>(step.grid) * static_cast<size_t>(geometry_->cell_count())];
 }
 
-void Board::TruncateSteps(size_t count) {
+void SolveRecord::TruncateSteps(size_t count) {
   if (count >= steps_.size()) return;
   // Status grids are kept in step order: the first dropped step that has one starts the
   // grids to drop.
   for (size_t i = count; i < steps_.size(); ++i) {
     if (steps_[i].grid >= 0) {
       status_grids_.resize(static_cast<size_t>(steps_[i].grid) *
-                           static_cast<size_t>(cell_count()));
+                           static_cast<size_t>(geometry_->cell_count()));
       break;
     }
   }
@@ -67,24 +87,24 @@ void Board::TruncateSteps(size_t count) {
   }
 }
 
-const std::string& Board::solve_log() const {
+const std::string& SolveRecord::solve_log() const {
   if (written_steps_ < steps_.size()) WriteSteps();
   return solve_log_;
 }
 
-void Board::WriteSteps() const {
+void SolveRecord::WriteSteps() const {
   for (; written_steps_ < steps_.size(); ++written_steps_) {
     WriteStep(steps_[written_steps_], solve_log_);
   }
 }
 
-std::string Board::StepSentence(const SolveStep& step) const {
+std::string SolveRecord::StepSentence(const SolveStep& step) const {
   std::string sentence;
-  WriteSentence(step, sentence);
+  RuleOf(step.kind).sentence(StepWords{*geometry_, step}, sentence);
   return sentence;
 }
 
-void Board::WriteStep(const SolveStep& step, std::string& out) const {
+void SolveRecord::WriteStep(const SolveStep& step, std::string& out) const {
   // A new method writes the board as the previous one left it, then its header.
   if (step.opens_method) {
     if (step.grid_before) AppendStatusGrid(StatusGrid(step), out);
@@ -107,19 +127,15 @@ void Board::WriteStep(const SolveStep& step, std::string& out) const {
     AppendStatusGrid(StatusGrid(step), out);
     return;
   }
-  WriteSentence(step, out);
+  RuleOf(step.kind).sentence(StepWords{*geometry_, step}, out);
   out += kNewLine;
 }
 
-void Board::WriteSentence(const SolveStep& step, std::string& out) const {
-  RuleOf(step.kind).sentence(StepWords{geometry_, step}, out);
-}
-
-void Board::AppendStatusGrid(const DigitMask* candidates, std::string& log) const {
+void SolveRecord::AppendStatusGrid(const DigitMask* candidates, std::string& log) const {
   // candidates[0] is cell 1's; the cells go row by row.
-  const int side = grid_side();
+  const int side = geometry_->grid_side();
   int width = 6;
-  for (int i = 0; i < cell_count(); ++i) width = std::max(width, CountDigits(candidates[i]));
+  for (int i = 0; i < geometry_->cell_count(); ++i) width = std::max(width, CountDigits(candidates[i]));
   const int half = width / 2;
   const auto row_width = static_cast<size_t>(side * width);
 
