@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (w.window->grid_busy()) std::abort();
   const int side = w.window->cell_count() == 256 ? 16 : 9;
   const QString digits = QString::fromLatin1("123456789ABCDEFG").left(side);
-  for (int n = 1; n <= w.window->cell_count(); ++n) {
+  for (int n = 0; n < w.window->cell_count(); ++n) {
     const QString text = w.window->cell(n)->text();
     if (!text.isEmpty() && (text.size() != 1 || !digits.contains(text))) std::abort();
   }

@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome with_text = Solve(board, input, true);
   if (with_text.solved) {
     if (!board.IsSolved()) std::abort();
-    for (int cell = 1; cell <= board.cell_count(); ++cell) {
-      const char given = input.puzzle[static_cast<std::size_t>(cell) - 1];
+    for (int cell = 0; cell < board.cell_count(); ++cell) {
+      const char given = input.puzzle[static_cast<std::size_t>(cell)];
       if (given != '0' && board.CandidateString(cell) != std::string(1, given)) std::abort();
     }
   }

@@ -45,12 +45,13 @@ class Thinning {
   void FastThinning() {
     const int cell_count = static_cast<int>(s_.size());
     for (;;) {
-      int c = random_.UniformInt(1, cell_count);
-      while (s_[c - 1] == '0') c = random_.UniformInt(1, cell_count);
-      const char digit = s_[c - 1];
-      s_[c - 1] = '0';
+      // A draw from 1 to the cell count names the cell one before it.
+      int c = random_.UniformInt(1, cell_count) - 1;
+      while (s_[c] == '0') c = random_.UniformInt(1, cell_count) - 1;
+      const char digit = s_[c];
+      s_[c] = '0';
       if (!RatesZero()) {
-        s_[c - 1] = digit;
+        s_[c] = digit;
         return;
       }
     }
@@ -60,8 +61,8 @@ class Thinning {
   // the first entry stays where it is.
   void BuildClueList() {
     clues_.clear();
-    for (int c = 1; c <= static_cast<int>(s_.size()); ++c) {
-      if (s_[c - 1] != '0') clues_.push_back(c);
+    for (int c = 0; c < static_cast<int>(s_.size()); ++c) {
+      if (s_[c] != '0') clues_.push_back(c);
     }
     end_ = static_cast<int>(clues_.size()) - 1;
     for (int i = 0; i < end_; ++i) {
@@ -76,12 +77,12 @@ class Thinning {
     int k = 0;
     while (k <= end_) {
       const int c = clues_[k];
-      const char digit = s_[c - 1];
-      s_[c - 1] = '0';
+      const char digit = s_[c];
+      s_[c] = '0';
       // The solution count costs far less than a rating, but is only needed for a removal
       // that is about to be kept.
       if (!RatesZero() || !random_.RndAtMostHalf() || !HasOneSolution(s_)) {
-        s_[c - 1] = digit;
+        s_[c] = digit;
         ++k;
         continue;
       }
@@ -100,8 +101,8 @@ class Thinning {
     int l = 0;
     while (l <= end_) {
       const int c = clues_[l];
-      const char digit = s_[c - 1];
-      s_[c - 1] = '0';
+      const char digit = s_[c];
+      s_[c] = '0';
       NoteRating();
       BoundedRating rating(board_, s_, host_, random_);
       bool kept = false;
@@ -112,7 +113,7 @@ class Thinning {
       }
       last_rating_cut_ = !rating.ended();
       if (!kept) {
-        s_[c - 1] = digit;
+        s_[c] = digit;
         ++l;
         continue;
       }

@@ -25,12 +25,11 @@ struct Shape {
 
   explicit Shape(int grid_size) : side(grid_size * grid_size), cells(side * side) {
     words = (static_cast<size_t>(cells) + 63) / 64;
-    const Geometry geometry(grid_size);
+    const Geometry& geometry = Geometry::Of(grid_size);
     peers.assign(static_cast<size_t>(cells), Cells{});
     for (int c = 0; c < cells; ++c) {
       all[static_cast<size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
-      // The geometry's sets have cell c + 1 at bit c, as here.
-      const std::uint64_t* parts = geometry.PeerParts(c + 1);
+      const std::uint64_t* parts = geometry.PeerParts(c);
       for (size_t w = 0; w < words; ++w) {
         peers[static_cast<size_t>(c)][w] = parts[w] | parts[words + w] | parts[2 * words + w];
       }

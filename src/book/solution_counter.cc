@@ -10,48 +10,7 @@
 namespace zentha {
 namespace {
 
-using Mask = std::uint16_t;
-
-int Bits(Mask m) {
-  // Counted in the register: faster here than a library call on machines without popcount.
-  unsigned v = m;
-  v = v - ((v >> 1) & 0x5555u);
-  v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
-  v = (v + (v >> 4)) & 0x0F0Fu;
-  return static_cast<int>((v + (v >> 8)) & 0x1Fu);
-}
-
-int LowBit(Mask m) { return __builtin_ctz(m); }
-
-// The fixed shape of a grid: its units and every cell's peers.
-struct Shape {
-  int side = 0;
-  int cells = 0;
-  Mask full = 0;
-  std::array<std::array<int, 16>, 48> units{};   // rows, columns, blocks
-  std::array<std::array<int, 39>, 256> peers{};  // 3 x (side - 1) - 2 x (block side - 1)
-  int peer_count = 0;
-
-  explicit Shape(int a) : side(a * a), cells(a * a * a * a) {
-    full = static_cast<Mask>((1u << side) - 1);
-    for (int i = 0; i < side; ++i) {
-      for (int j = 0; j < side; ++j) {
-        units[i][j] = i * side + j;
-        units[side + i][j] = j * side + i;
-        units[2 * side + i][j] = (a * (i / a) + j / a) * side + a * (i % a) + j % a;
-      }
-    }
-    peer_count = 3 * (side - 1) - 2 * (a - 1);
-    for (int c = 0; c < cells; ++c) {
-      int n = 0;
-      const int r = c / side, col = c % side, b = a * (r / a) + col / a;
-      for (int p = 0; p < cells; ++p) {
-        const int pr = p / side, pc = p % side, pb = a * (pr / a) + pc / a;
-        if (p != c && (pr == r || pc == col || pb == b)) peers[c][n++] = p;
-      }
-    }
-  }
-};
+using Mask = DigitMask;
 
 // Candidates of every cell; a cell is decided when it is in `placed`.
 struct State {
@@ -63,15 +22,15 @@ struct State {
 // branch is on the undecided cell with the fewest candidates.
 class SolutionCounter {
  public:
-  SolutionCounter(const Shape& shape, int limit, std::string* first_solution)
-      : shape_(shape), limit_(limit), first_solution_(first_solution) {}
+  SolutionCounter(const Geometry& geometry, int limit, std::string* first_solution)
+      : geometry_(geometry), limit_(limit), first_solution_(first_solution) {}
 
   int Count(std::string_view puzzle) {
     State state;
-    state.candidates.fill(shape_.full);
+    state.candidates.fill(geometry_.full_mask());
     state.placed.fill(false);
-    for (int c = 0; c < shape_.cells; ++c) {
-      const int d = DigitIndexOf(puzzle[static_cast<size_t>(c)], shape_.side);
+    for (int c = 0; c < geometry_.cell_count(); ++c) {
+      const int d = DigitIndexOf(puzzle[static_cast<size_t>(c)], geometry_.grid_side());
       if (d < 0) continue;
       const Mask bit = static_cast<Mask>(1u << d);
       if ((state.candidates[c] & bit) == 0 || !Place(state, c, bit)) return 0;
@@ -81,6 +40,14 @@ class SolutionCounter {
   }
 
  private:
+  // Unit u: the rows, then the columns, then the blocks.
+  const int* UnitOf(int u) const {
+    const int side = geometry_.grid_side();
+    const UnitKind kind = u < side ? UnitKind::kRow : u < 2 * side ? UnitKind::kColumn
+                                                                   : UnitKind::kBlock;
+    return geometry_.UnitCells(kind, u % side);
+  }
+
   // Decides a cell and strikes its digit from the peers, deciding every peer left with one
   // digit. False on a contradiction.
   bool Place(State& state, int cell, Mask bit) {
@@ -100,8 +67,8 @@ class SolutionCounter {
       if ((state.candidates[c] & b) == 0) return false;
       state.candidates[c] = b;
       state.placed[c] = true;
-      for (int i = 0; i < shape_.peer_count; ++i) {
-        const int p = shape_.peers[c][i];
+      for (int i = 0; i < geometry_.peer_count(); ++i) {
+        const int p = geometry_.Peers(c)[i];
         Mask& m = state.candidates[p];
         if ((m & b) == 0) continue;
         if (state.placed[p]) return false;
@@ -122,17 +89,18 @@ class SolutionCounter {
     bool changed = true;
     while (changed) {
       changed = false;
-      for (int u = 0; u < 3 * shape_.side; ++u) {
+      for (int u = 0; u < 3 * geometry_.grid_side(); ++u) {
+        const int* unit = UnitOf(u);
         Mask once = 0, twice = 0;
-        for (int i = 0; i < shape_.side; ++i) {
-          const Mask m = state.candidates[shape_.units[u][i]];
+        for (int i = 0; i < geometry_.grid_side(); ++i) {
+          const Mask m = state.candidates[unit[i]];
           twice = static_cast<Mask>(twice | (once & m));
           once = static_cast<Mask>(once | m);
         }
-        if (once != shape_.full) return false;
+        if (once != geometry_.full_mask()) return false;
         Mask single = static_cast<Mask>(once & ~twice);
-        for (int i = 0; i < shape_.side && single != 0; ++i) {
-          const int c = shape_.units[u][i];
+        for (int i = 0; i < geometry_.grid_side() && single != 0; ++i) {
+          const int c = unit[i];
           const Mask hit = static_cast<Mask>(state.candidates[c] & single);
           if (hit == 0) continue;
           single = static_cast<Mask>(single & ~hit);
@@ -149,9 +117,9 @@ class SolutionCounter {
     if (!HiddenSingles(state)) return;
     int best = -1;
     int best_count = 99;
-    for (int c = 0; c < shape_.cells; ++c) {
+    for (int c = 0; c < geometry_.cell_count(); ++c) {
       if (state.placed[c]) continue;
-      const int count = Bits(state.candidates[c]);
+      const int count = CountDigits(state.candidates[c]);
       if (count < best_count) {
         best = c;
         best_count = count;
@@ -160,9 +128,9 @@ class SolutionCounter {
     }
     if (best < 0) {
       if (found_++ == 0 && first_solution_ != nullptr) {
-        first_solution_->assign(static_cast<size_t>(shape_.cells), '0');
-        for (int c = 0; c < shape_.cells; ++c) {
-          (*first_solution_)[static_cast<size_t>(c)] = kAllDigits[LowBit(state.candidates[c])];
+        first_solution_->assign(static_cast<size_t>(geometry_.cell_count()), '0');
+        for (int c = 0; c < geometry_.cell_count(); ++c) {
+          (*first_solution_)[static_cast<size_t>(c)] = kAllDigits[LowestDigit(state.candidates[c])];
         }
       }
       return;
@@ -170,21 +138,16 @@ class SolutionCounter {
     for (Mask rest = state.candidates[best]; rest != 0 && found_ < limit_;
          rest = static_cast<Mask>(rest & (rest - 1))) {
       State next = state;
-      if (Place(next, best, static_cast<Mask>(1u << LowBit(rest)))) Search(next);
+      if (Place(next, best, static_cast<Mask>(1u << LowestDigit(rest)))) Search(next);
     }
   }
 
-  const Shape& shape_;
+  const Geometry& geometry_;
   int limit_;
   std::string* first_solution_;
   int found_ = 0;
 };
 
-const Shape& ShapeOf(int grid_size) {
-  static const Shape shape9(3);
-  static const Shape shape16(4);
-  return grid_size == 4 ? shape16 : shape9;
-}
 
 }  // namespace
 
@@ -196,7 +159,7 @@ int CountSolutions(std::string_view puzzle, int limit, std::string* first_soluti
   const int grid_size = GridSizeOfLength(puzzle.size());
   if (grid_size == 0 || limit < 1) return 0;
   if (grid_size == 3 && first_solution == nullptr) return CountSolutions9(puzzle, limit);
-  SolutionCounter counter(ShapeOf(grid_size), limit, first_solution);
+  SolutionCounter counter(Geometry::Of(grid_size), limit, first_solution);
   return counter.Count(puzzle);
 }
 

@@ -33,17 +33,19 @@ struct Shape {
   std::array<Cells, 3 * kSide> units{};
   std::array<Cells, kCells> peers{};
 
+  // The rows, then the columns, then the blocks of the 9x9 geometry.
   Shape() {
-    for (int c = 0; c < kCells; ++c) {
-      const int r = c / kSide, col = c % kSide, b = 3 * (r / 3) + col / 3;
-      all |= Bit(c);
-      units[r] |= Bit(c);
-      units[kSide + col] |= Bit(c);
-      units[2 * kSide + b] |= Bit(c);
+    const Geometry& geometry = Geometry::Of(3);
+    const UnitKind kinds[] = {UnitKind::kRow, UnitKind::kColumn, UnitKind::kBlock};
+    for (int k = 0; k < 3; ++k) {
+      for (int u = 0; u < kSide; ++u) {
+        const int* cells = geometry.UnitCells(kinds[k], u);
+        for (int p = 0; p < kSide; ++p) units[k * kSide + u] |= Bit(cells[p]);
+      }
     }
     for (int c = 0; c < kCells; ++c) {
-      const int r = c / kSide, col = c % kSide, b = 3 * (r / 3) + col / 3;
-      peers[c] = (units[r] | units[kSide + col] | units[2 * kSide + b]) & ~Bit(c);
+      all |= Bit(c);
+      for (int i = 0; i < geometry.peer_count(); ++i) peers[c] |= Bit(geometry.Peers(c)[i]);
     }
   }
 };

@@ -53,7 +53,7 @@ std::string HintText(const PuzzleLine& line, const play::NextStep& next) {
     out["none"] = "no step found";
   } else {
     const play::Hint& hint = *next.hint;
-    const Geometry geometry(line.grid_size);
+    const Geometry& geometry = Geometry::Of(line.grid_size);
     out["cell"] = geometry.CellRef(hint.cell);
     out["digit"] = std::string(1, hint.digit);
     out["method"] = hint.step.method;
@@ -61,7 +61,7 @@ std::string HintText(const PuzzleLine& line, const play::NextStep& next) {
     out["sentence"] = hint.reason;
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const int cell : hint.step.cells) {
-      if (cell >= 1 && cell <= geometry.cell_count()) cells.push_back(geometry.CellRef(cell));
+      if (cell != kNoCell) cells.push_back(geometry.CellRef(cell));
     }
     out["cells"] = cells;
     out["unit"] = UnitJson(hint.step);

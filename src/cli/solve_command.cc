@@ -36,15 +36,15 @@ struct SolveFlags {
 // The decided digit of every cell, "0" for the others.
 std::string GridString(const Board& board) {
   std::string grid(static_cast<size_t>(board.cell_count()), '0');
-  for (int cell = 1; cell <= board.cell_count(); ++cell) {
-    if (board.CandidateCount(cell) == 1) grid[cell - 1] = kAllDigits[LowestDigit(board.mask(cell))];
+  for (int cell = 0; cell < board.cell_count(); ++cell) {
+    if (board.CandidateCount(cell) == 1) grid[cell] = kAllDigits[LowestDigit(board.mask(cell))];
   }
   return grid;
 }
 
 std::vector<std::string> Candidates(const Board& board) {
   std::vector<std::string> candidates;
-  for (int cell = 1; cell <= board.cell_count(); ++cell) {
+  for (int cell = 0; cell < board.cell_count(); ++cell) {
     candidates.push_back(board.CandidateString(cell));
   }
   return candidates;

@@ -19,7 +19,7 @@ struct AttemptRoom {
   };
 
   void Init(const Geometry& geometry) {
-    const size_t cell_slots = static_cast<size_t>(geometry.cell_count()) + 1;
+    const auto cell_slots = static_cast<size_t>(geometry.cell_count());
     // Each cell loses at most every digit but one in an attempt.
     changes.assign(cell_slots * static_cast<size_t>(geometry.grid_side()), Change{0, 0});
     change_count = 0;

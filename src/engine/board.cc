@@ -9,10 +9,10 @@ Board::Board(int grid_size) : geometry_(&Geometry::Of(grid_size)) { InitGeometry
 
 void Board::InitGeometry(int grid_size) {
   geometry_ = &Geometry::Of(grid_size);
-  const size_t slots = static_cast<size_t>(geometry_->cell_count()) + 1;
-  candidates_.assign(slots, 0);
-  cell_text_.assign(slots, std::string());
-  pending_cells_.assign(slots, 0);
+  const auto cells = static_cast<size_t>(geometry_->cell_count());
+  candidates_.assign(cells, 0);
+  cell_text_.assign(cells, std::string());
+  pending_cells_.assign(cells, 0);
   attempt_room_.Init(*geometry_);
   unit_changes_.Init(*geometry_);
   for (std::vector<UnitChanges::Time>& times : found_nothing_at_) {
@@ -23,7 +23,7 @@ void Board::InitGeometry(int grid_size) {
 
 void Board::ResetBoard() {
   const DigitMask all = geometry_->full_mask();
-  for (int cell = 1; cell <= cell_count(); ++cell) {
+  for (int cell = 0; cell < cell_count(); ++cell) {
     cell_text_[cell].clear();
     candidates_[cell] = all;
   }
@@ -33,17 +33,17 @@ void Board::ResetBoard() {
 }
 
 void Board::SetCellText(int cell, std::string_view text) {
-  if (cell < 1 || cell > cell_count()) return;
+  if (cell < 0 || cell >= cell_count()) return;
   cell_text_[cell] = std::string(text);
-  if (!text.empty() && static_cast<size_t>(cell) <= puzzle_string_.size()) {
-    puzzle_string_[static_cast<size_t>(cell) - 1] = text.front();
+  if (!text.empty() && static_cast<size_t>(cell) < puzzle_string_.size()) {
+    puzzle_string_[static_cast<size_t>(cell)] = text.front();
   }
 }
 
 void Board::SetGivens(std::string_view puzzle) {
   const size_t count = std::min(puzzle.size(), static_cast<size_t>(cell_count()));
   for (size_t i = 0; i < count; ++i) {
-    if (puzzle[i] != '0') SetCellText(static_cast<int>(i) + 1, puzzle.substr(i, 1));
+    if (puzzle[i] != '0') SetCellText(static_cast<int>(i), puzzle.substr(i, 1));
   }
 }
 
@@ -58,7 +58,7 @@ std::string Board::MaskString(DigitMask mask) const {
 bool Board::IsSolved() const {
   const int side = grid_side();
   const DigitMask all = geometry_->full_mask();
-  for (int cell = 1; cell <= cell_count(); ++cell) {
+  for (int cell = 0; cell < cell_count(); ++cell) {
     if (CountDigits(candidates_[cell]) != 1) return false;
   }
   // With every cell holding one digit, a unit whose cells together hold all digits holds
@@ -74,7 +74,7 @@ bool Board::IsSolved() const {
   }
   // Givens that clash can leave a valid grid that gave up one of them for another digit: that
   // grid solves a different puzzle.
-  for (int cell = 1; cell <= cell_count(); ++cell) {
+  for (int cell = 0; cell < cell_count(); ++cell) {
     const std::string& text = cell_text_[cell];
     if (text.size() != 1) continue;
     const int digit = geometry_->DigitIndex(text.front());
@@ -94,7 +94,7 @@ void Board::SaveSnapshot(Snapshot& snapshot) const {
 void Board::RestoreSnapshot(const Snapshot& snapshot) {
   // Only the units whose cells differ from the snapshot change.
   UnitChanges::UnitSet changed = 0;
-  for (int cell = 1; cell <= cell_count(); ++cell) {
+  for (int cell = 0; cell < cell_count(); ++cell) {
     if (candidates_[cell] != snapshot.candidates[cell]) changed |= unit_changes_.UnitsOf(cell);
   }
   candidates_ = snapshot.candidates;

@@ -32,7 +32,7 @@ class Board {
   // Records the given of a cell; only a text of one character counts as a given.
   void SetCellText(int cell, std::string_view text);
   // Records the givens of a puzzle string: every character but "0" is a cell's text, the
-  // first character cell 1's.
+  // first character cell 0's.
   void SetGivens(std::string_view puzzle);
   // Starts a new puzzle (ResetBoard) with the givens of a puzzle string.
   void LoadPuzzle(std::string_view puzzle) {
@@ -149,7 +149,7 @@ class Board {
 
  private:
   const Geometry* geometry_;
-  std::vector<DigitMask> candidates_;  // indexed 1..cell_count
+  std::vector<DigitMask> candidates_;  // per cell
   std::vector<std::string> cell_text_;
   std::string puzzle_string_;
   // Room for the cells left with one digit, waiting to be placed: each cell at most once.

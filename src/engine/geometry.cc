@@ -6,9 +6,12 @@
 namespace zentha {
 
 const Geometry& Geometry::Of(int grid_size) {
+  if (grid_size == 4) {
+    static const Geometry sixteen(4);
+    return sixteen;
+  }
   static const Geometry nine(3);
-  static const Geometry sixteen(4);
-  return grid_size == 4 ? sixteen : nine;
+  return nine;
 }
 
 Geometry::Geometry(int grid_size) {
@@ -27,7 +30,7 @@ Geometry::Geometry(int grid_size) {
         for (int f = 0; f < grid_size_; ++f) {
           ++position;
           block_cells_[block * grid_side_ + position] =
-              (j * grid_size_ + m) * grid_side_ + k * grid_size_ + f + 1;
+              (j * grid_size_ + m) * grid_side_ + k * grid_size_ + f;
         }
       }
     }
@@ -42,8 +45,8 @@ Geometry::Geometry(int grid_size) {
     }
   }
 
-  units_.assign(static_cast<size_t>(cell_count_ + 1) * 3 * grid_side_, 0);
-  for (int cell = 1; cell <= cell_count_; ++cell) {
+  units_.assign(static_cast<size_t>(cell_count_) * 3 * grid_side_, 0);
+  for (int cell = 0; cell < cell_count_; ++cell) {
     int* units = &units_[static_cast<size_t>(cell) * 3 * grid_side_];
     for (int p = 0; p < grid_side_; ++p) {
       units[p] = BlockCell(Block(cell), p);
@@ -53,8 +56,8 @@ Geometry::Geometry(int grid_size) {
   }
 
   peer_count_ = 3 * (grid_side_ - 1) - 2 * (grid_size_ - 1);
-  peers_.assign(static_cast<size_t>(cell_count_ + 1) * peer_count_, 0);
-  for (int cell = 1; cell <= cell_count_; ++cell) {
+  peers_.assign(static_cast<size_t>(cell_count_) * peer_count_, 0);
+  for (int cell = 0; cell < cell_count_; ++cell) {
     int* peers = &peers_[static_cast<size_t>(cell) * peer_count_];
     const int* units = Units(cell);
     int count = 0;
@@ -67,19 +70,19 @@ Geometry::Geometry(int grid_size) {
   }
 
   cell_words_ = (cell_count_ + 63) / 64;
-  peer_parts_.assign(static_cast<size_t>(cell_count_ + 1) * 3 * cell_words_, 0);
-  for (int cell = 1; cell <= cell_count_; ++cell) {
+  peer_parts_.assign(static_cast<size_t>(cell_count_) * 3 * cell_words_, 0);
+  for (int cell = 0; cell < cell_count_; ++cell) {
     std::uint64_t* parts = &peer_parts_[static_cast<size_t>(cell) * 3 * cell_words_];
     const int* peers = Peers(cell);
     for (int i = 0; i < peer_count_; ++i) {
       const int other = peers[i];
       const int part = Block(other) == Block(cell) ? 0 : Row(other) == Row(cell) ? 1 : 2;
-      parts[part * cell_words_ + (other - 1) / 64] |= std::uint64_t{1} << ((other - 1) % 64);
+      parts[part * cell_words_ + other / 64] |= std::uint64_t{1} << (other % 64);
     }
   }
 
-  refs_.resize(static_cast<size_t>(cell_count_) + 1);
-  for (int cell = 1; cell <= cell_count_; ++cell) {
+  refs_.resize(static_cast<size_t>(cell_count_));
+  for (int cell = 0; cell < cell_count_; ++cell) {
     refs_[cell] =
         std::string(1, static_cast<char>('A' + Row(cell))) + std::to_string(Column(cell) + 1);
   }

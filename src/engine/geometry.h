@@ -39,7 +39,7 @@ inline int GridSizeOfLength(size_t length) {
 }
 
 // Grid geometry: block side (3 or 4), cell numbering and the unit table.
-// Cells are numbered 1..cell_count() row by row; rows, columns, blocks and positions
+// Cells are numbered 0..cell_count() - 1 row by row; rows, columns, blocks and positions
 // inside a block are 0-based, blocks and positions row by row.
 class Geometry {
  public:
@@ -55,7 +55,7 @@ class Geometry {
   DigitMask full_mask() const { return static_cast<DigitMask>((1u << grid_side_) - 1); }
 
   // Unit table, kind 0: the cell in row r, column c.
-  int RowCol(int r, int c) const { return r * grid_side_ + c + 1; }
+  int RowCol(int r, int c) const { return r * grid_side_ + c; }
   // Unit table, kind 1: the cell at position p of block b.
   int BlockCell(int b, int p) const { return block_cells_[b * grid_side_ + p]; }
 
@@ -66,8 +66,8 @@ class Geometry {
     return &unit_cells_[static_cast<size_t>((first * grid_side_ + index) * grid_side_)];
   }
 
-  int Row(int cell) const { return (cell - 1) / grid_side_; }
-  int Column(int cell) const { return (cell - 1) % grid_side_; }
+  int Row(int cell) const { return cell / grid_side_; }
+  int Column(int cell) const { return cell % grid_side_; }
   int Block(int cell) const {
     return grid_size_ * (Row(cell) / grid_size_) + Column(cell) / grid_size_;
   }
@@ -79,8 +79,8 @@ class Geometry {
   // meets them: peer_count() entries (20 on 9x9, 39 on 16x16).
   const int* Peers(int cell) const { return &peers_[static_cast<size_t>(cell) * peer_count_]; }
   int peer_count() const { return peer_count_; }
-  // Sets of cells are cell_words() 64-bit words, cell c at bit c-1: two on 9x9, four on
-  // 16x16.
+  // Sets of cells are cell_words() 64-bit words, cell c at bit c % 64 of word c / 64: two
+  // on 9x9, four on 16x16.
   int cell_words() const { return cell_words_; }
   // A cell's peers as three sets: in its block, in the rest of its row and in the rest of its
   // column. Taken in this order, each in cell order, they are Peers() in its order.

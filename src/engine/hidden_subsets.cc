@@ -97,8 +97,8 @@ bool LookForHiddenSubsets(Board& board, const Place& place) {
 
       const auto& subset_cells = cells[first];
       board.LogStep({.kind = StepKind::kHiddenSubset,
-                     .cells = StepCells(subset_cells[0], subset_cells[1], n > 2 ? subset_cells[2] : 0,
-                                        n > 3 ? subset_cells[3] : 0),
+                     .cells = StepCells(subset_cells[0], subset_cells[1], n > 2 ? subset_cells[2] : kNoCell,
+                                        n > 3 ? subset_cells[3] : kNoCell),
                      .digits = digits});
       result = true;
       for (int s = 0; s < n; ++s) board.Narrow(cells[first][s], digits);

@@ -90,15 +90,15 @@ struct SolvingMethod {
 inline constexpr StepRule kPlacementSteps[] = {
     {StepKind::kPlaced, 0, Decides::kNothing, false,
      [](const StepWords& w, std::string& out) {
-       out += "Set cell [";
+       Put(out, "Set cell [");
        out += w.Cell();
-       out += "] to ";
+       Put(out, "] to ");
        AppendDigits(out, w.step.left);
-       out += ": Removing ";
+       Put(out, ": Removing ");
        AppendDigits(out, w.step.left);
-       out += " from related row, column & block (";
+       Put(out, " from related row, column & block (");
        AppendNumber(out, w.step.count);
-       out += " to go)";
+       Put(out, " to go)");
      }},
     {StepKind::kPeerLeftOne, 1, Decides::kWhatIsLeft, false,
      [](const StepWords& w, std::string& out) { AppendStrike(out, w, "Removing "); }},
@@ -109,12 +109,12 @@ bool LookForHiddenSingles(Board& board, const Place& place);
 inline constexpr StepRule kHiddenSingleSteps[] = {
     {StepKind::kHiddenSingle, 30, Decides::kItsDigit, false,
      [](const StepWords& w, std::string& out) {
-       out += "Number ";
+       Put(out, "Number ");
        out += w.Digit();
-       out += " appearce only once at [";  // "appearce": kept on purpose, as the procedure says it
+       Put(out, " appearce only once at [");  // "appearce": kept on purpose, as the procedure says it
        out += w.Cell();
        AppendUnitName(out, w, "] in block [");
-       if (w.step.unit == UnitKind::kBlock) out += "]";
+       if (w.step.unit == UnitKind::kBlock) Put(out, "]");
      }},
 };
 
@@ -123,9 +123,9 @@ bool LookForClaiming(Board& board, const Place& place);
 inline constexpr StepRule kClaimingSteps[] = {
     {StepKind::kClaimed, 100, Decides::kNothing, false,
      [](const StepWords& w, std::string& out) {
-       out += "Number ";
+       Put(out, "Number ");
        out += w.Digit();
-       out += " could only exist in block [";
+       Put(out, " could only exist in block [");
        out += w.Cell();
        out += w.step.unit == UnitKind::kRow ? "] in row " : "] in column ";
        AppendLineName(out, w.step);
@@ -139,9 +139,9 @@ bool LookForPointing(Board& board, const Place& place);
 inline constexpr StepRule kPointingSteps[] = {
     {StepKind::kPointed, 200, Decides::kNothing, false,
      [](const StepWords& w, std::string& out) {
-       out += "in block [";
+       Put(out, "in block [");
        out += w.Cell();
-       out += "] number ";
+       Put(out, "] number ");
        out += w.Digit();
        out += w.step.unit == UnitKind::kRow ? " could only be in row " : " could only be in column ";
        AppendLineName(out, w.step);
@@ -155,14 +155,14 @@ bool LookForHiddenSubsets(Board& board, const Place& place);
 inline constexpr StepRule kHiddenSubsetSteps[] = {
     {StepKind::kHiddenSubset, 80, Decides::kNothing, false,
      [](const StepWords& w, std::string& out) {
-       out += "The values ";
+       Put(out, "The values ");
        AppendDigits(out, w.step.digits, " and ");
-       out += " are set to field [";
+       Put(out, " are set to field [");
        const int n = CountDigits(w.step.digits);
        for (int s = 0; s < n; ++s) {
-         if (s > 0) out += " and [";
+         if (s > 0) Put(out, " and [");
          out += w.Cell(static_cast<size_t>(s));
-         out += "]";
+         Put(out, "]");
        }
      }},
 };
@@ -172,11 +172,11 @@ bool LookForSquares(Board& board, const Place& place);
 inline constexpr StepRule kSquareSteps[] = {
     {StepKind::kSquare, 50, Decides::kLowerDigit, true,
      [](const StepWords& w, std::string& out) {
-       out += "Found square from [";
+       Put(out, "Found square from [");
        out += w.Cell();
-       out += "] to [";
+       Put(out, "] to [");
        out += w.Cell(1);
-       out += "]";
+       Put(out, "]");
      }},
 };
 
@@ -185,11 +185,11 @@ bool LookForNakedPairs(Board& board, const Place& place);
 inline constexpr StepRule kNakedPairSteps[] = {
     {StepKind::kNakedPair, 50, Decides::kNothing, false,
      [](const StepWords& w, std::string& out) {
-       out += "found ";
+       Put(out, "found ");
        AppendDigits(out, w.step.digits);
-       out += " in cell [";
+       Put(out, " in cell [");
        out += w.Cell();
-       out += "] and [";
+       Put(out, "] and [");
        out += w.Cell(1);
        AppendUnitName(out, w, "] in Block ");
      }},
@@ -202,15 +202,15 @@ bool LookForPlacementAttempts(Board& board, const Place& place);
 inline constexpr StepRule kAttemptSteps[] = {
     {StepKind::kAttempt, 200, Decides::kItsDigit, false,
      [](const StepWords& w, std::string& out) {
-       out += "Putting ";
+       Put(out, "Putting ");
        AppendDigits(out, w.step.digits, " or ");
-       out += " in [";
+       Put(out, " in [");
        out += w.Cell(1);
-       out += "] gives ";
+       Put(out, "] gives ");
        out += w.Digit();
-       out += " in [";
+       Put(out, " in [");
        out += w.Cell();
-       out += "]";
+       Put(out, "]");
      }},
 };
 
@@ -244,11 +244,11 @@ inline constexpr int kMethodCount = static_cast<int>(std::size(kSolvingMethods))
 inline constexpr StepRule kDriverSteps[] = {
     {StepKind::kGuess, 0, Decides::kItsDigit, false,
      [](const StepWords& w, std::string& out) {
-       out += "Guessing ";
+       Put(out, "Guessing ");
        out += w.Digit();
-       out += " at position [";
+       Put(out, " at position [");
        out += w.Cell();
-       out += "]";
+       Put(out, "]");
      }},
     // Written as the count of solutions and the last status, not as a sentence.
     {StepKind::kSummary, 0, Decides::kNothing, false, [](const StepWords&, std::string&) {}},

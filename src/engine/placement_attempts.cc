@@ -15,7 +15,7 @@ template <int kWords, typename OnDecided>
 void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
   std::uint64_t* planes = attempt_room_.planes.data();
   const auto leave_plane = [&](int digit, int other) {
-    planes[digit * kWords + (other - 1) / 64] &= ~(std::uint64_t{1} << ((other - 1) % 64));
+    planes[digit * kWords + other / 64] &= ~(std::uint64_t{1} << (other % 64));
   };
   AttemptRoom::Change* changes = attempt_room_.changes.data();
   size_t count = 0;
@@ -42,7 +42,7 @@ void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
       std::uint64_t struck = plane[w] & peers[i];
       plane[w] &= ~struck;
       for (; struck != 0; struck &= struck - 1) {
-        const int other = w * 64 + std::countr_zero(struck) + 1;
+        const int other = w * 64 + std::countr_zero(struck);
         const DigitMask mask = candidates_[other];
         changes[count++] = {other, mask};
         const auto left = static_cast<DigitMask>(mask & ~placed);
@@ -105,7 +105,7 @@ bool TryPlacementsWith(Board& board) {
   std::vector<int>& open_cells = room.open_cells;
   open_cells.clear();
   bool any_pair = false;
-  for (int cell = 1; cell <= cell_count; ++cell) {
+  for (int cell = 0; cell < cell_count; ++cell) {
     const DigitMask mask = board.mask(cell);
     if (!HasSeveral(mask)) continue;
     open_cells.push_back(cell);
@@ -125,8 +125,8 @@ bool TryPlacementsWith(Board& board) {
   std::fill(room.pairs.begin(), room.pairs.end(), 0);
   for (int cell : open_cells) {
     const DigitMask mask = board.mask(cell);
-    const std::uint64_t bit = std::uint64_t{1} << ((cell - 1) % 64);
-    const int word = (cell - 1) / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (cell % 64);
+    const int word = cell / 64;
     if (CountDigits(mask) == 2) room.pairs[static_cast<size_t>(word)] |= bit;
     for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
       room.planes[static_cast<size_t>(LowestDigit(rest) * kWords + word)] |= bit;

@@ -60,7 +60,7 @@ void SolveRecord::Keep(SolveStep step, int method, const std::vector<DigitMask>&
   if (step.grid_before || step.kind == StepKind::kSummary) {
     step.grid = static_cast<std::int32_t>(status_grids_.size() /
                                           static_cast<size_t>(geometry_->cell_count()));
-    status_grids_.insert(status_grids_.end(), candidates.begin() + 1, candidates.end());
+    status_grids_.insert(status_grids_.end(), candidates.begin(), candidates.end());
   }
   steps_.push_back(step);
 }
@@ -132,7 +132,7 @@ void SolveRecord::WriteStep(const SolveStep& step, std::string& out) const {
 }
 
 void SolveRecord::AppendStatusGrid(const DigitMask* candidates, std::string& log) const {
-  // candidates[0] is cell 1's; the cells go row by row.
+  // One mask per cell, row by row.
   const int side = geometry_->grid_side();
   int width = 6;
   for (int i = 0; i < geometry_->cell_count(); ++i) width = std::max(width, CountDigits(candidates[i]));

@@ -55,7 +55,7 @@ class SolveRecord {
   }
   // Keeps a counted step with what the procedure needs to word it later: the method at work,
   // the main cell's candidates, the counts, and the status grid when a new method begins.
-  // candidates are the board's, cell 1's at [1]; solved tells a summary whether the grid is
+  // candidates are the board's, one per cell; solved tells a summary whether the grid is
   // solved.
   void Keep(SolveStep step, int method, const std::vector<DigitMask>& candidates, bool solved);
 
@@ -100,7 +100,7 @@ class SolveRecord {
   // Appends the text of the steps not yet written to the procedure.
   void WriteSteps() const;
   void WriteStep(const SolveStep& step, std::string& out) const;
-  // The candidates of cell 1 on, as a step's status grid holds them.
+  // The candidates of every cell, as a step's status grid holds them.
   const DigitMask* StatusGrid(const SolveStep& step) const;
   void AppendStatusGrid(const DigitMask* candidates, std::string& out) const;
 

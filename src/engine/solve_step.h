@@ -10,6 +10,9 @@ namespace zentha {
 
 // What one entry of the solving procedure says, as data. The score counts the steps as they
 // are made; the procedure's sentences are written from them only when someone reads it.
+// No cell: what a step's list of cells holds after its last cell.
+inline constexpr std::int16_t kNoCell = -1;
+
 enum class StepKind : std::uint8_t {
   kPlaced,        // a decided cell's digit struck from its block, row and column
   kPeerLeftOne,   // that strike left another cell one digit
@@ -34,8 +37,8 @@ struct SolveStep {
   std::uint8_t unit_index = 0;  // the row, column or block, 0-based
   std::uint8_t digit = 0;       // the digit placed, found or struck, 0-based
   // The cells the step names, the main cell first: an attempt's decided and tried cell, a
-  // square's two corners, a pair's two cells, a subset's n cells.
-  std::array<std::int16_t, 4> cells{};
+  // square's two corners, a pair's two cells, a subset's n cells; kNoCell after the last.
+  std::array<std::int16_t, 4> cells{kNoCell, kNoCell, kNoCell, kNoCell};
   DigitMask digits = 0;  // a pair's, a subset's or a tried cell's digits
 
   // Filled in by the board when the step is recorded.
@@ -49,8 +52,8 @@ struct SolveStep {
 };
 
 // The cells of a step, the main cell first.
-constexpr std::array<std::int16_t, 4> StepCells(int main, int second = 0, int third = 0,
-                                                int fourth = 0) {
+constexpr std::array<std::int16_t, 4> StepCells(int main, int second = kNoCell,
+                                                int third = kNoCell, int fourth = kNoCell) {
   return {static_cast<std::int16_t>(main), static_cast<std::int16_t>(second),
           static_cast<std::int16_t>(third), static_cast<std::int16_t>(fourth)};
 }

@@ -2,6 +2,9 @@
 // The driver: givens, then the methods in their fixed order, then guessing.
 #include "engine/solver.h"
 
+#include <array>
+#include <vector>
+
 #include "engine/methods.h"
 
 namespace zentha {
@@ -9,7 +12,7 @@ namespace zentha {
 void PlaceGivens(Board& board) {
   board.set_current_method(kMethodGivens);
   const Geometry& geometry = board.geometry();
-  for (int cell = 1; cell <= board.cell_count(); ++cell) {
+  for (int cell = 0; cell < board.cell_count(); ++cell) {
     const std::string& text = board.CellText(cell);
     if (board.CandidateCount(cell) < 2 || text.size() != 1) continue;
     // A character outside the digit set cannot be a candidate: it is no given.
@@ -47,6 +50,48 @@ UnitChanges::UnitSet ReadsOf(const UnitChanges& changes, Reads reads, UnitKind u
   return 0;
 }
 
+// One place of a method's walk with the units a look there reads and where the board keeps
+// when it last found nothing there.
+struct WalkPlace {
+  Place place;
+  UnitChanges::UnitSet reads;
+  int slot;
+};
+using Walks = std::array<std::vector<WalkPlace>, kMethodCount + 1>;
+
+// Every method's places in walking order on a grid of the geometry.
+Walks MakeWalks(const Geometry& geometry) {
+  UnitChanges changes;
+  changes.Init(geometry);
+  Walks walks;
+  for (const SolvingMethod& method : kSolvingMethods) {
+    if (method.walk.reads == Reads::kWholeGrid) continue;
+    std::vector<WalkPlace>& places = walks[static_cast<size_t>(method.number)];
+    for (const UnitKind unit : method.walk.units) {
+      if (unit == UnitKind::kNone) break;
+      for (int index = 0; index < geometry.grid_side(); ++index) {
+        const UnitChanges::UnitSet reads =
+            ReadsOf(changes, method.walk.reads, unit, index, geometry.grid_size());
+        if (reads == 0) continue;
+        places.push_back({{unit, index, geometry.UnitCells(unit, index)},
+                          reads,
+                          changes.UnitNumber(unit, index)});
+      }
+    }
+  }
+  return walks;
+}
+
+// The walks of the geometry's grid size, made once.
+const Walks& WalksOf(const Geometry& geometry) {
+  if (geometry.grid_size() == 4) {
+    static const Walks sixteen = MakeWalks(Geometry::Of(4));
+    return sixteen;
+  }
+  static const Walks nine = MakeWalks(Geometry::Of(3));
+  return nine;
+}
+
 }  // namespace
 
 bool RunMethods(Board& board) {
@@ -58,30 +103,23 @@ bool RunMethods(Board& board) {
 
 void CloseSolve(Board& board) {
   board.set_current_method(kMethodNone);
-  board.LogStep({.kind = StepKind::kSummary, .cells = StepCells(1)});
+  board.LogStep({.kind = StepKind::kSummary, .cells = StepCells(0)});
 }
 
 bool ApplyMethod(Board& board, const SolvingMethod& method) {
   board.set_current_method(method.number);
   if (method.walk.reads == Reads::kWholeGrid) return method.look(board, Place{});
-  const Geometry& geometry = board.geometry();
   const UnitChanges& changes = board.unit_changes();
   std::vector<UnitChanges::Time>& found_nothing_at = board.found_nothing_at(method.number);
   bool changed = false;
-  for (const UnitKind unit : method.walk.units) {
-    if (unit == UnitKind::kNone) break;
-    for (int index = 0; index < board.grid_side(); ++index) {
-      const UnitChanges::UnitSet reads =
-          ReadsOf(changes, method.walk.reads, unit, index, geometry.grid_size());
-      if (reads == 0) continue;
-      // Passed over when it found nothing before and none of what it reads changed since.
-      UnitChanges::Time& nothing_since = found_nothing_at[changes.UnitNumber(unit, index)];
-      if (nothing_since != 0 && changes.UnchangedSince(reads, nothing_since)) continue;
-      const UnitChanges::Time before = changes.now();
-      const bool found = method.look(board, {unit, index, geometry.UnitCells(unit, index)});
-      nothing_since = found ? 0 : before;
-      changed |= found;
-    }
+  for (const WalkPlace& at : WalksOf(board.geometry())[static_cast<size_t>(method.number)]) {
+    // Passed over when it found nothing before and none of what it reads changed since.
+    UnitChanges::Time& nothing_since = found_nothing_at[static_cast<size_t>(at.slot)];
+    if (nothing_since != 0 && changes.UnchangedSince(at.reads, nothing_since)) continue;
+    const UnitChanges::Time before = changes.now();
+    const bool found = method.look(board, at.place);
+    nothing_since = found ? 0 : before;
+    changed |= found;
   }
   return changed;
 }
@@ -94,7 +132,7 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
   board.record().StartSolve();
   bool result = false;
   bool guessing_started = false;
-  int guess_cell = 1;
+  int guess_cell = 0;
   int digit_index = 0;
   bool exhausted = false;
   Board::Snapshot snapshot;
@@ -110,7 +148,7 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
     if (RunMethods(board)) continue;
     if (!options.use_guessing) break;
     board.record().set_guessing_used(true);
-    if (guess_cell == cell_count + 1) {
+    if (guess_cell == cell_count) {
       exhausted = true;
       break;
     }
@@ -124,8 +162,8 @@ bool SolvePuzzle(Board& board, const SolveOptions& options, Host& host) {
     } else {
       board.RestoreSnapshot(snapshot);
     }
-    while (guess_cell <= cell_count && board.CandidateCount(guess_cell) <= 1) ++guess_cell;
-    if (guess_cell > cell_count) continue;
+    while (guess_cell < cell_count && board.CandidateCount(guess_cell) <= 1) ++guess_cell;
+    if (guess_cell >= cell_count) continue;
 
     const DigitMask candidates = board.mask(guess_cell);
     const int count = CountDigits(candidates);

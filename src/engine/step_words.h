@@ -20,6 +20,12 @@ struct StepWords {
   char Digit() const { return kAllDigits[step.digit]; }
 };
 
+// Appends a text whose length is known where it is written, without counting it again.
+template <size_t kSize>
+void Put(std::string& out, const char (&text)[kSize]) {
+  out.append(text, kSize - 1);
+}
+
 inline void AppendNumber(std::string& out, long long value) {
   char buffer[24];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -47,10 +53,10 @@ inline void AppendLineName(std::string& out, const SolveStep& step) {
 inline void AppendUnitName(std::string& out, const StepWords& words,
                            std::string_view block_words) {
   if (words.step.unit == UnitKind::kRow) {
-    out += "] in row ";
+    Put(out, "] in row ");
     AppendLineName(out, words.step);
   } else if (words.step.unit == UnitKind::kColumn) {
-    out += "] in column ";
+    Put(out, "] in column ");
     AppendLineName(out, words.step);
   } else {
     out += block_words;
@@ -62,7 +68,7 @@ inline void AppendUnitName(std::string& out, const StepWords& words,
 inline void AppendStrike(std::string& out, const StepWords& words, std::string_view verb) {
   out += verb;
   out += words.Digit();
-  out += " from [";
+  Put(out, " from [");
   out += words.Cell();
   out += CountDigits(words.step.left) == 1 ? "] leaves only " : "] leaves ";
   AppendDigits(out, words.step.left);

@@ -26,9 +26,9 @@ class UnitChanges {
     stack_blocks_.assign(static_cast<size_t>(size_), 0);
     for (int b = 0; b < side; ++b) stack_blocks_[static_cast<size_t>(b % size_)] |= Block(b);
     stamps_.assign(static_cast<size_t>(3 * side), now_);
-    cell_units_.assign(static_cast<size_t>(geometry.cell_count()) + 1, 0);
-    unit_numbers_.assign(static_cast<size_t>(geometry.cell_count()) + 1, {});
-    for (int cell = 1; cell <= geometry.cell_count(); ++cell) {
+    cell_units_.assign(static_cast<size_t>(geometry.cell_count()), 0);
+    unit_numbers_.assign(static_cast<size_t>(geometry.cell_count()), {});
+    for (int cell = 0; cell < geometry.cell_count(); ++cell) {
       cell_units_[cell] =
           Block(geometry.Block(cell)) | Row(geometry.Row(cell)) | Column(geometry.Column(cell));
       unit_numbers_[cell] = {static_cast<std::uint8_t>(geometry.Block(cell)),

@@ -6,7 +6,7 @@ namespace {
 
 // Removes the first occurrence of the cell's digit from the list; an empty cell removes nothing.
 void Strike(std::string& digits, std::string_view grid, int cell) {
-  const size_t index = static_cast<size_t>(cell) - 1;
+  const auto index = static_cast<size_t>(cell);
   if (index >= grid.size() || grid[index] == '0') return;
   const size_t pos = digits.find(grid[index]);
   if (pos != std::string::npos) digits.erase(pos, 1);

@@ -113,7 +113,7 @@ void GameSession::ClearNotes() {
 void GameSession::ClearGrid(bool reset_label) {
   const Grid::BulkUpdate bulk(grid_);
   grid_.ResetBoard();
-  for (int n = 1; n <= grid_.cell_count(); ++n) {
+  for (int n = 0; n < grid_.cell_count(); ++n) {
     grid_.Write(n, "");
     grid_.SetBlack(n, false);
   }
@@ -135,7 +135,7 @@ void GameSession::Solve() {
     const Grid::BulkUpdate bulk(grid_);
     grid_.ResetBoard();
     board_.SetGivens(grid_.PuzzleString());
-    for (int k = 1; k <= grid_.cell_count(); ++k) {
+    for (int k = 0; k < grid_.cell_count(); ++k) {
       if (grid_.entry(k) == '0') grid_.SetBlack(k, true);
     }
     SolveOptions solve_options;
@@ -150,7 +150,7 @@ void GameSession::Solve() {
                    : "Push 'reset grid' and try it again with option 'use geussing'"),
           kDefaultTitle, MessageIcon::kNone);
     }
-    for (int k = 1; k <= grid_.cell_count(); ++k) {
+    for (int k = 0; k < grid_.cell_count(); ++k) {
       if (board_.CandidateCount(k) == 1) grid_.Write(k, board_.CandidateString(k));
     }
     grid_.RefreshSideBoxes();
@@ -160,14 +160,14 @@ void GameSession::Solve() {
 }
 
 void GameSession::StartFromPuzzle(const std::string& puzzle) {
-  for (int k = 1; k <= grid_.cell_count(); ++k) {
-    const char ch =
-        static_cast<size_t>(k) <= puzzle.size() ? puzzle[static_cast<size_t>(k) - 1] : '0';
+  for (int k = 0; k < grid_.cell_count(); ++k) {
+    const auto at = static_cast<size_t>(k);
+    const char ch = at < puzzle.size() ? puzzle[at] : '0';
     grid_.Write(k, std::string(1, ch));
   }
   grid_.RecordGivens(puzzle);
   grid_.SetPuzzle(grid_.PuzzleString());
-  grid_.observer().FocusRequested(1);
+  grid_.observer().FocusRequested(0);
   grid_.RefreshSideBoxes();
 }
 
@@ -219,17 +219,14 @@ bool GameSession::WritePuzzleLines(bool sud_form, const std::vector<std::string>
   if (sud_form) {
     if (lines.empty() || static_cast<int>(lines.front().size()) != count) return stop();
     const std::string& line = lines.front();
-    for (int k = 1; k <= count; ++k) grid_.Write(k, line.substr(static_cast<size_t>(k) - 1, 1));
+    for (int k = 0; k < count; ++k) grid_.Write(k, line.substr(static_cast<size_t>(k), 1));
   } else {
-    for (int i = 1; i <= side; ++i) {
-      if (i > static_cast<int>(lines.size()) ||
-          static_cast<int>(lines[static_cast<size_t>(i) - 1].size()) != side) {
-        return stop();
-      }
-      const std::string& line = lines[static_cast<size_t>(i) - 1];
-      for (int j = 1; j <= side; ++j) {
-        const char ch = line[static_cast<size_t>(j) - 1];
-        grid_.Write((i - 1) * side + j, ch == '0' ? std::string() : std::string(1, ch));
+    for (int i = 0; i < side; ++i) {
+      const auto row = static_cast<size_t>(i);
+      if (row >= lines.size() || static_cast<int>(lines[row].size()) != side) return stop();
+      for (int j = 0; j < side; ++j) {
+        const char ch = lines[row][static_cast<size_t>(j)];
+        grid_.Write(i * side + j, ch == '0' ? std::string() : std::string(1, ch));
       }
     }
   }

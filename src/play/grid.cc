@@ -27,7 +27,7 @@ bool Grid::IsGiven(int n) const {
 bool Grid::IsSolved() const {
   if (entries_.find('0') != std::string::npos) return false;
   const Geometry& g = geometry();
-  for (int n = 1; n <= cell_count(); ++n) {
+  for (int n = 0; n < cell_count(); ++n) {
     if (FindCellFree(g, entries_, n).find(entry(n)) == std::string::npos) return false;
   }
   return true;
@@ -82,7 +82,7 @@ void Grid::StrikeNotes(int n, char digit) {
 }
 
 void Grid::Write(int n, std::string_view text) {
-  if (n < 1 || n > cell_count() || text == CellText(n)) return;
+  if (n < 0 || n >= cell_count() || text == CellText(n)) return;
   const Geometry& g = geometry();
 
   // Only a digit of the grid stays; anything else empties the cell without a word.
@@ -107,7 +107,7 @@ void Grid::Write(int n, std::string_view text) {
     }
     StrikeNotes(n, ch);
   }
-  observer_->FocusRequested(n % cell_count() + 1);
+  observer_->FocusRequested((n + 1) % cell_count());
   if (busy_) return;
 
   const RowColumnFree free = FindRowColumnFree(g, entries_, n);
@@ -115,11 +115,11 @@ void Grid::Write(int n, std::string_view text) {
   const auto column = static_cast<size_t>(g.Column(n));
   if (row_free_[row] != free.row_free) {
     row_free_[row] = free.row_free;
-    observer_->RowBoxChanged(static_cast<int>(row) + 1);
+    observer_->RowBoxChanged(static_cast<int>(row));
   }
   if (column_free_[column] != free.column_free) {
     column_free_[column] = free.column_free;
-    observer_->ColumnBoxChanged(static_cast<int>(column) + 1);
+    observer_->ColumnBoxChanged(static_cast<int>(column));
   }
 }
 
@@ -142,8 +142,9 @@ void Grid::SetLevelText(std::string text) {
 
 void Grid::RefreshSideBoxes() {
   const Geometry& g = geometry();
-  for (int i = 1; i <= g.grid_side(); ++i) {
-    const RowColumnFree free = FindRowColumnFree(g, entries_, (i - 1) * g.grid_side() + i);
+  for (int i = 0; i < g.grid_side(); ++i) {
+    // The cell on the diagonal names row i and column i.
+    const RowColumnFree free = FindRowColumnFree(g, entries_, g.RowCol(i, i));
     row_free_[Index(i)] = free.row_free;
     column_free_[Index(i)] = free.column_free;
     observer_->RowBoxChanged(i);
@@ -154,14 +155,14 @@ void Grid::RefreshSideBoxes() {
 // ---- Notes ----
 
 void Grid::ToggleNote(int n, int digit) {
-  if (n < 1 || n > cell_count() || entry(n) != '0') return;
+  if (n < 0 || n >= cell_count() || entry(n) != '0') return;
   if (digit < 0 || digit >= geometry().grid_side()) return;
   SetNotes(n, static_cast<DigitMask>(notes(n) ^ DigitBit(digit)));
 }
 
 void Grid::FillNotes() {
   const Geometry& g = geometry();
-  for (int n = 1; n <= cell_count(); ++n) {
+  for (int n = 0; n < cell_count(); ++n) {
     if (entry(n) != '0') continue;
     DigitMask possible = 0;
     for (char ch : FindCellFree(g, entries_, n)) {
@@ -172,7 +173,7 @@ void Grid::FillNotes() {
 }
 
 void Grid::ClearNotes() {
-  for (int n = 1; n <= cell_count(); ++n) SetNotes(n, 0);
+  for (int n = 0; n < cell_count(); ++n) SetNotes(n, 0);
 }
 
 // ---- Givens on the board ----
@@ -232,14 +233,14 @@ void Grid::StepAcross(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
 void Grid::Restore(const Snapshot& snapshot) {
   // The state is put back as it was, without the change handler: it was checked when it was
   // first written.
-  int first_changed = 0;
-  for (int n = 1; n <= cell_count(); ++n) {
+  int first_changed = -1;
+  for (int n = 0; n < cell_count(); ++n) {
     const size_t i = Index(n);
     if (entries_[i] == snapshot.entries[i] && black_[i] == snapshot.black[i] &&
         notes_[i] == snapshot.notes[i]) {
       continue;
     }
-    if (first_changed == 0 && entries_[i] != snapshot.entries[i]) first_changed = n;
+    if (first_changed < 0 && entries_[i] != snapshot.entries[i]) first_changed = n;
     entries_[i] = snapshot.entries[i];
     black_[i] = snapshot.black[i];
     notes_[i] = snapshot.notes[i];
@@ -249,7 +250,7 @@ void Grid::Restore(const Snapshot& snapshot) {
   SetLevelText(snapshot.level_text);
   if (board_.GetPuzzleString() != snapshot.givens) RestoreGivens(snapshot.givens);
   RefreshSideBoxes();
-  if (first_changed != 0) observer_->FocusRequested(first_changed);
+  if (first_changed >= 0) observer_->FocusRequested(first_changed);
 }
 
 }  // namespace zentha::play

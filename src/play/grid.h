@@ -19,7 +19,7 @@ class GameObserver {
   virtual void CellChanged(int /*n*/) {}
   // The change handler sends the keyboard focus on to cell n.
   virtual void FocusRequested(int /*n*/) {}
-  // Row box i or column box i (1-based) lists other digits.
+  // Row box i or column box i (from 0) lists other digits.
   virtual void RowBoxChanged(int /*i*/) {}
   virtual void ColumnBoxChanged(int /*i*/) {}
   virtual void LevelTextChanged() {}
@@ -53,7 +53,7 @@ class Grid {
   // ---- Reading ----
   const Geometry& geometry() const { return board_.geometry(); }
   int cell_count() const { return static_cast<int>(entries_.size()); }
-  // The digit of cell n (1-based), '0' when it is empty.
+  // The digit of cell n (cells count from 0, row by row), '0' when it is empty.
   char entry(int n) const { return entries_[Index(n)]; }
   // The cell's text: its digit, or "" when it is empty.
   std::string CellText(int n) const;
@@ -152,7 +152,7 @@ class Grid {
     std::string givens;
     bool operator==(const Snapshot&) const = default;
   };
-  static size_t Index(int n) { return static_cast<size_t>(n) - 1; }
+  static size_t Index(int n) { return static_cast<size_t>(n); }
   void BeginStep();
   void EndStep();
   Snapshot Take() const;

@@ -34,8 +34,8 @@ std::optional<Hint> FirstDecision(const Board& board, std::string_view grid) {
     const SolveStep& placed = steps[i];
     if (placed.kind != StepKind::kPlaced || !IsSingle(placed.left)) continue;
     const int cell = placed.cells[0];
-    if (cell < 1 || static_cast<size_t>(cell) > grid.size()) continue;
-    if (grid[static_cast<size_t>(cell) - 1] != '0') continue;  // a given, or a digit the user has
+    if (cell < 0 || static_cast<size_t>(cell) >= grid.size()) continue;
+    if (grid[static_cast<size_t>(cell)] != '0') continue;  // a given, or a digit the user has
 
     // The method's step that decided the cell, or else the placement itself.
     const int digit = LowestDigit(placed.left);
@@ -65,7 +65,7 @@ std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_gues
 std::vector<int> HintPlaces(const Geometry& geometry, const Hint& hint) {
   std::vector<int> places{hint.cell};
   for (const int cell : hint.step.cells) {
-    if (cell >= 1 && cell <= geometry.cell_count()) places.push_back(cell);
+    if (cell != kNoCell) places.push_back(cell);
   }
   const int index = hint.step.unit_index;
   for (int i = 0; i < geometry.grid_side(); ++i) {
@@ -94,10 +94,10 @@ NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_g
   next.check = CheckGridForHint(puzzle, grid);
   if (next.check.verdict != HintCheck::Verdict::kSound) return next;
   const int grid_size = GridSizeOfLength(grid.size());
-  const Geometry geometry(grid_size);
+  const Geometry& geometry = Geometry::Of(grid_size);
   std::optional<Hint> hint = FindHint(grid, grid_size, use_guessing, host);
   if (!hint) return next;
-  const char true_digit = next.check.solution[static_cast<size_t>(hint->cell) - 1];
+  const char true_digit = next.check.solution[static_cast<size_t>(hint->cell)];
   if (hint->digit != true_digit) {
     // A guess that the solve later took back: the cell's true digit instead.
     hint->reason = "Set cell [" + geometry.CellRef(hint->cell) + "] to " + true_digit;
@@ -109,7 +109,7 @@ NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_g
     hint->step.method = method;
   }
   // Only a digit the grid accepts is offered.
-  if (grid[static_cast<size_t>(hint->cell) - 1] == '0' &&
+  if (grid[static_cast<size_t>(hint->cell)] == '0' &&
       FindCellFree(geometry, grid, hint->cell).find(hint->digit) != std::string::npos) {
     next.hint = std::move(hint);
   }

@@ -14,7 +14,7 @@
 namespace zentha::play {
 
 struct Hint {
-  int cell = 0;        // the cell to fill, 1-based
+  int cell = 0;        // the cell to fill
   char digit = '0';    // the digit it gets
   std::string reason;  // the procedure sentence that decided it
   SolveStep step;      // that step as data: its method, cells, unit and digits

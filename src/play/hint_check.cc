@@ -25,7 +25,7 @@ HintCheck CheckGridForHint(std::string_view puzzle, std::string_view grid) {
   for (size_t i = 0; i < grid.size(); ++i) {
     if (grid[i] != '0' && grid[i] != check.solution[i]) {
       check.verdict = HintCheck::Verdict::kWrongDigit;
-      check.cell = static_cast<int>(i) + 1;
+      check.cell = static_cast<int>(i);
       return check;
     }
   }

@@ -16,7 +16,7 @@ struct HintCheck {
     kSound,             // one solution, and every digit in the grid belongs to it
   };
   Verdict verdict = Verdict::kNoSolution;
-  int cell = 0;          // the first wrong cell (1-based), for kWrongDigit
+  int cell = -1;         // the first wrong cell, for kWrongDigit
   std::string solution;  // the one solution, for kWrongDigit and kSound
 };
 

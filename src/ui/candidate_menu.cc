@@ -14,7 +14,7 @@ CandidateMenu::CandidateMenu(QWidget* parent)
     item->setObjectName(QStringLiteral("Popup(%1)").arg(i));
     if (i > 0) {
       connect(item, &QAction::triggered, this, [this, i] {
-        if (cell_ < 1) return;
+        if (cell_ < 0) return;
         emit Chosen(cell_, checked_[static_cast<size_t>(i)]
                                ? QString()
                                : QString(QChar(kAllDigits[static_cast<size_t>(i - 1)])));

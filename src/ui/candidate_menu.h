@@ -23,7 +23,7 @@ class CandidateMenu : public QMenu {
   // for an empty cell).
   void PopUpFor(int n, const std::string& possible, char current, const QPoint& global_pos);
   // Forgets the cell, as when the grid is rebuilt.
-  void Forget() { cell_ = 0; }
+  void Forget() { cell_ = -1; }
 
  signals:
   // The cell's text that the chosen item asks for: a digit, or "" to empty it.
@@ -32,7 +32,7 @@ class CandidateMenu : public QMenu {
  private:
   std::vector<QAction*> items_;
   std::vector<bool> checked_;
-  int cell_ = 0;
+  int cell_ = -1;  // none
 };
 
 }  // namespace zentha::ui

@@ -29,7 +29,8 @@ QColor CellBackground(CellBox::Highlight highlight) {
 }  // namespace
 
 CellBox::CellBox(int number, QWidget* parent) : QLineEdit(parent), number_(number) {
-  setObjectName(QStringLiteral("txtCELL(%1)").arg(number));
+  // The classic design's name: its box array holds the template at 0 and cell n at n + 1.
+  setObjectName(QStringLiteral("txtCELL(%1)").arg(number + 1));
   setMaxLength(1);
   setAlignment(Qt::AlignCenter);
   setContextMenuPolicy(Qt::PreventContextMenu);

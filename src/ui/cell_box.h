@@ -14,6 +14,9 @@ class CellBox : public QLineEdit {
   Q_OBJECT
 
  public:
+  // The number of the hidden template, from which the cells take their font and size.
+  static constexpr int kTemplate = -1;
+  // Cell `number` of the grid, counted from 0, or the template.
   CellBox(int number, QWidget* parent);
 
   int number() const { return number_; }

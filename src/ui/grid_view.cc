@@ -40,24 +40,24 @@ QString FromStd(const std::string& text) {
 
 GridView::GridView(const play::Grid& grid, QWidget* client, QLabel* label, QObject* parent)
     : QObject(parent), grid_(grid), client_(client), label_(label) {
-  // The hidden templates at index 0 of the three box arrays.
-  cells_.push_back(MakeCell(0));
-  cells_[0]->hide();
-  row_boxes_.push_back(new SideBox(Qt::Horizontal, client_));
-  row_boxes_[0]->setObjectName(QStringLiteral("txtHorPos(0)"));
-  row_boxes_[0]->setText(QStringLiteral("123456789"));
-  row_boxes_[0]->hide();
-  column_boxes_.push_back(new SideBox(Qt::Vertical, client_));
-  column_boxes_[0]->setObjectName(QStringLiteral("txtVerPos(0)"));
-  column_boxes_[0]->setText(QStringLiteral("123456789"));
-  column_boxes_[0]->hide();
+  // The hidden templates, named as index 0 of the three box arrays.
+  cell_template_ = MakeCell(CellBox::kTemplate);
+  cell_template_->hide();
+  row_box_template_ = new SideBox(Qt::Horizontal, client_);
+  row_box_template_->setObjectName(QStringLiteral("txtHorPos(0)"));
+  row_box_template_->setText(QStringLiteral("123456789"));
+  row_box_template_->hide();
+  column_box_template_ = new SideBox(Qt::Vertical, client_);
+  column_box_template_->setObjectName(QStringLiteral("txtVerPos(0)"));
+  column_box_template_->setText(QStringLiteral("123456789"));
+  column_box_template_->hide();
 }
 
 CellBox* GridView::MakeCell(int number) {
   auto* cell = new CellBox(number, client_);
-  if (number > 0) {
-    cell->setFont(cells_[0]->font());
-    cell->resize(cells_[0]->size());
+  if (number != CellBox::kTemplate) {
+    cell->setFont(cell_template_->font());
+    cell->resize(cell_template_->size());
     cell->set_letters_upper_case(grid_.geometry().grid_size() == 4);
     connect(cell, &QLineEdit::textChanged, this, [this, cell, number] {
       if (showing_) return;
@@ -77,13 +77,13 @@ CellBox* GridView::MakeCell(int number) {
 }
 
 void GridView::Rebuild() {
-  for (size_t i = 1; i < cells_.size(); ++i) delete cells_[i];
-  for (size_t i = 1; i < row_boxes_.size(); ++i) delete row_boxes_[i];
-  for (size_t i = 1; i < column_boxes_.size(); ++i) delete column_boxes_[i];
-  cells_.resize(1);
-  row_boxes_.resize(1);
-  column_boxes_.resize(1);
-  cursor_ = 0;
+  for (CellBox* cell : cells_) delete cell;
+  for (SideBox* box : row_boxes_) delete box;
+  for (SideBox* box : column_boxes_) delete box;
+  cells_.clear();
+  row_boxes_.clear();
+  column_boxes_.clear();
+  cursor_ = -1;
   places_.clear();
   SizeCells();
   BuildGrid();
@@ -91,7 +91,7 @@ void GridView::Rebuild() {
 
 void GridView::SizeCells() {
   const int grid_size = grid_.geometry().grid_size();
-  CellBox* model = cells_[0];
+  CellBox* model = cell_template_;
   if (grid_size == 3) {
     model->setFont(ArialFont(16));
     cell_size_ = 32;
@@ -107,7 +107,7 @@ void GridView::SizeCells() {
   const int column_box_top = last_top + cell_size_ + 10;
   QSize client = ClientSize(grid_size);
   client.setHeight(
-      std::max(client.height(), column_box_top + column_boxes_[0]->HeightFor(side) + 4));
+      std::max(client.height(), column_box_top + column_box_template_->HeightFor(side) + 4));
   client_->setFixedSize(client);
 }
 
@@ -120,33 +120,35 @@ void GridView::BuildGrid() {
 
   label_->move((size * 10 + side * w + 2 * kGridLeft) / 2 - label_->width() / 2, 0);
 
-  for (int r = 1; r <= side; ++r) {
-    for (int c = 1; c <= side; ++c) {
+  for (int r = 0; r < side; ++r) {
+    for (int c = 0; c < side; ++c) {
       CellBox* cell = MakeCell(static_cast<int>(cells_.size()));
-      cell->move(kGridLeft + (c - 1) * w + (c - 1) / size * kBlockGap,
-                 kGridTop + (r - 1) * h + (r - 1) / size * kBlockGap);
+      cell->move(kGridLeft + c * w + c / size * kBlockGap, kGridTop + r * h + r / size * kBlockGap);
       cells_.push_back(cell);
       cell->setAccessibleName(CellDescription(cell->number()));
       cell->show();
     }
   }
-  const int column_box_height = std::max(kColumnBoxHeight, column_boxes_[0]->HeightFor(side));
-  for (int i = 1; i <= side; ++i) {
-    const CellBox* row_end = cells_[static_cast<size_t>(g.RowCol(i - 1, side - 1))];
+  const int column_box_height =
+      std::max(kColumnBoxHeight, column_box_template_->HeightFor(side));
+  for (int i = 0; i < side; ++i) {
+    // Named and described as the user counts them, from 1.
+    const int shown = i + 1;
+    const CellBox* row_end = cells_[static_cast<size_t>(g.RowCol(i, side - 1))];
     auto* row_box = new SideBox(Qt::Horizontal, client_);
-    row_box->setObjectName(QStringLiteral("txtHorPos(%1)").arg(i));
-    row_box->setText(row_boxes_[0]->text());
-    row_box->setAccessibleName(QStringLiteral("row %1 missing digits").arg(i));
+    row_box->setObjectName(QStringLiteral("txtHorPos(%1)").arg(shown));
+    row_box->setText(row_box_template_->text());
+    row_box->setAccessibleName(QStringLiteral("row %1 missing digits").arg(shown));
     row_box->setGeometry(row_end->x() + w + 10, row_end->y() + h / 2 - kRowBoxHeight / 2,
                          kRowBoxWidth, kRowBoxHeight);
     row_boxes_.push_back(row_box);
     row_box->show();
 
-    const CellBox* column_end = cells_[static_cast<size_t>(g.RowCol(side - 1, i - 1))];
+    const CellBox* column_end = cells_[static_cast<size_t>(g.RowCol(side - 1, i))];
     auto* column_box = new SideBox(Qt::Vertical, client_);
-    column_box->setObjectName(QStringLiteral("txtVerPos(%1)").arg(i));
-    column_box->setText(column_boxes_[0]->text());
-    column_box->setAccessibleName(QStringLiteral("column %1 missing digits").arg(i));
+    column_box->setObjectName(QStringLiteral("txtVerPos(%1)").arg(shown));
+    column_box->setText(column_box_template_->text());
+    column_box->setAccessibleName(QStringLiteral("column %1 missing digits").arg(shown));
     column_box->setGeometry(column_end->x() + w / 2 - kColumnBoxWidth / 2, column_end->y() + h + 10,
                             kColumnBoxWidth, column_box_height);
     column_boxes_.push_back(column_box);
@@ -155,7 +157,7 @@ void GridView::BuildGrid() {
 }
 
 void GridView::ShowCell(int n) {
-  if (n < 1 || n > cell_count()) return;
+  if (n < 0 || n >= cell_count()) return;
   CellBox* box = cells_[static_cast<size_t>(n)];
   const QString text = FromStd(grid_.CellText(n));
   if (box->text() != text) {
@@ -179,7 +181,7 @@ void GridView::ShowCell(int n) {
 void GridView::SetNotesMode(bool on) {
   notes_mode_ = on;
   highlighting_ = true;
-  for (size_t n = 1; n < cells_.size(); ++n) cells_[n]->set_notes_mode(on);
+  for (CellBox* cell : cells_) cell->set_notes_mode(on);
 }
 
 void GridView::ShowPlaces(const std::vector<int>& cells) {
@@ -199,14 +201,14 @@ void GridView::OnFocusEntered(int n, Qt::FocusReason reason) {
 
 void GridView::UpdateHighlights() {
   const int count = std::min(cell_count(), grid_.cell_count());
-  for (int n = 1; n <= count; ++n) Highlight(n);
+  for (int n = 0; n < count; ++n) Highlight(n);
 }
 
 void GridView::Highlight(int n) {
   const Geometry& g = grid_.geometry();
   const int count = std::min(cell_count(), grid_.cell_count());
-  if (n < 1 || n > count) return;
-  const bool follow_cursor = highlighting_ && cursor_ >= 1 && cursor_ <= count;
+  if (n < 0 || n >= count) return;
+  const bool follow_cursor = highlighting_ && cursor_ >= 0 && cursor_ < count;
   const char digit = follow_cursor ? grid_.entry(cursor_) : '0';
   CellBox::Highlight highlight = CellBox::Highlight::kNone;
   if (!places_.empty()) {
@@ -227,29 +229,30 @@ void GridView::Highlight(int n) {
 }
 
 void GridView::ShowRowBox(int i) {
-  if (i < 1 || static_cast<size_t>(i) >= row_boxes_.size()) return;  // the grid is being rebuilt
+  if (i < 0 || static_cast<size_t>(i) >= row_boxes_.size()) return;  // the grid is being rebuilt
   const QString free = FromStd(grid_.row_free(i));
   SideBox* box = row_boxes_[static_cast<size_t>(i)];
   box->setText(free);
-  box->setAccessibleDescription(QStringLiteral("missing from row %1: %2").arg(i).arg(free));
+  box->setAccessibleDescription(QStringLiteral("missing from row %1: %2").arg(i + 1).arg(free));
 }
 
 void GridView::ShowColumnBox(int i) {
-  if (i < 1 || static_cast<size_t>(i) >= column_boxes_.size()) return;
+  if (i < 0 || static_cast<size_t>(i) >= column_boxes_.size()) return;
   const QString free = FromStd(grid_.column_free(i));
   SideBox* box = column_boxes_[static_cast<size_t>(i)];
   box->setText(free);
-  box->setAccessibleDescription(QStringLiteral("missing from column %1: %2").arg(i).arg(free));
+  box->setAccessibleDescription(
+      QStringLiteral("missing from column %1: %2").arg(i + 1).arg(free));
 }
 
 void GridView::DescribeCells() {
-  for (int n = 1; n <= std::min(cell_count(), grid_.cell_count()); ++n) {
+  for (int n = 0; n < std::min(cell_count(), grid_.cell_count()); ++n) {
     cells_[static_cast<size_t>(n)]->setAccessibleName(CellDescription(n));
   }
 }
 
 void GridView::FocusCell(int n) {
-  if (n >= 1 && n <= cell_count()) cells_[static_cast<size_t>(n)]->setFocus();
+  if (n >= 0 && n < cell_count()) cells_[static_cast<size_t>(n)]->setFocus();
 }
 
 void GridView::MoveFrom(int n, int row_step, int column_step) {
@@ -263,7 +266,7 @@ void GridView::MoveFrom(int n, int row_step, int column_step) {
 QString GridView::CellDescription(int n) const {
   const Geometry& g = grid_.geometry();
   QString words = QStringLiteral("row %1, column %2").arg(g.Row(n) + 1).arg(g.Column(n) + 1);
-  if (n > grid_.cell_count() || grid_.entry(n) == '0') return words + QStringLiteral(", empty");
+  if (n >= grid_.cell_count() || grid_.entry(n) == '0') return words + QStringLiteral(", empty");
   return words + QStringLiteral(", %1, %2")
                      .arg(FromStd(grid_.CellText(n)),
                           grid_.IsGiven(n) ? QStringLiteral("given") : QStringLiteral("entered"));

@@ -29,11 +29,16 @@ class GridView : public QObject {
   // The boxes go on `client`; `label` is the level label, which the grid centres.
   GridView(const play::Grid& grid, QWidget* client, QLabel* label, QObject* parent = nullptr);
 
-  int cell_count() const { return static_cast<int>(cells_.size()) - 1; }
-  // Cell n (1-based), row box i and column box i (1-based); index 0 is the hidden template.
+  int cell_count() const { return static_cast<int>(cells_.size()); }
+  // Cell n, row box i and column box i, each counted from 0.
   CellBox* cell(int n) const { return cells_[static_cast<size_t>(n)]; }
   SideBox* row_box(int i) const { return row_boxes_[static_cast<size_t>(i)]; }
   SideBox* column_box(int i) const { return column_boxes_[static_cast<size_t>(i)]; }
+  // The hidden templates the boxes take their font, size and text from, as the classic
+  // design has them at index 0 of its box arrays.
+  CellBox* cell_template() const { return cell_template_; }
+  SideBox* row_box_template() const { return row_box_template_; }
+  SideBox* column_box_template() const { return column_box_template_; }
 
   // Builds the boxes anew for the grid's size, and gives the client area its designed size.
   void Rebuild();
@@ -73,6 +78,9 @@ class GridView : public QObject {
   const play::Grid& grid_;
   QWidget* client_;
   QLabel* label_;
+  CellBox* cell_template_ = nullptr;
+  SideBox* row_box_template_ = nullptr;
+  SideBox* column_box_template_ = nullptr;
   std::vector<CellBox*> cells_;
   std::vector<SideBox*> row_boxes_;
   std::vector<SideBox*> column_boxes_;
@@ -81,9 +89,9 @@ class GridView : public QObject {
   // the player's typing.
   bool showing_ = false;
   bool notes_mode_ = false;
-  // The cell with the focus; the highlights start when the player first moves in the grid, so
-  // the grid looks as designed until then.
-  int cursor_ = 0;
+  // The cell with the focus, -1 for none; the highlights start when the player first moves in
+  // the grid, so the grid looks as designed until then.
+  int cursor_ = -1;
   bool highlighting_ = false;
   std::vector<int> places_;
 };

@@ -122,6 +122,9 @@ MainWindow::~MainWindow() { session_.set_observer(nullptr); }
 
 int MainWindow::cell_count() const { return grid_view_->cell_count(); }
 CellBox* MainWindow::cell(int n) const { return grid_view_->cell(n); }
+CellBox* MainWindow::cell_template() const { return grid_view_->cell_template(); }
+SideBox* MainWindow::row_box_template() const { return grid_view_->row_box_template(); }
+SideBox* MainWindow::column_box_template() const { return grid_view_->column_box_template(); }
 SideBox* MainWindow::row_box(int i) const { return grid_view_->row_box(i); }
 SideBox* MainWindow::column_box(int i) const { return grid_view_->column_box(i); }
 QMenu* MainWindow::popup_menu() const { return mnu_popup_; }

@@ -85,8 +85,11 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   Options& options() { return session_.options(); }
   PuzzleBook& book() { return session_.book(); }
   int cell_count() const;
-  // Cell n (1-based), row box i and column box i (1-based); index 0 is the hidden template.
+  // Cell n, row box i and column box i, each counted from 0.
   CellBox* cell(int n) const;
+  CellBox* cell_template() const;
+  SideBox* row_box_template() const;
+  SideBox* column_box_template() const;
   SideBox* row_box(int i) const;
   SideBox* column_box(int i) const;
   QLabel* level_label() const { return lev_label_; }

@@ -18,19 +18,19 @@ TEST(GeometryTest, UnitTableAndDigits) {
   EXPECT_EQ(nine.digit_set(), "123456789");
   std::vector<int> block4;
   for (int p = 0; p < 9; ++p) block4.push_back(nine.BlockCell(4, p));
-  EXPECT_EQ(block4, (std::vector<int>{31, 32, 33, 40, 41, 42, 49, 50, 51}));
-  EXPECT_EQ(nine.BlockCell(2, 0), 7);
-  for (int r = 0; r < 9; ++r) EXPECT_EQ(nine.RowCol(r, 8), 9 * (r + 1));
-  EXPECT_EQ(nine.CellRef(1), "A1");
-  EXPECT_EQ(nine.CellRef(81), "I9");
+  EXPECT_EQ(block4, (std::vector<int>{30, 31, 32, 39, 40, 41, 48, 49, 50}));
+  EXPECT_EQ(nine.BlockCell(2, 0), 6);
+  for (int r = 0; r < 9; ++r) EXPECT_EQ(nine.RowCol(r, 8), 9 * r + 8);
+  EXPECT_EQ(nine.CellRef(0), "A1");
+  EXPECT_EQ(nine.CellRef(80), "I9");
 
   const Geometry sixteen(4);
   EXPECT_EQ(sixteen.digit_set(), "123456789ABCDEFG");
   EXPECT_EQ(sixteen.cell_count(), 256);
-  EXPECT_EQ(sixteen.BlockCell(5, 0), 69);
-  EXPECT_EQ(sixteen.BlockCell(5, 15), 120);
-  EXPECT_EQ(sixteen.CellRef(256), "P16");
-  for (int cell = 1; cell <= 256; ++cell) {
+  EXPECT_EQ(sixteen.BlockCell(5, 0), 68);
+  EXPECT_EQ(sixteen.BlockCell(5, 15), 119);
+  EXPECT_EQ(sixteen.CellRef(255), "P16");
+  for (int cell = 0; cell < 256; ++cell) {
     EXPECT_EQ(sixteen.BlockCell(sixteen.Block(cell), 0) <= cell, true);
   }
 }
@@ -38,11 +38,11 @@ TEST(GeometryTest, UnitTableAndDigits) {
 TEST(BoardTest, SetCellTextRecordsThePuzzleString) {
   Board board(3);
   board.ResetBoard();
-  board.SetCellText(5, "7");
+  board.SetCellText(4, "7");
   EXPECT_EQ(board.GetPuzzleString(), std::string(4, '0') + "7" + std::string(76, '0'));
-  board.SetCellText(5, "");
+  board.SetCellText(4, "");
   EXPECT_EQ(board.GetPuzzleString()[4], '7');
-  EXPECT_EQ(board.CellText(5), "");
+  EXPECT_EQ(board.CellText(4), "");
   board.ResetBoard();
   EXPECT_EQ(board.GetPuzzleString(), std::string(81, '0'));
 }
@@ -58,7 +58,7 @@ TEST(PlacementTest, GivenOnEmptyBoardStrikesItsTwentyPeers) {
             "\r\nSolving using method 1\r\n"
             "Set cell [E5] to 1: Removing 1 from related row, column & block (80 to go)\r\n");
   int peers_with_eight = 0;
-  for (int other = 1; other <= 81; ++other) {
+  for (int other = 0; other < 81; ++other) {
     if (board.CandidateCount(other) == 8) ++peers_with_eight;
   }
   EXPECT_EQ(peers_with_eight, 20);
@@ -96,7 +96,7 @@ std::string SolvedGrid() {
 
 void Fill(Board& board, const std::string& grid) {
   board.ResetBoard();
-  for (int cell = 1; cell <= 81; ++cell) board.set_mask(cell, DigitBit(grid[cell - 1] - '1'));
+  for (int cell = 0; cell < 81; ++cell) board.set_mask(cell, DigitBit(grid[cell] - '1'));
 }
 
 TEST(IsSolvedTest, EveryRowColumnAndBlockMustHoldEachDigitOnce) {
@@ -120,16 +120,16 @@ TEST(IsSolvedTest, EveryRowColumnAndBlockMustHoldEachDigitOnce) {
 
   // An undecided or an empty cell.
   Fill(board, SolvedGrid());
-  board.set_mask(40, 3);
+  board.set_mask(39, 3);
   EXPECT_FALSE(board.IsSolved());
-  board.set_mask(40, 0);
+  board.set_mask(39, 0);
   EXPECT_FALSE(board.IsSolved());
 
   // A valid grid that does not keep a given.
   Fill(board, SolvedGrid());
-  board.SetCellText(1, std::string(1, SolvedGrid()[0]));
+  board.SetCellText(0, std::string(1, SolvedGrid()[0]));
   EXPECT_TRUE(board.IsSolved());
-  board.SetCellText(2, std::string(1, SolvedGrid()[0]));
+  board.SetCellText(1, std::string(1, SolvedGrid()[0]));
   EXPECT_FALSE(board.IsSolved());
 }
 

@@ -58,8 +58,8 @@ TEST(DriverTest, ExhaustedGuessingSetsTheProcedureBackAndWritesNoSummary) {
   EXPECT_EQ(with.record().difficulty_score(), without.record().difficulty_score());
   EXPECT_EQ(with.record().last_logged_method(), kMethodNone);
   // The last attempt was in the grid's last cell, so the board stays as that attempt left it.
-  EXPECT_GT(without.CandidateCount(81), 1);
-  EXPECT_EQ(with.CandidateCount(81), 1);
+  EXPECT_GT(without.CandidateCount(80), 1);
+  EXPECT_EQ(with.CandidateCount(80), 1);
 }
 
 TEST(DriverTest, ContradictoryGivensAlwaysFinish) {

@@ -179,10 +179,10 @@ TEST(AttemptsTest, NothingFoundLeavesTheBoardButMarksTheTrace) {
     Board board(3);
     board.ResetBoard();
     board.set_current_method(kMethodSquares);
-    board.Narrow(1, board.mask(1));  // the trace is "6", the last mark method 6's change
+    board.Narrow(0, board.mask(0));  // the trace is "6", the last mark method 6's change
     if (last_mark_was_placement) {
-      board.set_mask(1, DigitBit(0));
-      board.PlaceValue(1);
+      board.set_mask(0, DigitBit(0));
+      board.PlaceValue(0);
     }
     const std::vector<DigitMask> before = board.candidates();
     const std::string log = board.record().solve_log();
@@ -205,14 +205,14 @@ TEST(AttemptsTest, NothingFoundLeavesTheBoardButMarksTheTrace) {
 // order, last decided first; a cell of several digits that every attempt leaves with the same
 // one digit agrees. The first tried cell with an agreeing cell gives the lowest such cell.
 struct AttemptFinding {
-  int tried = 0;
-  int cell = 0;
+  int tried = -1;
+  int cell = -1;  // none
   DigitMask value = 0;
 };
 AttemptFinding FindByPlainAttempts(const Board& board) {
   const Geometry& g = board.geometry();
   const std::vector<DigitMask>& start = board.candidates();
-  for (int tried = 1; tried <= board.cell_count(); ++tried) {
+  for (int tried = 0; tried < board.cell_count(); ++tried) {
     if (!HasSeveral(start[tried])) continue;
     std::vector<DigitMask> agreed;  // the first attempt's outcome, 0 where it disagrees
     for (DigitMask rest = start[tried]; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
@@ -230,7 +230,7 @@ AttemptFinding FindByPlainAttempts(const Board& board) {
           if (IsSingle(masks[other])) pending.push_back(other);
         }
       }
-      for (int cell = 1; cell <= board.cell_count(); ++cell) {
+      for (int cell = 0; cell < board.cell_count(); ++cell) {
         const bool decided = cell != tried && HasSeveral(start[cell]) && IsSingle(masks[cell]);
         if (agreed.empty()) {
           masks[cell] = decided ? masks[cell] : 0;
@@ -242,7 +242,7 @@ AttemptFinding FindByPlainAttempts(const Board& board) {
       }
       agreed = masks;
     }
-    for (int cell = 1; cell <= board.cell_count(); ++cell) {
+    for (int cell = 0; cell < board.cell_count(); ++cell) {
       if (agreed[cell] != 0) return {tried, cell, agreed[cell]};
     }
   }
@@ -259,7 +259,7 @@ TEST(AttemptsTest, FindWhatThePlainWayFinds) {
       Board board(grid_size);
       board.ResetBoard();
       const int side = board.grid_side();
-      for (int cell = 1; cell <= board.cell_count(); ++cell) {
+      for (int cell = 0; cell < board.cell_count(); ++cell) {
         DigitMask mask = 0;
         const int digits = 1 + static_cast<int>(random() % 4);
         while (CountDigits(mask) < digits) mask |= DigitBit(static_cast<int>(random() % side));
@@ -270,7 +270,7 @@ TEST(AttemptsTest, FindWhatThePlainWayFinds) {
       board.set_current_method(kMethodNakedPairs);
       const bool changed = ApplyMethod(board, kMethodAttempts);
       SCOPED_TRACE(::testing::Message() << "size " << grid_size << " round " << round);
-      ASSERT_EQ(changed, expected.cell != 0);
+      ASSERT_EQ(changed, expected.cell >= 0);
       if (!changed) {
         EXPECT_EQ(board.candidates(), before);
         continue;

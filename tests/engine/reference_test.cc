@@ -19,8 +19,8 @@ class ReferenceTest : public ::testing::TestWithParam<ReferenceFile> {};
 
 std::string GridOf(const Board& board) {
   std::string grid(static_cast<size_t>(board.cell_count()), '0');
-  for (int cell = 1; cell <= board.cell_count(); ++cell) {
-    if (board.CandidateCount(cell) == 1) grid[cell - 1] = kAllDigits[LowestDigit(board.mask(cell))];
+  for (int cell = 0; cell < board.cell_count(); ++cell) {
+    if (board.CandidateCount(cell) == 1) grid[cell] = kAllDigits[LowestDigit(board.mask(cell))];
   }
   return grid;
 }

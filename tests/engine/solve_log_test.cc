@@ -31,8 +31,8 @@ TEST_P(EntryTest, TextAndPoints) {
   const EntryCase& c = GetParam();
   Board board(3);
   board.ResetBoard();
-  board.set_mask(40, MaskOf(board, "129"));
-  board.set_mask(23, MaskOf(board, "4"));
+  board.set_mask(39, MaskOf(board, "129"));
+  board.set_mask(22, MaskOf(board, "4"));
   board.set_current_method(c.method);
   board.record().set_last_logged_method(c.method);  // no header
   board.LogStep(c.step);
@@ -48,86 +48,86 @@ constexpr auto kBlock = UnitKind::kBlock;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EntryTest,
     ::testing::Values(
-        EntryCase{1, {.kind = StepKind::kPlaced, .cells = StepCells(23)},
+        EntryCase{1, {.kind = StepKind::kPlaced, .cells = StepCells(22)},
                   "Set cell [C5] to 4: Removing 4 from related row, column & block (80 to go)", 0},
-        EntryCase{1, {.kind = StepKind::kPeerLeftOne, .digit = 6, .cells = StepCells(23)},
+        EntryCase{1, {.kind = StepKind::kPeerLeftOne, .digit = 6, .cells = StepCells(22)},
                   "Removing 7 from [C5] leaves only 4", 1},
         EntryCase{2,
                   {.kind = StepKind::kHiddenSingle, .unit = kColumn, .unit_index = 4, .digit = 3,
-                   .cells = StepCells(23)},
+                   .cells = StepCells(22)},
                   "Number 4 appearce only once at [C5] in column 5", 30},
         EntryCase{2,
                   {.kind = StepKind::kHiddenSingle, .unit = kRow, .unit_index = 2, .digit = 3,
-                   .cells = StepCells(23)},
+                   .cells = StepCells(22)},
                   "Number 4 appearce only once at [C5] in row C", 30},
         EntryCase{2,
                   {.kind = StepKind::kHiddenSingle, .unit = kBlock, .unit_index = 1, .digit = 3,
-                   .cells = StepCells(23)},
+                   .cells = StepCells(22)},
                   "Number 4 appearce only once at [C5] in block [A4]", 30},
         EntryCase{3,
                   {.kind = StepKind::kClaimed, .unit = kRow, .unit_index = 1, .digit = 3,
-                   .cells = StepCells(7)},
+                   .cells = StepCells(6)},
                   "Number 4 could only exist in block [A7] in row B", 100},
         EntryCase{3,
                   {.kind = StepKind::kClaimed, .unit = kColumn, .unit_index = 0, .digit = 3,
-                   .cells = StepCells(1)},
+                   .cells = StepCells(0)},
                   "Number 4 could only exist in block [A1] in column 1", 100},
-        EntryCase{3, {.kind = StepKind::kClaimStrike, .digit = 6, .cells = StepCells(23)},
+        EntryCase{3, {.kind = StepKind::kClaimStrike, .digit = 6, .cells = StepCells(22)},
                   "Removing 7 from [C5] leaves only 4", 0},
         EntryCase{4,
                   {.kind = StepKind::kPointed, .unit = kRow, .unit_index = 0, .digit = 4,
-                   .cells = StepCells(1)},
+                   .cells = StepCells(0)},
                   "in block [A1] number 5 could only be in row A", 200},
         EntryCase{4,
                   {.kind = StepKind::kPointed, .unit = kColumn, .unit_index = 0, .digit = 4,
-                   .cells = StepCells(1)},
+                   .cells = StepCells(0)},
                   "in block [A1] number 5 could only be in column 1", 200},
-        EntryCase{4, {.kind = StepKind::kPointStrike, .digit = 4, .cells = StepCells(40)},
+        EntryCase{4, {.kind = StepKind::kPointStrike, .digit = 4, .cells = StepCells(39)},
                   "removing 5 from [E4] leaves 129", 100},
-        EntryCase{4, {.kind = StepKind::kPointStrike, .digit = 4, .cells = StepCells(23)},
+        EntryCase{4, {.kind = StepKind::kPointStrike, .digit = 4, .cells = StepCells(22)},
                   "removing 5 from [C5] leaves only 4", 100},
         EntryCase{5,
                   {.kind = StepKind::kHiddenSubset,
-                   .cells = StepCells(13, 18),
+                   .cells = StepCells(12, 17),
                    .digits = MaskOfDigits("37")},
                   "The values 3 and 7 are set to field [B4] and [B9]", 80},
         EntryCase{5,
                   {.kind = StepKind::kHiddenSubset,
-                   .cells = StepCells(1, 2, 10, 11),
+                   .cells = StepCells(0, 1, 9, 10),
                    .digits = MaskOfDigits("1289")},
                   "The values 1 and 2 and 8 and 9 are set to field [A1] and [A2] and [B1] and [B2]",
                   80},
-        EntryCase{6, {.kind = StepKind::kSquare, .cells = StepCells(1, 14)},
+        EntryCase{6, {.kind = StepKind::kSquare, .cells = StepCells(0, 13)},
                   "Found square from [A1] to [B5]", 50},
         EntryCase{7,
                   {.kind = StepKind::kNakedPair, .unit = kRow, .unit_index = 0,
-                   .cells = StepCells(2, 7), .digits = MaskOfDigits("38")},
+                   .cells = StepCells(1, 6), .digits = MaskOfDigits("38")},
                   "found 38 in cell [A2] and [A7] in row A", 50},
         EntryCase{7,
                   {.kind = StepKind::kNakedPair, .unit = kColumn, .unit_index = 8,
-                   .cells = StepCells(18, 72), .digits = MaskOfDigits("38")},
+                   .cells = StepCells(17, 71), .digits = MaskOfDigits("38")},
                   "found 38 in cell [B9] and [H9] in column 9", 50},
         EntryCase{7,
                   {.kind = StepKind::kNakedPair, .unit = kBlock, .unit_index = 0,
-                   .cells = StepCells(2, 12), .digits = MaskOfDigits("38")},
+                   .cells = StepCells(1, 11), .digits = MaskOfDigits("38")},
                   "found 38 in cell [A2] and [B3] in Block A1", 50},
-        EntryCase{7, {.kind = StepKind::kPairStrike, .digit = 2, .cells = StepCells(40)},
+        EntryCase{7, {.kind = StepKind::kPairStrike, .digit = 2, .cells = StepCells(39)},
                   "removing 3 from [E4] leaves 129", 0},
         EntryCase{8,
-                  {.kind = StepKind::kAttempt, .digit = 6, .cells = StepCells(40, 12),
+                  {.kind = StepKind::kAttempt, .digit = 6, .cells = StepCells(39, 11),
                    .digits = MaskOfDigits("129")},
                   "Putting 1 or 2 or 9 in [B3] gives 7 in [E4]", 200},
-        EntryCase{99, {.kind = StepKind::kGuess, .digit = 0, .cells = StepCells(40)},
+        EntryCase{99, {.kind = StepKind::kGuess, .digit = 0, .cells = StepCells(39)},
                   "Guessing 1 at position [E4]", 0}));
 
 TEST(SolveLogTest, HeaderComesWithTheStatusGridOfThePreviousMethod) {
   Board board(3);
   board.ResetBoard();
-  for (int cell = 1; cell <= 81; ++cell) board.set_mask(cell, DigitBit((cell - 1) % 9));
+  for (int cell = 0; cell < 81; ++cell) board.set_mask(cell, DigitBit(cell % 9));
   board.set_current_method(2);
-  board.LogStep({.kind = StepKind::kHiddenSingle, .unit = UnitKind::kRow, .cells = StepCells(1)});
+  board.LogStep({.kind = StepKind::kHiddenSingle, .unit = UnitKind::kRow, .cells = StepCells(0)});
   board.set_current_method(3);
-  board.LogStep({.kind = StepKind::kClaimStrike, .digit = 1, .cells = StepCells(1)});
+  board.LogStep({.kind = StepKind::kClaimStrike, .digit = 1, .cells = StepCells(0)});
   const std::string row = "A|   1     2     3     4     5     6     7     8     9  \r\n";
   const std::string expected =
       "\r\nSolving using method 2\r\nNumber 1 appearce only once at [A1] in row A\r\n"
@@ -143,7 +143,7 @@ TEST(SolveLogTest, SixteenDigitCandidatesFillTheirWholeField) {
   board.ResetBoard();
   board.set_current_method(2);
   board.record().set_last_logged_method(1);
-  board.LogStep({.kind = StepKind::kHiddenSingle, .unit = UnitKind::kRow, .cells = StepCells(1)});
+  board.LogStep({.kind = StepKind::kHiddenSingle, .unit = UnitKind::kRow, .cells = StepCells(0)});
   const std::string& log = board.record().solve_log();
   // Width 16, half 8: the heading puts each number at offset 8 of its field.
   const std::string heading = "\r\n |" + std::string(8, ' ') + "1" + std::string(7 + 8, ' ') + "2";
@@ -213,10 +213,10 @@ TEST(SolveLogTest, SolutionCountDoublesPerSquareAndStopsAtTheLargestValue) {
   board.ResetBoard();
   board.record().StartSolve();
   board.set_current_method(kMethodSquares);
-  board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
-  board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
+  board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(0, 13)});
+  board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(0, 13)});
   EXPECT_EQ(board.record().solution_count(), 4);
-  for (int i = 0; i < 40; ++i) board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(1, 14)});
+  for (int i = 0; i < 40; ++i) board.LogStep({.kind = StepKind::kSquare, .cells = StepCells(0, 13)});
   EXPECT_EQ(board.record().solution_count(), 2147483647);
 }
 

@@ -62,13 +62,13 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
   ASSERT_EQ(grid().PuzzleString(), kEasy);
   // A cell with a note to play with, and a peer in its row that may take one of its digits.
   const Geometry& g = s().board().geometry();
-  const int cell = 1;
+  const int cell = 0;
   const std::string free = FindCellFree(g, kEasy, cell);
-  int peer = 0;
+  int peer = -1;
   char digit = '0';
-  for (int column = 1; column < 9 && peer == 0; ++column) {
+  for (int column = 1; column < 9 && peer < 0; ++column) {
     const int other = g.RowCol(0, column);
-    if (kEasy[static_cast<size_t>(other) - 1] != '0') continue;
+    if (kEasy[static_cast<size_t>(other)] != '0') continue;
     for (char d : FindCellFree(g, kEasy, other)) {
       if (free.find(d) != std::string::npos) {
         peer = other;
@@ -77,9 +77,9 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
       }
     }
   }
-  ASSERT_NE(peer, 0);
+  ASSERT_GE(peer, 0);
   std::string with_digit = kEasy;
-  with_digit[static_cast<size_t>(peer) - 1] = digit;
+  with_digit[static_cast<size_t>(peer)] = digit;
   const std::string one(1, digit);
   const std::string empty(81, '0');
 
@@ -98,7 +98,7 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
        false},
       {"the note again takes it off", [&] { s().ToggleNote(cell, digit); }, kEasy, "", true,
        false},
-      {"a given takes no notes", [&] { s().ToggleNote(2, '1'); }, kEasy, "", true, false},
+      {"a given takes no notes", [&] { s().ToggleNote(1, '1'); }, kEasy, "", true, false},
       {"all notes", [&] { s().FillNotes(); }, kEasy, free, true, false},
       {"a digit in the row strikes its note", [&] { s().PlayerWrite(peer, one); }, with_digit,
        [&] {

@@ -94,13 +94,13 @@ class BookCommandsTest : public QObject {
     const std::string grid = w().GridPuzzleString();
     QCOMPARE(Clues(grid), Clues(kEasyPuzzle));
     QCOMPARE(w().board().GetPuzzleString(), grid);
-    for (int k = 1; k <= 81; ++k) {
-      const bool given = grid[static_cast<size_t>(k) - 1] != '0';
+    for (int k = 0; k < 81; ++k) {
+      const bool given = grid[static_cast<size_t>(k)] != '0';
       QCOMPARE(w().cell(k)->text_color(), given ? kCellRed : kCellBlack);
     }
-    QCOMPARE(w().focusWidget(), w().cell(1));
-    for (int i = 1; i <= 9; ++i) {
-      const RowColumnFree free = FindRowColumnFree(w().board().geometry(), grid, (i - 1) * 9 + i);
+    QCOMPARE(w().focusWidget(), w().cell(0));
+    for (int i = 0; i < 9; ++i) {
+      const RowColumnFree free = FindRowColumnFree(w().board().geometry(), grid, i * 9 + i);
       QCOMPARE(w().row_box(i)->text().toStdString(), free.row_free);
       QCOMPARE(w().column_box(i)->text().toStdString(), free.column_free);
     }
@@ -122,7 +122,7 @@ class BookCommandsTest : public QObject {
 
   void EmptyLevelWithoutAutoCreateLeavesTheGridEmpty() {
     w().book().set_auto_create(false);
-    w().WriteCell(5, "3");
+    w().WriteCell(4, "3");
     w().level_label()->setText("Level : Hard");
     w().FillLevel(6);
     QCOMPARE(host().MessageList().back(), QString("There are no puzzles for this level"));
@@ -162,7 +162,7 @@ class BookCommandsTest : public QObject {
     // The rating worked on shuffled copies: the procedure is the rating's last run, and Reset
     // grid still brings back this puzzle.
     QVERIFY(w().ProcedureText().starts_with("\r\nSolving using method 1\r\n"));
-    w().WriteCell(1, "2");
+    w().WriteCell(0, "2");
     w().ResetGrid();
     QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
 
@@ -273,7 +273,7 @@ class BookCommandsTest : public QObject {
              " is damaged; it was not used.";
     };
 
-    w().WriteCell(5, "3");
+    w().WriteCell(4, "3");
     w().FillLevel(1);
     QCOMPARE(host().MessageList(), QStringList{damaged("5", "3Mild")});
     QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
@@ -295,7 +295,7 @@ class BookCommandsTest : public QObject {
     const std::string grid = AlmostFull();
     WriteGrid(w(), kEasyPuzzle);
     w().Solve();  // records the easy puzzle's givens
-    w().WriteCell(41, QString());
+    w().WriteCell(40, QString());
     w().ShowProcedure();
     const QString solve_procedure = w().procedure_window()->procedure_text();
     host().Clear();

@@ -161,7 +161,7 @@ class HelpHintTest : public QObject {
         ++written;
         QCOMPARE(grid[i], kEasySolution[i]);
         // The sentence names the cell the digit went to.
-        const std::string ref = w().board().geometry().CellRef(static_cast<int>(i) + 1);
+        const std::string ref = w().board().geometry().CellRef(static_cast<int>(i));
         QVERIFY(question.find("[" + ref + "]") != std::string::npos);
       }
     }
@@ -173,7 +173,7 @@ class HelpHintTest : public QObject {
 
   void HintOnAPuzzleWithManySolutions() {
     // One digit typed into an empty grid: no step is sure, and no guess is offered as one.
-    w().WriteCell(1, "5");
+    w().WriteCell(0, "5");
     w().ShowHint();
     QCOMPARE(
         host().MessageList(),
@@ -190,27 +190,27 @@ class HelpHintTest : public QObject {
       board.LogStep({.kind = StepKind::kPlaced, .cells = StepCells(cell)});
     };
     board.set_current_method(kMethodGivens);
-    place(1, 4);
+    place(0, 4);
     board.set_current_method(kMethodHiddenSingles);
     board.LogStep({.kind = StepKind::kHiddenSingle,
                    .unit = UnitKind::kBlock,
                    .unit_index = 1,
                    .digit = 6,
-                   .cells = StepCells(14)});
-    place(14, 6);
-    place(19, 1);
+                   .cells = StepCells(13)});
+    place(13, 6);
+    place(18, 1);
     std::string grid(81, '0');
     grid[0] = '5';
     const auto hint = FirstDecision(board, grid);
     QVERIFY(hint.has_value());
-    QCOMPARE(hint->cell, 14);
+    QCOMPARE(hint->cell, 13);
     QCOMPARE(hint->digit, '7');
     QCOMPARE(hint->reason, std::string("Number 7 appearce only once at [B5] in block [A4]"));
 
     grid[13] = '7';  // B5 filled by the user: the next decision is C1's bare placement
     const auto next = FirstDecision(board, grid);
     QVERIFY(next.has_value());
-    QCOMPARE(next->cell, 19);
+    QCOMPARE(next->cell, 18);
     QVERIFY(next->reason.starts_with("Set cell [C1] to 2"));
   }
 

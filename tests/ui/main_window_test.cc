@@ -91,31 +91,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(w().windowTitle(), QString("Zentha Sudoku 2.0"));
     QCOMPARE(w().cell_count(), 81);
     QCOMPARE(VisibleCells(w()), 81);
-    QCOMPARE(w().cell(1)->geometry(), QRect(104, 18, 32, 32));
-    QCOMPARE(w().cell(4)->geometry().topLeft(), QPoint(210, 18));
-    QCOMPARE(w().cell(10)->geometry().topLeft(), QPoint(104, 50));
-    QCOMPARE(w().cell(81)->geometry().topLeft(), QPoint(380, 294));
-    QCOMPARE(w().cell(1)->font().family(), QString("Arial"));
-    QCOMPARE(w().cell(1)->font().pointSize(), 16);
-    QVERIFY(!w().cell(1)->font().bold());
-    QCOMPARE(w().row_box(1)->geometry().topLeft(), QPoint(422, 28));
-    QCOMPARE(w().column_box(1)->geometry().topLeft(), QPoint(115, 336));
+    QCOMPARE(w().cell(0)->geometry(), QRect(104, 18, 32, 32));
+    QCOMPARE(w().cell(3)->geometry().topLeft(), QPoint(210, 18));
+    QCOMPARE(w().cell(9)->geometry().topLeft(), QPoint(104, 50));
+    QCOMPARE(w().cell(80)->geometry().topLeft(), QPoint(380, 294));
+    QCOMPARE(w().cell(0)->font().family(), QString("Arial"));
+    QCOMPARE(w().cell(0)->font().pointSize(), 16);
+    QVERIFY(!w().cell(0)->font().bold());
+    QCOMPARE(w().row_box(0)->geometry().topLeft(), QPoint(422, 28));
+    QCOMPARE(w().column_box(0)->geometry().topLeft(), QPoint(115, 336));
     QCOMPARE(w().level_label()->text(), QString("Level : "));
     QCOMPARE(w().level_label()->x() + w().level_label()->width() / 2, 263);
-    QVERIFY(!w().cell(0)->isVisible());
-    QVERIFY(!w().row_box(0)->isVisible());
-    QVERIFY(!w().column_box(0)->isVisible());
-    for (int i = 1; i <= 9; ++i) {
+    QVERIFY(!w().cell_template()->isVisible());
+    QVERIFY(!w().row_box_template()->isVisible());
+    QVERIFY(!w().column_box_template()->isVisible());
+    for (int i = 0; i < 9; ++i) {
       QCOMPARE(w().row_box(i)->text(), QString("123456789"));
       QCOMPARE(w().column_box(i)->text(), QString("123456789"));
     }
     // Every box lies inside the window: nothing is cut off.
     const QRect client = w().client()->rect();
-    QVERIFY(client.contains(w().column_box(9)->geometry().topLeft() +
-                            QPoint(0, w().column_box(9)->HeightFor(9))));
+    QVERIFY(client.contains(w().column_box(8)->geometry().topLeft() +
+                            QPoint(0, w().column_box(8)->HeightFor(9))));
     QVERIFY(
-        client.contains(w().row_box(9)->geometry().topLeft() +
-                        QPoint(w().row_box(9)->fontMetrics().horizontalAdvance("123456789"), 0)));
+        client.contains(w().row_box(8)->geometry().topLeft() +
+                        QPoint(w().row_box(8)->fontMetrics().horizontalAdvance("123456789"), 0)));
     const Options defaults = w().options();
     QVERIFY(defaults.use_guessing && !defaults.right_click_help && !defaults.show_procedure);
     QVERIFY(w().book().auto_create());
@@ -144,26 +144,26 @@ class MainWindowTest : public QObject {
   }
 
   void SwitchesToSixteenAndBack() {
-    w().WriteCell(1, "5");
+    w().WriteCell(0, "5");
     SwitchGridSize(4);
     QCOMPARE(w().cell_count(), 256);
     QCOMPARE(VisibleCells(w()), 256);
-    QCOMPARE(w().cell(5)->geometry(), QRect(210, 18, 24, 24));
-    QCOMPARE(w().cell(256)->geometry().topLeft(), QPoint(494, 408));
-    QCOMPARE(w().cell(1)->text(), QString());
-    QCOMPARE(w().cell(1)->font().pointSize(), 8);
-    QVERIFY(w().cell(1)->font().bold());
-    QCOMPARE(w().row_box(16)->geometry().topLeft(), QPoint(528, 414));
-    QCOMPARE(w().column_box(16)->geometry().topLeft(), QPoint(501, 442));
+    QCOMPARE(w().cell(4)->geometry(), QRect(210, 18, 24, 24));
+    QCOMPARE(w().cell(255)->geometry().topLeft(), QPoint(494, 408));
+    QCOMPARE(w().cell(0)->text(), QString());
+    QCOMPARE(w().cell(0)->font().pointSize(), 8);
+    QVERIFY(w().cell(0)->font().bold());
+    QCOMPARE(w().row_box(15)->geometry().topLeft(), QPoint(528, 414));
+    QCOMPARE(w().column_box(15)->geometry().topLeft(), QPoint(501, 442));
     QCOMPARE(w().level_label()->x() + w().level_label()->width() / 2, 316);
-    for (int i = 1; i <= 16; ++i) {
+    for (int i = 0; i < 16; ++i) {
       QCOMPARE(w().row_box(i)->text(), QString("123456789ABCDEFG"));
       QCOMPARE(w().column_box(i)->text(), QString("123456789ABCDEFG"));
     }
     QCOMPARE(w().board().GetPuzzleString(), std::string(256, '0'));
     const QRect client = w().client()->rect();
-    QVERIFY(client.contains(w().column_box(16)->geometry().topLeft() +
-                            QPoint(0, w().column_box(16)->HeightFor(16))));
+    QVERIFY(client.contains(w().column_box(15)->geometry().topLeft() +
+                            QPoint(0, w().column_box(15)->HeightFor(16))));
     QVERIFY(w().options_window() == nullptr || !w().options_window()->isVisible());
 
     SwitchGridSize(3);
@@ -172,7 +172,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(VisibleCells(w()), 81);
     QCOMPARE(BoxesNamed(w(), "txtHorPos"), 9);
     QCOMPARE(BoxesNamed(w(), "txtVerPos"), 9);
-    QCOMPARE(w().cell(81)->geometry(), QRect(380, 294, 32, 32));
+    QCOMPARE(w().cell(80)->geometry(), QRect(380, 294, 32, 32));
   }
 
   void OptionsWindowClosedWithoutOkKeepsGridSize() {
@@ -192,38 +192,38 @@ class MainWindowTest : public QObject {
     QVERIFY(w().options_window()->findChild<QRadioButton*>("OptGridSize(0)")->isChecked());
     QVERIFY(w().options_window()->findChild<QCheckBox*>("chkRightClick")->isChecked());
     // OK without a change of size leaves the digits alone.
-    w().WriteCell(1, "5");
+    w().WriteCell(0, "5");
     w().options_window()->Accept();
-    QCOMPARE(w().cell(1)->text(), QString("5"));
+    QCOMPARE(w().cell(0)->text(), QString("5"));
   }
 
   void TypedDigitStaysAndUpdatesSideBoxes() {
-    QTest::keyClick(w().cell(1), '5');
-    QCOMPARE(w().cell(1)->text(), QString("5"));
-    QCOMPARE(w().cell(1)->text_color(), kCellRed);
-    QCOMPARE(w().focusWidget(), w().cell(2));
-    QCOMPARE(w().row_box(1)->text(), QString("12346789"));
-    QCOMPARE(w().column_box(1)->text(), QString("12346789"));
-    QCOMPARE(w().row_box(2)->text(), QString("123456789"));
+    QTest::keyClick(w().cell(0), '5');
+    QCOMPARE(w().cell(0)->text(), QString("5"));
+    QCOMPARE(w().cell(0)->text_color(), kCellRed);
+    QCOMPARE(w().focusWidget(), w().cell(1));
+    QCOMPARE(w().row_box(0)->text(), QString("12346789"));
+    QCOMPARE(w().column_box(0)->text(), QString("12346789"));
+    QCOMPARE(w().row_box(1)->text(), QString("123456789"));
     QVERIFY(host().calls.empty());
 
     // Deleting it gives the digit back to its row and column.
-    QTest::keyClick(w().cell(1), Qt::Key_Delete);
-    QCOMPARE(w().cell(1)->text(), QString());
-    QCOMPARE(w().focusWidget(), w().cell(2));
-    QCOMPARE(w().row_box(1)->text(), QString("123456789"));
-    QCOMPARE(w().column_box(1)->text(), QString("123456789"));
+    QTest::keyClick(w().cell(0), Qt::Key_Delete);
+    QCOMPARE(w().cell(0)->text(), QString());
+    QCOMPARE(w().focusWidget(), w().cell(1));
+    QCOMPARE(w().row_box(0)->text(), QString("123456789"));
+    QCOMPARE(w().column_box(0)->text(), QString("123456789"));
   }
 
   void ClashingDigitIsRefused_data() {
     QTest::addColumn<int>("cell");
-    QTest::newRow("same row") << 9;
-    QTest::newRow("same column") << 73;
-    QTest::newRow("same block") << 21;
+    QTest::newRow("same row") << 8;
+    QTest::newRow("same column") << 72;
+    QTest::newRow("same block") << 20;
   }
   void ClashingDigitIsRefused() {
     QFETCH(int, cell);
-    w().WriteCell(1, "5");
+    w().WriteCell(0, "5");
     host().Clear();
     QString text_while_shown;
     host().on_message = [&](const HostCall&) { text_while_shown = w().cell(cell)->text(); };
@@ -233,7 +233,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(text_while_shown, QString("5"));  // emptied only after the box is closed
     QCOMPARE(w().cell(cell)->text(), QString());
     QCOMPARE(w().focusWidget(), w().cell(cell + 1));
-    QCOMPARE(w().row_box(1)->text(), QString("12346789"));
+    QCOMPARE(w().row_box(0)->text(), QString("12346789"));
   }
 
   void OtherCharactersEmptyTheCellSilently_data() {
@@ -251,31 +251,31 @@ class MainWindowTest : public QObject {
     QFETCH(int, grid_size);
     QFETCH(QString, typed);
     if (grid_size == 4) SwitchGridSize(4);
-    QTest::keyClicks(w().cell(3), typed);
-    QCOMPARE(w().cell(3)->text(), QString());
-    QCOMPARE(w().cell(3)->text_color(), kCellBlack);
-    QCOMPARE(w().focusWidget(), w().cell(4));
+    QTest::keyClicks(w().cell(2), typed);
+    QCOMPARE(w().cell(2)->text(), QString());
+    QCOMPARE(w().cell(2)->text_color(), kCellBlack);
+    QCOMPARE(w().focusWidget(), w().cell(3));
     QVERIFY(host().Messages().empty());
   }
 
   void LettersAreDigitsOnSixteenBySixteen() {
     SwitchGridSize(4);
-    QTest::keyClick(w().cell(1), 'A');
-    QCOMPARE(w().cell(1)->text(), QString("A"));
-    QCOMPARE(w().row_box(1)->text(), QString("123456789BCDEFG"));
-    QTest::keyClick(w().cell(16), 'A');
+    QTest::keyClick(w().cell(0), 'A');
+    QCOMPARE(w().cell(0)->text(), QString("A"));
+    QCOMPARE(w().row_box(0)->text(), QString("123456789BCDEFG"));
+    QTest::keyClick(w().cell(15), 'A');
     QCOMPARE(host().MessageList(), QStringList{Refusal('A')});
-    QCOMPARE(w().cell(16)->text(), QString());
+    QCOMPARE(w().cell(15)->text(), QString());
   }
 
   void FocusMovesOnAndWraps_data() {
     QTest::addColumn<int>("grid_size");
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("next");
-    QTest::newRow("9x9 middle") << 3 << 40 << 41;
-    QTest::newRow("9x9 last") << 3 << 81 << 1;
-    QTest::newRow("16x16 cell 81") << 4 << 81 << 82;
-    QTest::newRow("16x16 last") << 4 << 256 << 1;
+    QTest::newRow("9x9 middle") << 3 << 39 << 40;
+    QTest::newRow("9x9 last") << 3 << 80 << 0;
+    QTest::newRow("16x16 cell 81") << 4 << 80 << 81;
+    QTest::newRow("16x16 last") << 4 << 255 << 0;
   }
   void FocusMovesOnAndWraps() {
     QFETCH(int, grid_size);
@@ -287,33 +287,33 @@ class MainWindowTest : public QObject {
   }
 
   void RightClickNeedsTheOption() {
-    QTest::mouseClick(w().cell(30), Qt::RightButton);
+    QTest::mouseClick(w().cell(29), Qt::RightButton);
     QCOMPARE(host().MessageList(), QStringList{"Right click not activated"});
-    QCOMPARE(w().focusWidget(), w().cell(30));
+    QCOMPARE(w().focusWidget(), w().cell(29));
     QVERIFY(!w().popup_menu()->isVisible());
     host().Clear();
-    QTest::mouseClick(w().cell(31), Qt::LeftButton);
+    QTest::mouseClick(w().cell(30), Qt::LeftButton);
     QVERIFY(host().calls.empty());
   }
 
   void PopupListsPossibleDigits() {
     w().options().right_click_help = true;
-    QTest::mouseClick(w().cell(1), Qt::RightButton);
+    QTest::mouseClick(w().cell(0), Qt::RightButton);
     QVERIFY(w().popup_menu()->isVisible());
     QCOMPARE(VisiblePopupItems(w()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (int i = 1; i <= 9; ++i) QVERIFY(!w().popup_item(i)->isChecked());
     w().popup_item(4)->trigger();
     w().popup_menu()->hide();
-    QCOMPARE(w().cell(1)->text(), QString("4"));
-    QCOMPARE(w().focusWidget(), w().cell(2));
+    QCOMPARE(w().cell(0)->text(), QString("4"));
+    QCOMPARE(w().focusWidget(), w().cell(1));
 
     // The cell's own digit is marked; choosing it empties the cell.
-    QTest::mouseClick(w().cell(1), Qt::RightButton);
+    QTest::mouseClick(w().cell(0), Qt::RightButton);
     QVERIFY(w().popup_item(4)->isChecked());
     w().popup_item(4)->trigger();
     w().popup_menu()->hide();
-    QCOMPARE(w().cell(1)->text(), QString());
-    QCOMPARE(w().row_box(1)->text(), QString("123456789"));
+    QCOMPARE(w().cell(0)->text(), QString());
+    QCOMPARE(w().row_box(0)->text(), QString("123456789"));
   }
 
   void PopupShowsOnlyWhatUnitsLeave() {
@@ -325,15 +325,15 @@ class MainWindowTest : public QObject {
       grid[static_cast<size_t>(cell) - 1] = digit;
     }
     WriteGrid(w(), grid);
-    QTest::mouseClick(w().cell(1), Qt::RightButton);
+    QTest::mouseClick(w().cell(0), Qt::RightButton);
     QCOMPARE(VisiblePopupItems(w()), (std::vector<int>{2, 7}));
     w().popup_menu()->hide();
 
     // Every digit taken: a message instead of a menu.
-    w().WriteCell(2, "2");
-    w().WriteCell(28, "7");
+    w().WriteCell(1, "2");
+    w().WriteCell(27, "7");
     host().Clear();
-    QTest::mouseClick(w().cell(1), Qt::RightButton);
+    QTest::mouseClick(w().cell(0), Qt::RightButton);
     QCOMPARE(
         host().MessageList(),
         QStringList{"You must have made an error someware\r\nThere are no possebilities here"});
@@ -343,13 +343,13 @@ class MainWindowTest : public QObject {
   void PopupOffersLettersOnlyOnSixteenBySixteen() {
     SwitchGridSize(4);
     w().options().right_click_help = true;
-    QTest::mouseClick(w().cell(1), Qt::RightButton);
+    QTest::mouseClick(w().cell(0), Qt::RightButton);
     std::vector<int> all(16);
     for (int i = 0; i < 16; ++i) all[static_cast<size_t>(i)] = i + 1;
     QCOMPARE(VisiblePopupItems(w()), all);
     w().popup_item(12)->trigger();  // "C"
     w().popup_menu()->hide();
-    QCOMPARE(w().cell(1)->text(), QString("C"));
+    QCOMPARE(w().cell(0)->text(), QString("C"));
   }
 
   void SolveFillsTheGrid() {
@@ -357,8 +357,8 @@ class MainWindowTest : public QObject {
     host().Clear();
     w().Solve();
     QCOMPARE(w().GridPuzzleString(), std::string(kEasySolution));
-    for (int k = 1; k <= 81; ++k) {
-      const bool given = kEasyPuzzle[static_cast<size_t>(k) - 1] != '0';
+    for (int k = 0; k < 81; ++k) {
+      const bool given = kEasyPuzzle[static_cast<size_t>(k)] != '0';
       QCOMPARE(w().cell(k)->text_color(), given ? kCellRed : kCellBlack);
     }
     QCOMPARE(host().BusyShown(BusyWindow::kSolving), 1);
@@ -367,7 +367,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(last.title, std::string("Zentha Sudoku 2.0"));
     QCOMPARE(last.icon, MessageIcon::kInformation);
     QCOMPARE(host().Messages().size(), size_t{1});
-    for (int i = 1; i <= 9; ++i) QCOMPARE(w().row_box(i)->text(), QString());
+    for (int i = 0; i < 9; ++i) QCOMPARE(w().row_box(i)->text(), QString());
   }
 
   void FailedSolveWithoutGuessingCanBeReset() {
@@ -383,12 +383,12 @@ class MainWindowTest : public QObject {
 
     w().ResetGrid();
     QCOMPARE(w().GridPuzzleString(), std::string(kNeedsGuessing));
-    for (int k = 1; k <= 81; ++k) {
-      if (kNeedsGuessing[static_cast<size_t>(k) - 1] != '0') {
+    for (int k = 0; k < 81; ++k) {
+      if (kNeedsGuessing[static_cast<size_t>(k)] != '0') {
         QCOMPARE(w().cell(k)->text_color(), kCellRed);
       }
     }
-    QCOMPARE(w().focusWidget(), w().cell(1));
+    QCOMPARE(w().focusWidget(), w().cell(0));
 
     // And with guessing on it is solved.
     w().options().use_guessing = true;
@@ -417,9 +417,9 @@ class MainWindowTest : public QObject {
     w().level_label()->setText("Level : Mild");
     w().Clear();
     QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
-    for (int k = 1; k <= 81; ++k) QCOMPARE(w().cell(k)->text_color(), kCellRed);
+    for (int k = 0; k < 81; ++k) QCOMPARE(w().cell(k)->text_color(), kCellRed);
     QCOMPARE(w().level_label()->text(), QString("Level : "));
-    for (int i = 1; i <= 9; ++i) QCOMPARE(w().column_box(i)->text(), QString("123456789"));
+    for (int i = 0; i < 9; ++i) QCOMPARE(w().column_box(i)->text(), QString("123456789"));
     w().ResetGrid();
     QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
   }
@@ -434,7 +434,7 @@ class MainWindowTest : public QObject {
     w().ResetGrid();
     QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
     QCOMPARE(w().level_label()->text(), QString("Level : Hard"));
-    QCOMPARE(w().row_box(1)->text(), QString("1245689"));
+    QCOMPARE(w().row_box(0)->text(), QString("1245689"));
     QCOMPARE(w().board().GetPuzzleString(), std::string(kEasyPuzzle));
   }
 

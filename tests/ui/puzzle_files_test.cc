@@ -121,7 +121,7 @@ class PuzzleFilesTest : public QObject {
   }
 
   void SaveWritesOneLineAndLoadReadsItBack() {
-    w().WriteCell(1, "5");
+    w().WriteCell(0, "5");
     f_->dialogs.names = {f_->Path("puzzle")};
     w().SaveAsFile();
     QCOMPARE(f_->dialogs.titles, std::vector<QString>{"Save"});
@@ -133,14 +133,14 @@ class PuzzleFilesTest : public QObject {
     f_->dialogs.names = {f_->Path("puzzle.sud")};
     w().Load();
     QCOMPARE(f_->dialogs.titles.back(), QString("Load Sudoku File"));
-    QCOMPARE(w().cell(1)->text(), QString("5"));
-    QCOMPARE(w().cell(1)->text_color(), kCellRed);
-    for (int k = 2; k <= 81; ++k) {
+    QCOMPARE(w().cell(0)->text(), QString("5"));
+    QCOMPARE(w().cell(0)->text_color(), kCellRed);
+    for (int k = 1; k < 81; ++k) {
       QCOMPARE(w().cell(k)->text(), QString());
       QCOMPARE(w().cell(k)->text_color(), kCellBlack);
     }
     QCOMPARE(w().level_label()->text(), QString("Level : "));
-    QCOMPARE(w().row_box(1)->text(), QString("12346789"));
+    QCOMPARE(w().row_box(0)->text(), QString("12346789"));
     QVERIFY(!w().grid_busy());
     // Loading records no givens: Reset grid empties the grid.
     w().ResetGrid();
@@ -148,7 +148,7 @@ class PuzzleFilesTest : public QObject {
   }
 
   void SaveUnderSudInsideNameAppendsNothing() {
-    w().WriteCell(81, "9");
+    w().WriteCell(80, "9");
     f_->dialogs.names = {f_->Path("a.sud.txt")};
     w().SaveAsFile();
     QCOMPARE(ReadFile(f_->Path("a.sud.txt")), QByteArray(80, '0') + "9\r\n");
@@ -158,7 +158,7 @@ class PuzzleFilesTest : public QObject {
   void OverwriteIsAskedAndNoAsksForAnotherName() {
     const QString path = f_->Path("old.sud");
     WriteFile(path, "old contents\r\n");
-    w().WriteCell(2, "7");
+    w().WriteCell(1, "7");
 
     f_->dialogs.names = {path, QString()};  // No, then cancel
     host().answers = {false};
@@ -203,7 +203,7 @@ class PuzzleFilesTest : public QObject {
     const QString path = f_->Path("old.sud");
     WriteFile(path, "old contents\r\n");
     QVERIFY(QFile::setPermissions(path, kReadOnly));
-    w().WriteCell(2, "7");
+    w().WriteCell(1, "7");
     f_->dialogs.names = {path};
     host().answers = {true};
     w().SaveAsFile();
@@ -222,7 +222,7 @@ class PuzzleFilesTest : public QObject {
     WriteFile(path, "old contents\r\n");
     QVERIFY(Unprivileged::HandOver(path.toStdString()));
     QVERIFY(QFile::setPermissions(f_->folder.path(), kFolderClosed));
-    w().WriteCell(2, "7");
+    w().WriteCell(1, "7");
     {
       Unprivileged user;
       QVERIFY(user.ok());
@@ -245,7 +245,7 @@ class PuzzleFilesTest : public QObject {
     const QString path = f_->Path("old.sud");
     const QByteArray before = "old contents\r\n";
     WriteFile(path, before);
-    w().WriteCell(2, "7");
+    w().WriteCell(1, "7");
     f_->dialogs.names = {path};
     host().answers = {true};
     {
@@ -263,10 +263,10 @@ class PuzzleFilesTest : public QObject {
   }
 
   void CancelledDialogsChangeNothing() {
-    w().WriteCell(1, "5");
+    w().WriteCell(0, "5");
     w().Load();
     w().SaveAsFile();
-    QCOMPARE(w().cell(1)->text(), QString("5"));
+    QCOMPARE(w().cell(0)->text(), QString("5"));
     QCOMPARE(f_->dialogs.titles.size(), size_t{2});
     QVERIFY(host().calls.empty());
     QCOMPARE(QDir(f_->folder.path()).entryList(QDir::Files), QStringList{});
@@ -278,8 +278,8 @@ class PuzzleFilesTest : public QObject {
     w().LoadPuzzleFile(path);
     QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
     QVERIFY(host().calls.empty());
-    QCOMPARE(w().row_box(1)->text(), QString("1245689"));
-    QCOMPARE(w().column_box(9)->text(), QString("123569"));
+    QCOMPARE(w().row_box(0)->text(), QString("1245689"));
+    QCOMPARE(w().column_box(8)->text(), QString("123569"));
   }
 
   void BadFilesAreIllegal_data() {
@@ -298,7 +298,7 @@ class PuzzleFilesTest : public QObject {
     QFETCH(QByteArray, contents);
     QFETCH(int, rows_kept);
     if (!contents.isEmpty()) WriteFile(f_->Path(name), contents);
-    w().WriteCell(40, "1");
+    w().WriteCell(39, "1");
     w().LoadPuzzleFile(f_->Path(name));
     QCOMPARE(host().MessageList(), QStringList{"Illigal puzzle file"});
     const std::string expected =
@@ -307,7 +307,7 @@ class PuzzleFilesTest : public QObject {
     QCOMPARE(w().GridPuzzleString(), expected);
     QVERIFY(!w().grid_busy());
     // The side boxes agree with what stayed in the grid.
-    QCOMPARE(w().row_box(1)->text(), QString(rows_kept > 0 ? "1245689" : "123456789"));
+    QCOMPARE(w().row_box(0)->text(), QString(rows_kept > 0 ? "1245689" : "123456789"));
   }
 
   void FileNamedOnTheCommandLineThatDoesNotOpen() {
@@ -348,7 +348,7 @@ class PuzzleFilesTest : public QObject {
       w().options().grid_size = 4;
       w().RepaintGrid();
     }
-    w().WriteCell(40, "1");
+    w().WriteCell(39, "1");
     QElapsedTimer timer;
     timer.start();
     w().LoadPuzzleFile(f_->Path(name));
@@ -378,9 +378,9 @@ class PuzzleFilesTest : public QObject {
     QCOMPARE(host().MessageList(),
              QStringList{"the digit 3 is not possible here.\r\nIt must already have been used "
                          "in this row,column or 3x3 block"});
-    QCOMPARE(w().cell(1)->text(), QString("3"));
-    QCOMPARE(w().cell(2)->text(), QString());
-    QCOMPARE(w().row_box(1)->text(), QString("12456789"));
+    QCOMPARE(w().cell(0)->text(), QString("3"));
+    QCOMPARE(w().cell(1)->text(), QString());
+    QCOMPARE(w().row_box(0)->text(), QString("12456789"));
   }
 };
 

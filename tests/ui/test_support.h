@@ -149,8 +149,8 @@ inline QPalette DarkPalette() {
 
 // Writes a puzzle string into the grid the way a command does.
 inline void WriteGrid(MainWindow& window, std::string_view puzzle) {
-  for (int k = 1; k <= window.cell_count() && static_cast<size_t>(k) <= puzzle.size(); ++k) {
-    const char ch = puzzle[static_cast<size_t>(k) - 1];
+  for (int k = 0; k < window.cell_count() && static_cast<size_t>(k) < puzzle.size(); ++k) {
+    const char ch = puzzle[static_cast<size_t>(k)];
     window.WriteCell(k, ch == '0' || ch == '.' ? QString() : QString(QChar::fromLatin1(ch)));
   }
 }

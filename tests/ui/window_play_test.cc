@@ -78,7 +78,7 @@ GridState StateOf(MainWindow& window) {
                   {},
                   window.level_label()->text(),
                   window.board().GetPuzzleString()};
-  for (int n = 1; n <= window.cell_count(); ++n) {
+  for (int n = 0; n < window.cell_count(); ++n) {
     state.black.push_back(window.cell(n)->text_color() == kCellBlack);
   }
   return state;
@@ -139,8 +139,8 @@ class WindowPlayTest : public QObject {
     const std::string puzzle = SwapEightAndNine(kEasyPuzzle);
     const std::string solution = SwapEightAndNine(kEasySolution);
     LoadText(QByteArray::fromStdString(puzzle));
-    w().cell(1)->setFocus();
-    QTest::keyClick(w().cell(1), '9');  // accepted by its row, column and block, but wrong
+    w().cell(0)->setFocus();
+    QTest::keyClick(w().cell(0), '9');  // accepted by its row, column and block, but wrong
     QCOMPARE(w().GridPuzzleString()[0], '9');
     host().Clear();
 
@@ -149,7 +149,7 @@ class WindowPlayTest : public QObject {
     QCOMPARE(host().MessageList(),
              QStringList{"The [A1] 9 is not part of the solution.\r\nRemove it ?"});
     QCOMPARE(host().calls.back().kind, HostCall::Kind::kQuestion);
-    QCOMPARE(w().focusWidget(), w().cell(1));
+    QCOMPARE(w().focusWidget(), w().cell(0));
     QCOMPARE(w().GridPuzzleString()[0], '9');  // No: left as it is
 
     host().answers = {true};
@@ -187,17 +187,17 @@ class WindowPlayTest : public QObject {
     two_wrong[0] = '3';  // A1 is 4: the first wrong cell is A1
     QString right = easy;
     right[0] = '4';
-    QTest::newRow("sound") << easy << right << int(HintCheck::Verdict::kSound) << 0;
-    QTest::newRow("one wrong") << easy << one_wrong << int(HintCheck::Verdict::kWrongDigit) << 3;
-    QTest::newRow("first wrong") << easy << two_wrong << int(HintCheck::Verdict::kWrongDigit) << 1;
+    QTest::newRow("sound") << easy << right << int(HintCheck::Verdict::kSound) << -1;
+    QTest::newRow("one wrong") << easy << one_wrong << int(HintCheck::Verdict::kWrongDigit) << 2;
+    QTest::newRow("first wrong") << easy << two_wrong << int(HintCheck::Verdict::kWrongDigit) << 0;
     QTest::newRow("no solution") << QString::fromStdString(kNoSolutionGrid)
                                  << QString::fromStdString(kNoSolutionGrid)
-                                 << int(HintCheck::Verdict::kNoSolution) << 0;
+                                 << int(HintCheck::Verdict::kNoSolution) << -1;
     // Typed in by hand: the grid's digits are the puzzle.
     QTest::newRow("typed, one digit") << QString(81, '0') << "5" + QString(80, '0')
-                                      << int(HintCheck::Verdict::kSeveralSolutions) << 0;
+                                      << int(HintCheck::Verdict::kSeveralSolutions) << -1;
     QTest::newRow("typed, whole puzzle")
-        << QString(81, '0') << easy << int(HintCheck::Verdict::kSound) << 0;
+        << QString(81, '0') << easy << int(HintCheck::Verdict::kSound) << -1;
   }
   void HintCheckVerdicts() {
     QFETCH(QString, puzzle);
@@ -228,18 +228,18 @@ class WindowPlayTest : public QObject {
     w().Solve();
     w().ResetGrid();
     w().level_label()->setText("Level : ");
-    QTest::keyClick(w().cell(1), '4');
+    QTest::keyClick(w().cell(0), '4');
     host().Clear();
     host().answers = {true};
     const GridState before = StateOf(w());
 
     if (command == "type") {
-      QTest::keyClick(w().cell(3), '6');
+      QTest::keyClick(w().cell(2), '6');
     } else if (command == "empty") {
-      QTest::keyClick(w().cell(1), Qt::Key_Delete);
+      QTest::keyClick(w().cell(0), Qt::Key_Delete);
     } else if (command == "popup") {
       w().options().right_click_help = true;
-      QTest::mouseClick(w().cell(3), Qt::RightButton);
+      QTest::mouseClick(w().cell(2), Qt::RightButton);
       w().popup_menu()->hide();
       w().popup_item(6)->trigger();
     } else if (command == "hint") {
@@ -267,23 +267,23 @@ class WindowPlayTest : public QObject {
     const GridState after = StateOf(w());
     QVERIFY2(!(after == before), "the command changed nothing");
 
-    QTest::keyClick(w().cell(40), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w().cell(39), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(StateOf(w()) == before);
-    QTest::keyClick(w().cell(40), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w().cell(39), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(StateOf(w()) == after);
     w().Undo();
-    QTest::keyClick(w().cell(40), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(w().cell(39), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(StateOf(w()) == after);
     // The side boxes follow the restored grid.
     w().Undo();
     const RowColumnFree free = FindRowColumnFree(w().board().geometry(), w().GridPuzzleString(), 1);
-    QCOMPARE(w().row_box(1)->text(), QString::fromStdString(free.row_free));
+    QCOMPARE(w().row_box(0)->text(), QString::fromStdString(free.row_free));
   }
 
   void UndoSkipsWhatChangedNothing() {
-    QTest::keyClick(w().cell(1), '5');
-    QTest::keyClick(w().cell(2), '5');  // refused: the grid is as before, cell 2 still red
-    QCOMPARE(w().cell(2)->text_color(), kCellRed);
+    QTest::keyClick(w().cell(0), '5');
+    QTest::keyClick(w().cell(1), '5');  // refused: the grid is as before, cell 2 still red
+    QCOMPARE(w().cell(1)->text_color(), kCellRed);
     w().Clear();
     QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
     w().Undo();  // takes back the Clear
@@ -293,7 +293,7 @@ class WindowPlayTest : public QObject {
     QVERIFY(!w().session().grid().CanUndo());
     QVERIFY(!w().key_action("keyUndo")->isEnabled());
     // A new change drops what could be redone.
-    QTest::keyClick(w().cell(1), '7');
+    QTest::keyClick(w().cell(0), '7');
     QVERIFY(!w().session().grid().CanRedo());
   }
 
@@ -324,17 +324,17 @@ class WindowPlayTest : public QObject {
     QFETCH(QString, clipboard);
     QFETCH(bool, loads);
     QFETCH(bool, empty_black);
-    QTest::keyClick(w().cell(81), '3');
+    QTest::keyClick(w().cell(80), '3');
     const std::string before = w().GridPuzzleString();
     host().Clear();
     QGuiApplication::clipboard()->setText(clipboard);
-    QTest::keyClick(w().cell(5), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(w().cell(4), Qt::Key_V, Qt::ControlModifier);
     if (loads) {
       QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
       QVERIFY(host().calls.empty());
-      QCOMPARE(w().cell(2)->text_color(), kCellRed);  // a given
-      QCOMPARE(w().cell(1)->text_color(), empty_black ? kCellBlack : kCellRed);
-      QCOMPARE(w().row_box(1)->text(), QString("1245689"));
+      QCOMPARE(w().cell(1)->text_color(), kCellRed);  // a given
+      QCOMPARE(w().cell(0)->text_color(), empty_black ? kCellBlack : kCellRed);
+      QCOMPARE(w().row_box(0)->text(), QString("1245689"));
     } else {
       QCOMPARE(host().MessageList(), QStringList{"Illigal puzzle file"});
       QCOMPARE(w().GridPuzzleString(), before);
@@ -352,10 +352,10 @@ class WindowPlayTest : public QObject {
   void CopyPutsTheGridOnTheClipboard() {
     LoadText(QByteArray(kEasyPuzzle.data(), 81));
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(w().cell(1), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w().cell(0), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(kEasyPuzzle.data(), 81));
     SwitchToSixteen();
-    QTest::keyClick(w().cell(1), 'A');
+    QTest::keyClick(w().cell(0), 'A');
     w().Copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), "A" + QString(255, '0'));
   }
@@ -374,7 +374,7 @@ class WindowPlayTest : public QObject {
     WriteFile(f_->Path(name), text);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(f_->Path(name))});
-    const QPoint at = w().cell(41)->mapTo(&w(), QPoint(5, 5));
+    const QPoint at = w().cell(40)->mapTo(&w(), QPoint(5, 5));
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w(), &enter);
     QVERIFY(enter.isAccepted());
@@ -382,7 +382,7 @@ class WindowPlayTest : public QObject {
     QApplication::sendEvent(&w(), &drop);
     QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
     // A cell takes no drop itself, and a folder is not a puzzle.
-    QVERIFY(!w().cell(41)->acceptDrops());
+    QVERIFY(!w().cell(40)->acceptDrops());
     QMimeData folder;
     folder.setUrls({QUrl::fromLocalFile(f_->folder.path())});
     QDragEnterEvent refused(at, Qt::CopyAction, &folder, Qt::LeftButton, Qt::NoModifier);
@@ -413,7 +413,7 @@ class WindowPlayTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(QString, dialog);
     QFETCH(QString, message);
-    QTest::keyClick(w().cell(10), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(w().cell(9), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f_->dialogs.titles,
              dialog.isEmpty() ? std::vector<QString>{} : std::vector<QString>{dialog});
     QCOMPARE(host().MessageList(), message.isEmpty() ? QStringList{} : QStringList{message});
@@ -421,20 +421,20 @@ class WindowPlayTest : public QObject {
   }
 
   void CtrlQEndsTheProgram() {
-    QTest::keyClick(w().cell(1), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(w().cell(0), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!w().isVisible());
   }
 
   void LowerCaseLettersTypeAsDigitsOnSixteenBySixteen() {
-    QTest::keyClick(w().cell(1), 'b');  // 9 x 9: no digit, refused without a word
-    QCOMPARE(w().cell(1)->text(), QString());
+    QTest::keyClick(w().cell(0), 'b');  // 9 x 9: no digit, refused without a word
+    QCOMPARE(w().cell(0)->text(), QString());
     SwitchToSixteen();
     for (char letter = 'a'; letter <= 'g'; ++letter) {
-      QTest::keyClick(w().cell(letter - 'a' + 1), letter);
+      QTest::keyClick(w().cell(letter - 'a'), letter);
     }
     QCOMPARE(w().GridPuzzleString().substr(0, 8), std::string("ABCDEFG0"));
-    QTest::keyClick(w().cell(20), 'h');
-    QCOMPARE(w().cell(20)->text(), QString());
+    QTest::keyClick(w().cell(19), 'h');
+    QCOMPARE(w().cell(19)->text(), QString());
     QVERIFY(host().calls.empty());
   }
 
@@ -445,14 +445,14 @@ class WindowPlayTest : public QObject {
     almost[80] = '0';
     LoadText(QByteArray::fromStdString(almost));
     host().Clear();
-    QTest::keyClick(w().cell(81), kEasySolution[80]);
+    QTest::keyClick(w().cell(80), kEasySolution[80]);
     QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
     QCOMPARE(host().calls[0].title, std::string("Zentha Sudoku 2.0"));
     QCOMPARE(host().calls[0].icon, MessageIcon::kInformation);
     // Emptying and typing another cell of the full grid says it again only when it is solved.
     host().Clear();
-    QTest::keyClick(w().cell(81), Qt::Key_Delete);
-    QTest::keyClick(w().cell(81), kEasySolution[80]);
+    QTest::keyClick(w().cell(80), Qt::Key_Delete);
+    QTest::keyClick(w().cell(80), kEasySolution[80]);
     QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
     // Loading a full grid is no finishing move.
     host().Clear();
@@ -464,7 +464,7 @@ class WindowPlayTest : public QObject {
 
   void NotesAreDrawnNotTyped() {
     LoadText(QByteArray(kEasyPuzzle.data()));
-    CellBox* a1 = w().cell(1);  // empty in the puzzle
+    CellBox* a1 = w().cell(0);  // empty in the puzzle
     a1->setFocus();
     QTest::keyClick(a1, Qt::Key_Insert);
     QVERIFY(a1->notes_mode());
@@ -504,16 +504,16 @@ class WindowPlayTest : public QObject {
   void HighlightsFollowThePlayer() {
     LoadText(QByteArray(kEasyPuzzle.data()));
     // Until the player moves in the grid, it looks as designed.
-    for (int n = 1; n <= w().cell_count(); ++n) {
+    for (int n = 0; n < w().cell_count(); ++n) {
       QCOMPARE(w().cell(n)->highlight(), CellBox::Highlight::kNone);
     }
     // B2 holds a 9: its row, column and block are lit, and every other 9 is marked.
-    QTest::mouseClick(w().cell(11), Qt::LeftButton);
-    QCOMPARE(w().cell(11)->text(), QString("9"));
+    QTest::mouseClick(w().cell(10), Qt::LeftButton);
+    QCOMPARE(w().cell(10)->text(), QString("9"));
     const Geometry& g = w().board().geometry();
-    for (int n = 1; n <= w().cell_count(); ++n) {
+    for (int n = 0; n < w().cell_count(); ++n) {
       CellBox::Highlight expected = CellBox::Highlight::kNone;
-      if (kEasyPuzzle[static_cast<size_t>(n) - 1] == '9') {
+      if (kEasyPuzzle[static_cast<size_t>(n)] == '9') {
         expected = CellBox::Highlight::kSameDigit;
       } else if (g.Row(n) == 1 || g.Column(n) == 1 || g.Block(n) == 0) {
         expected = CellBox::Highlight::kUnit;
@@ -521,14 +521,14 @@ class WindowPlayTest : public QObject {
       QCOMPARE(w().cell(n)->highlight(), expected);
     }
     // The background stays light, so red and black read through it.
-    QVERIFY(qGray(w().cell(2)->palette().color(QPalette::Base).rgb()) > 200);
+    QVERIFY(qGray(w().cell(1)->palette().color(QPalette::Base).rgb()) > 200);
   }
 
   void HintShowsWhereItsStepIs() {
     LoadText(QByteArray(kEasyPuzzle.data()));
     std::vector<int> lit;
     host().on_question = [&](const HostCall&) {
-      for (int n = 1; n <= w().cell_count(); ++n) {
+      for (int n = 0; n < w().cell_count(); ++n) {
         if (w().cell(n)->highlight() == CellBox::Highlight::kHintPlace) lit.push_back(n);
       }
     };
@@ -539,7 +539,7 @@ class WindowPlayTest : public QObject {
     QCOMPARE(lit, HintPlaces(w().board().geometry(), *next.hint));
     QVERIFY(std::find(lit.begin(), lit.end(), next.hint->cell) != lit.end());
     // With the question answered the marks go.
-    for (int n = 1; n <= w().cell_count(); ++n) {
+    for (int n = 0; n < w().cell_count(); ++n) {
       QVERIFY(w().cell(n)->highlight() != CellBox::Highlight::kHintPlace);
     }
   }
@@ -606,13 +606,13 @@ class WindowPlayTest : public QObject {
     MainWindow& window = *dark_fixture.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.WriteCell(2, "5");
-    const QImage image = window.cell(1)->grab().toImage();
-    const QImage with_digit = window.cell(2)->grab().toImage();
+    window.WriteCell(1, "5");
+    const QImage image = window.cell(0)->grab().toImage();
+    const QImage with_digit = window.cell(1)->grab().toImage();
     QApplication::setPalette(before);
     // The middle of an empty cell is light, and the digit is red on it.
     QVERIFY(QColor(image.pixel(image.width() / 2, image.height() / 2)).lightness() > 200);
-    QCOMPARE(window.cell(2)->palette().color(QPalette::Text), kCellRed);
+    QCOMPARE(window.cell(1)->palette().color(QPalette::Text), kCellRed);
     bool red = false;
     for (int y = 0; y < with_digit.height() && !red; ++y) {
       for (int x = 0; x < with_digit.width() && !red; ++x) {
@@ -625,14 +625,14 @@ class WindowPlayTest : public QObject {
 
   void ScreenReaderHearsEveryCell() {
     LoadText(QByteArray(kEasyPuzzle.data(), 81));
-    QTest::keyClick(w().cell(1), '4');
-    QCOMPARE(w().cell(1)->accessibleName(), QString("row 1, column 1, 4, entered"));
-    QCOMPARE(w().cell(2)->accessibleName(), QString("row 1, column 2, 7, given"));
-    QCOMPARE(w().cell(3)->accessibleName(), QString("row 1, column 3, empty"));
-    QCOMPARE(w().row_box(1)->accessibleName(), QString("row 1 missing digits"));
-    QCOMPARE(w().row_box(1)->accessibleDescription(), QString("missing from row 1: 125689"));
-    QCOMPARE(w().column_box(2)->accessibleDescription(), QString("missing from column 2: 123458"));
-    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w().cell(2));
+    QTest::keyClick(w().cell(0), '4');
+    QCOMPARE(w().cell(0)->accessibleName(), QString("row 1, column 1, 4, entered"));
+    QCOMPARE(w().cell(1)->accessibleName(), QString("row 1, column 2, 7, given"));
+    QCOMPARE(w().cell(2)->accessibleName(), QString("row 1, column 3, empty"));
+    QCOMPARE(w().row_box(0)->accessibleName(), QString("row 1 missing digits"));
+    QCOMPARE(w().row_box(0)->accessibleDescription(), QString("missing from row 1: 125689"));
+    QCOMPARE(w().column_box(1)->accessibleDescription(), QString("missing from column 2: 123458"));
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w().cell(1));
     QVERIFY(cell != nullptr);
     QCOMPARE(cell->text(QAccessible::Name), QString("row 1, column 2, 7, given"));
     QCOMPARE(cell->text(QAccessible::Value), QString("7"));
@@ -662,14 +662,14 @@ class WindowPlayTest : public QObject {
       QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
       // The far corner of the content can be brought into view.
       const int side = grid_size * grid_size;
-      for (QWidget* far : {static_cast<QWidget*>(w().column_box(side)),
-                           static_cast<QWidget*>(w().row_box(side))}) {
+      for (QWidget* far : {static_cast<QWidget*>(w().column_box(side - 1)),
+                           static_cast<QWidget*>(w().row_box(side - 1))}) {
         scroll->ensureWidgetVisible(far, 0, 0);
         const QRect box(far->mapTo(scroll->viewport(), QPoint(0, 0)), far->size());
         QVERIFY(scroll->viewport()->rect().contains(box.topLeft()));
       }
       // The designed places stay.
-      QCOMPARE(w().cell(w().cell_count())->geometry().topLeft(),
+      QCOMPARE(w().cell(w().cell_count() - 1)->geometry().topLeft(),
                grid_size == 4 ? QPoint(494, 408) : QPoint(380, 294));
     }
   }
