@@ -164,7 +164,7 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   if (grid_size == 3 && puzzle.size() == 81) {
     const GivenSingles singles = PlaceGivenSingles(puzzle);
     if (singles != GivenSingles::kContradiction) {
-      ShufflePuzzle(puzzle, grid_size, random);
+      DrawShuffle(puzzle, grid_size, random);
       return singles == GivenSingles::kSolved;
     }
   }

@@ -57,6 +57,30 @@ void MersenneTwister64::Renew() {
   renew_range(0, kWords - kShift, static_cast<std::ptrdiff_t>(kShift));
   renew_range(kWords - kShift, kWords - 1, -static_cast<std::ptrdiff_t>(kWords - kShift));
   x[kWords - 1] = Twist(x[kShift - 1], x[kWords - 1], x[0]);
+
+  std::uint64_t* out = tempered_.data();
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i mask29 = _mm_set1_epi64x(static_cast<long long>(0x5555555555555555ULL));
+  const __m128i mask17 = _mm_set1_epi64x(static_cast<long long>(0x71D67FFFEDA60000ULL));
+  const __m128i mask37 = _mm_set1_epi64x(static_cast<long long>(0xFFF7EEE000000000ULL));
+  for (; k + 2 <= kWords; k += 2) {
+    __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k));
+    z = _mm_xor_si128(z, _mm_and_si128(_mm_srli_epi64(z, 29), mask29));
+    z = _mm_xor_si128(z, _mm_and_si128(_mm_slli_epi64(z, 17), mask17));
+    z = _mm_xor_si128(z, _mm_and_si128(_mm_slli_epi64(z, 37), mask37));
+    z = _mm_xor_si128(z, _mm_srli_epi64(z, 43));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), z);
+  }
+#endif
+  for (; k < kWords; ++k) {
+    std::uint64_t z = x[k];
+    z ^= (z >> 29) & 0x5555555555555555ULL;
+    z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
+    z ^= (z << 37) & 0xFFF7EEE000000000ULL;
+    z ^= z >> 43;
+    out[k] = z;
+  }
   index_ = 0;
 }
 

@@ -19,14 +19,10 @@ class MersenneTwister64 {
 
   void seed(result_type value);
 
+  // The words are tempered when the state is renewed, all of them at once.
   result_type operator()() {
     if (index_ >= kWords) Renew();
-    result_type z = state_[index_++];
-    z ^= (z >> 29) & 0x5555555555555555ULL;
-    z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
-    z ^= (z << 37) & 0xFFF7EEE000000000ULL;
-    z ^= z >> 43;
-    return z;
+    return tempered_[index_++];
   }
 
   static constexpr result_type min() { return 0; }
@@ -36,10 +32,11 @@ class MersenneTwister64 {
   static constexpr std::size_t kWords = 312;
   static constexpr std::size_t kShift = 156;
 
-  // Computes the next 312 words of state.
+  // Computes the next 312 words of state and their tempered values.
   void Renew();
 
   std::array<result_type, kWords> state_{};
+  std::array<result_type, kWords> tempered_{};
   std::size_t index_ = kWords;
 };
 

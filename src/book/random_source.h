@@ -22,10 +22,12 @@ class RandomSource {
   // One draw, uniform in [0, 1): the top 53 bits make a double with every value equally
   // likely. Inline, as the shuffles of a rating draw hundreds at a time.
   double Rnd() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-  // True when a draw is above one half, compared in single precision.
-  bool RndAboveHalf() { return static_cast<float>(Rnd()) > 0.5f; }
+  // True when a draw is above one half, compared in single precision: the draw rounded to a
+  // float is above 0.5 exactly when it is above 0.5 + 2^-25 (the midpoint rounds to 0.5, the
+  // even one), which the draw's 53 bits tell without a conversion.
+  bool RndAboveHalf() { return (engine_() >> 11) > kAboveHalfInFloat; }
   // True when a draw is at most one half, compared in single precision.
-  bool RndAtMostHalf() { return static_cast<float>(Rnd()) <= 0.5f; }
+  bool RndAtMostHalf() { return !RndAboveHalf(); }
   // A uniform integer from low to high (both included): low + Int(Rnd x (high - low + 1)).
   int UniformInt(int low, int high) {
     if (high <= low) return low;
@@ -36,6 +38,7 @@ class RandomSource {
   }
 
  private:
+  static constexpr std::uint64_t kAboveHalfInFloat = (std::uint64_t{1} << 52) + (std::uint64_t{1} << 28);
   MersenneTwister64 engine_;
   std::uint64_t seed_ = 0;
 };

@@ -13,5 +13,8 @@ namespace zentha {
 // the characters are kept. grid_size is the block side (3 or 4); a string whose length is not
 // the grid's cell count comes back unchanged.
 std::string ShufflePuzzle(std::string_view puzzle, int grid_size, RandomSource& random);
+// Draws what ShufflePuzzle draws, for the random stream, without making the puzzle: for a
+// caller whose answer no shuffle changes.
+void DrawShuffle(std::string_view puzzle, int grid_size, RandomSource& random);
 
 }  // namespace zentha

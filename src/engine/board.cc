@@ -11,7 +11,7 @@ void Board::InitGeometry(int grid_size) {
   geometry_ = &Geometry::Of(grid_size);
   const auto cells = static_cast<size_t>(geometry_->cell_count());
   candidates_.assign(cells, 0);
-  cell_text_.assign(cells, std::string());
+  givens_.assign(cells, '\0');
   pending_cells_.assign(cells, 0);
   attempt_room_.Init(*geometry_);
   unit_changes_.Init(*geometry_);
@@ -23,10 +23,8 @@ void Board::InitGeometry(int grid_size) {
 
 void Board::ResetBoard() {
   const DigitMask all = geometry_->full_mask();
-  for (int cell = 0; cell < cell_count(); ++cell) {
-    cell_text_[cell].clear();
-    candidates_[cell] = all;
-  }
+  std::fill(candidates_.begin(), candidates_.end(), all);
+  std::fill(givens_.begin(), givens_.end(), '\0');
   unit_changes_.NoteAll();
   record_.Reset();
   puzzle_string_.assign(static_cast<size_t>(cell_count()), '0');
@@ -34,16 +32,16 @@ void Board::ResetBoard() {
 
 void Board::SetCellText(int cell, std::string_view text) {
   if (cell < 0 || cell >= cell_count()) return;
-  cell_text_[cell] = std::string(text);
-  if (!text.empty() && static_cast<size_t>(cell) < puzzle_string_.size()) {
-    puzzle_string_[static_cast<size_t>(cell)] = text.front();
-  }
+  givens_[static_cast<size_t>(cell)] = text.size() == 1 ? text.front() : '\0';
+  if (!text.empty()) puzzle_string_[static_cast<size_t>(cell)] = text.front();
 }
 
 void Board::SetGivens(std::string_view puzzle) {
   const size_t count = std::min(puzzle.size(), static_cast<size_t>(cell_count()));
   for (size_t i = 0; i < count; ++i) {
-    if (puzzle[i] != '0') SetCellText(static_cast<int>(i), puzzle.substr(i, 1));
+    if (puzzle[i] == '0') continue;
+    givens_[i] = puzzle[i];
+    puzzle_string_[i] = puzzle[i];
   }
 }
 
@@ -75,9 +73,9 @@ bool Board::IsSolved() const {
   // Givens that clash can leave a valid grid that gave up one of them for another digit: that
   // grid solves a different puzzle.
   for (int cell = 0; cell < cell_count(); ++cell) {
-    const std::string& text = cell_text_[cell];
-    if (text.size() != 1) continue;
-    const int digit = geometry_->DigitIndex(text.front());
+    const char given = givens_[static_cast<size_t>(cell)];
+    if (given == '\0') continue;
+    const int digit = geometry_->DigitIndex(given);
     if (digit >= 0 && candidates_[cell] != DigitBit(digit)) return false;
   }
   return true;

@@ -29,7 +29,8 @@ class Board {
   void InitGeometry(int grid_size);
   // Starts a new puzzle: all digits possible everywhere, no givens, an empty record.
   void ResetBoard();
-  // Records the given of a cell; only a text of one character counts as a given.
+  // Records the given of a cell; only a text of one character counts as a given, and any
+  // text's first character stands in the puzzle string.
   void SetCellText(int cell, std::string_view text);
   // Records the givens of a puzzle string: every character but "0" is a cell's text, the
   // first character cell 0's.
@@ -40,7 +41,8 @@ class Board {
     SetGivens(puzzle);
   }
   const std::string& GetPuzzleString() const { return puzzle_string_; }
-  const std::string& CellText(int cell) const { return cell_text_[cell]; }
+  // The given of a cell, or '\0' when it has none.
+  char Given(int cell) const { return givens_[static_cast<size_t>(cell)]; }
 
   const Geometry& geometry() const { return *geometry_; }
   int grid_side() const { return geometry_->grid_side(); }
@@ -150,7 +152,7 @@ class Board {
  private:
   const Geometry* geometry_;
   std::vector<DigitMask> candidates_;  // per cell
-  std::vector<std::string> cell_text_;
+  std::vector<char> givens_;  // per cell, '\0' for none
   std::string puzzle_string_;
   // Room for the cells left with one digit, waiting to be placed: each cell at most once.
   std::vector<int> pending_cells_;

@@ -13,10 +13,10 @@ void PlaceGivens(Board& board) {
   board.set_current_method(kMethodGivens);
   const Geometry& geometry = board.geometry();
   for (int cell = 0; cell < board.cell_count(); ++cell) {
-    const std::string& text = board.CellText(cell);
-    if (board.CandidateCount(cell) < 2 || text.size() != 1) continue;
+    const char given = board.Given(cell);
+    if (board.CandidateCount(cell) < 2 || given == '\0') continue;
     // A character outside the digit set cannot be a candidate: it is no given.
-    const int digit = geometry.DigitIndex(text.front());
+    const int digit = geometry.DigitIndex(given);
     if (digit < 0) continue;
     board.set_mask(cell, DigitBit(digit));
     board.PlaceValue(cell);

@@ -42,7 +42,7 @@ TEST(BoardTest, SetCellTextRecordsThePuzzleString) {
   EXPECT_EQ(board.GetPuzzleString(), std::string(4, '0') + "7" + std::string(76, '0'));
   board.SetCellText(4, "");
   EXPECT_EQ(board.GetPuzzleString()[4], '7');
-  EXPECT_EQ(board.CellText(4), "");
+  EXPECT_EQ(board.Given(4), '\0');
   board.ResetBoard();
   EXPECT_EQ(board.GetPuzzleString(), std::string(81, '0'));
 }
