@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <cstdlib>
@@ -115,6 +116,16 @@ ProgramFiles LocateProgramFiles(const fs::path& program_folder, const Environmen
     files.help = installed / kHelpFileName;
   }
   return files;
+}
+
+fs::path HelpInLanguage(const fs::path& help, std::string_view language) {
+  const bool plain = (language.size() == 2 || language.size() == 3) &&
+                     std::all_of(language.begin(), language.end(),
+                                 [](char ch) { return ch >= 'a' && ch <= 'z'; });
+  if (!plain) return help;
+  fs::path translated = help;
+  translated.replace_extension(std::string(language) + help.extension().string());
+  return IsFile(translated) ? translated : help;
 }
 
 fs::path RunningProgramFolder() {

@@ -20,6 +20,11 @@ struct ProgramFiles {
   bool in_user_folder = false;    // the book is in the user's data folder
 };
 
+// The help document in a language ("de", "fr": two or three small letters) when there is one
+// beside `help` (SudHelp.de.rtf beside SudHelp.rtf); otherwise `help`. Any other language
+// name, such as a locale's "C" or something that could name another folder, gives `help`.
+std::filesystem::path HelpInLanguage(const std::filesystem::path& help, std::string_view language);
+
 // The book and the help document in one folder, as in the build tree.
 ProgramFiles BesideProgram(const std::filesystem::path& folder);
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -380,7 +381,10 @@ void MainWindow::UpdateProcedureWindow() {
 }
 
 void MainWindow::ShowHelp() {
-  if (!HelpWindow::Open(help_window_, this, QString::fromStdString(files_.help.string()))) {
+  // In the system's language when the help is translated into it.
+  const QString language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+  const std::filesystem::path help = HelpInLanguage(files_.help, language.toStdString());
+  if (!HelpWindow::Open(help_window_, this, QString::fromStdString(help.string()))) {
     // "availlible": the program's own spelling, kept on purpose.
     host_.ShowMessage("Helpfile is not availlible", kDefaultTitle, MessageIcon::kNone);
   }

@@ -139,5 +139,27 @@ TEST(ProgramFilesTest, UsersBookIsMadeAgainButLinksStay) {
   fs::remove_all(root);
 }
 
+// The help in the system's language when it is translated into it, else the English one; a
+// language name that is no plain code never leads to another file.
+TEST(ProgramFilesTest, HelpInTheSystemsLanguage) {
+  const fs::path root = testing::FreshTestFolder("program_files_");
+  const fs::path help = root / "SudHelp.rtf";
+  std::ofstream(help) << "{\\rtf1}";
+  std::ofstream(root / "SudHelp.de.rtf") << "{\\rtf1}";
+  fs::create_directories(root / "SudHelp.xx.rtf");  // a folder is no help document
+  std::ofstream(root / "SudHelp.C.rtf") << "{\\rtf1}";
+  const struct {
+    const char* language;
+    fs::path expected;
+  } cases[] = {
+      {"de", root / "SudHelp.de.rtf"}, {"fr", help}, {"xx", help},  {"C", help},
+      {"", help},                      {"../de", help}, {"deu", help},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HelpInLanguage(help, c.language), c.expected) << c.language;
+  }
+  fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace zentha

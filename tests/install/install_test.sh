@@ -43,6 +43,8 @@ usr/share/man/man1/zsudoku.1.gz
 usr/share/man/man6/zentha-sudoku.6.gz
 usr/share/metainfo/org.zentha.Sudoku.metainfo.xml
 usr/share/mime/packages/org.zentha.Sudoku.xml
+usr/share/zentha-sudoku/SudHelp.de.rtf
+usr/share/zentha-sudoku/SudHelp.fr.rtf
 usr/share/zentha-sudoku/SudHelp.rtf
 usr/share/zentha-sudoku/Sudokubook.sbk"
 actual=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
