@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/puzzle_files.h"
 #include "ui/qt_host.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zentha.Sudoku"));
   // Qt takes its own options (-platform, -style, ...) out of the arguments it was given.
   arguments.process(app);
+  // The window in the system's language, where it is translated.
+  const zentha::ui::Translations translations(app, QLocale::system());
 
   zentha::ui::InstallFontSubstitutes();
   QApplication::setFont(zentha::ui::SansSerifFont(8));

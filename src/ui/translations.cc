@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace zentha::ui {
+
+Translations::Translations(QCoreApplication& app, const QLocale& locale) : app_(app) {
+  auto own = std::make_unique<QTranslator>();
+  // Built into the program (":/i18n/zentha-sudoku_de.qm"); none for English.
+  if (!own->load(locale, QStringLiteral("zentha-sudoku"), QStringLiteral("_"),
+                 QStringLiteral(":/i18n"))) {
+    return;
+  }
+  translated_ = true;
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(qt.get());
+    installed_.push_back(std::move(qt));
+  }
+  app.installTranslator(own.get());
+  installed_.push_back(std::move(own));
+}
+
+Translations::~Translations() {
+  for (const auto& translator : installed_) app_.removeTranslator(translator.get());
+}
+
+}  // namespace zentha::ui

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+class QCoreApplication;
+
+namespace zentha::ui {
+
+// The window's translation into a language, with Qt's own for its standard buttons and
+// dialogs. English, and every language without a translation, installs nothing: the window
+// keeps its own texts.
+class Translations {
+ public:
+  // Installs into `app` what there is for `locale`.
+  Translations(QCoreApplication& app, const QLocale& locale);
+  ~Translations();
+  Translations(const Translations&) = delete;
+  Translations& operator=(const Translations&) = delete;
+
+  // Whether the window's own texts are translated.
+  bool translated() const { return translated_; }
+
+ private:
+  QCoreApplication& app_;
+  std::vector<std::unique_ptr<QTranslator>> installed_;
+  bool translated_ = false;
+};
+
+}  // namespace zentha::ui
