@@ -9,6 +9,7 @@
 
 #include "cli/output_format.h"
 #include "run_tool.h"
+#include "test_folder.h"
 
 namespace zentha::cli {
 namespace {
@@ -31,7 +32,7 @@ struct Formats {
 };
 
 Formats RunFormats(const std::string& args) {
-  const std::string err = ::testing::TempDir() + "zsudoku_formats_err.txt";
+  const std::string err = testing::TestFileName("zsudoku_formats_err.txt");
   Formats formats;
   for (const char* format : {"json", "line", "csv"}) {
     const testing::ToolRun run =

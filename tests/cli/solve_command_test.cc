@@ -8,6 +8,7 @@
 
 #include "cli/puzzle_input.h"
 #include "run_tool.h"
+#include "test_folder.h"
 
 namespace zentha::cli {
 namespace {
@@ -52,7 +53,7 @@ TEST(PuzzleInputTest, SixteenByTwentyFiveSixKeepsLettersAToG) {
 }
 
 TEST(SolveCommandTest, PrintsOneObjectPerPuzzleAndReportsBadLines) {
-  const std::string err = ::testing::TempDir() + "zsudoku_err.txt";
+  const std::string err = testing::TestFileName("zsudoku_err.txt");
   const testing::ToolRun run =
       RunTool("solve --candidates", kPuzzle + "\nshort\n" + kPuzzle + "\n", err);
   EXPECT_EQ(run.status, 1);
@@ -76,8 +77,8 @@ TEST(SolveCommandTest, PrintsOneObjectPerPuzzleAndReportsBadLines) {
 }
 
 TEST(SolveCommandTest, FilesNoGuessingNoProcedure) {
-  const std::string err = ::testing::TempDir() + "zsudoku_err2.txt";
-  const std::string file = ::testing::TempDir() + "zsudoku_puzzles.txt";
+  const std::string err = testing::TestFileName("zsudoku_err2.txt");
+  const std::string file = testing::TestFileName("zsudoku_puzzles.txt");
   std::ofstream(file) << kPuzzle << "\n";
   const testing::ToolRun run =
       RunTool("solve --no-guessing --no-procedure " + file + " /nonexistent/file", "", err);
@@ -90,7 +91,7 @@ TEST(SolveCommandTest, FilesNoGuessingNoProcedure) {
 }
 
 TEST(SolveCommandTest, HelpDescribesTheInterface) {
-  const std::string err = ::testing::TempDir() + "zsudoku_err3.txt";
+  const std::string err = testing::TestFileName("zsudoku_err3.txt");
   const testing::ToolRun run = RunTool("solve --help", "", err);
   EXPECT_EQ(run.status, 0);
   for (const char* word :
