@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/pdf_output.h"
 
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -34,7 +35,7 @@ PdfResult PrintToPdf(const QString& path, const PrintSettings& settings, int gri
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(layout);
     writer.setCreator(QStringLiteral("Zentha Sudoku"));
-    writer.setTitle(QStringLiteral("Sudoku puzzles"));
+    writer.setTitle(QCoreApplication::translate("PdfOutput", "Sudoku puzzles"));
     QtPrintSurface surface(writer);
     if (surface.Begin()) {
       PrintPuzzlePages(settings, grid_size, surface);  // ends the document
@@ -46,7 +47,7 @@ PdfResult PrintToPdf(const QString& path, const PrintSettings& settings, int gri
     file.cancelWriting();
     result.error = file.error() != QFileDevice::NoError
                        ? file.errorString()
-                       : QStringLiteral("the pages could not be made");
+                       : QCoreApplication::translate("PdfOutput", "the pages could not be made");
     result.pages = 0;
     return result;
   }

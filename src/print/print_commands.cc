@@ -53,12 +53,12 @@ PrintCommands::PrintCommands(QWidget* main_window, const Board& board, PuzzleBoo
   }
   print::InitPrintSettings(settings_);
 
-  menu_ = new QMenu(QStringLiteral("Print"), main_window);
+  menu_ = new QMenu(tr("Print"), main_window);
   menu_->setObjectName(QStringLiteral("mnuPrint"));
-  QAction* print_this = menu_->addAction(QStringLiteral("This Puzzle"));
+  QAction* print_this = menu_->addAction(tr("This Puzzle"));
   print_this->setObjectName(QStringLiteral("mnuPrintThis"));
   connect(print_this, &QAction::triggered, this, &PrintCommands::PrintThisPuzzle);
-  QAction* print_book = menu_->addAction(QStringLiteral("Print more puzzles"));
+  QAction* print_book = menu_->addAction(tr("Print more puzzles"));
   print_book->setObjectName(QStringLiteral("mnuPrintBook"));
   connect(print_book, &QAction::triggered, this, &PrintCommands::ShowPrintWindow);
 }
@@ -107,7 +107,8 @@ void PrintCommands::PrintThisPuzzle() {
   FollowGridSize();
   const std::string puzzle = grid_puzzle_();
   if (!HoldsPuzzle(puzzle)) {
-    host_.ShowMessage("There is no Puzzle to print", kDefaultTitle, MessageIcon::kNone);
+    host_.ShowMessage(QT_TRANSLATE_NOOP("Messages", "There is no Puzzle to print"), kDefaultTitle,
+                      MessageIcon::kNone);
     return;
   }
   QString pdf_path;
@@ -181,14 +182,14 @@ QString PrintCommands::PrintPages(const QString& pdf_path) {
     const PdfResult result = PrintToPdf(pdf_path, settings_, grid_size(),
                                         PdfPageLayout(layout.pageSize(), layout.orientation()));
     if (result.ok) return QString();
-    return QStringLiteral("The puzzles could not be saved as %1\r\n%2").arg(pdf_path, result.error);
+    return tr("The puzzles could not be saved as %1\r\n%2").arg(pdf_path, result.error);
   }
   QtPrintSurface surface(current);
   if (surface.Begin()) {
     PrintPuzzlePages(settings_, grid_size(), surface);
     if (!surface.failed()) return QString();
   }
-  return QStringLiteral("The puzzles could not be printed on %1").arg(current.printerName());
+  return tr("The puzzles could not be printed on %1").arg(current.printerName());
 }
 
 }  // namespace zentha::print

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/print_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -17,14 +18,16 @@ bool QtPrintDialogs::ShowPrinterDialog(QPrinter& printer, QWidget* owner) {
                     QAbstractPrintDialog::PrintCollateCopies);
   // The dialog only chooses; printing is the print window's own button.
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+      ok->setText(QCoreApplication::translate("PrintDialogs", "OK"));
+    }
   }
   return dialog.exec() != QDialog::Accepted;
 }
 
 QString QtPrintDialogs::PdfFileName(QWidget* owner, const QString& suggested) {
-  QFileDialog dialog(owner, QStringLiteral("Save puzzles as PDF"), suggested,
-                     QStringLiteral("PDF files (*.pdf)"));
+  QFileDialog dialog(owner, QCoreApplication::translate("PrintDialogs", "Save puzzles as PDF"),
+                     suggested, QCoreApplication::translate("PrintDialogs", "PDF files (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(suggested);

@@ -3,10 +3,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 #include <vector>
 
 #include "print/print_commands.h"
@@ -24,8 +26,9 @@ constexpr int kComboWidth = 65;
 constexpr int kComboHeight = 21;
 constexpr int kCheckHeight = 17;
 
-QString FromStd(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A level's name in the user's language.
+QString LevelName(int level) {
+  return QCoreApplication::translate("Levels", std::string(LevelNames(level)).c_str());
 }
 
 }  // namespace
@@ -35,14 +38,14 @@ PrintWindow::PrintWindow(PrintCommands& commands, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       commands_(commands) {
   setObjectName(QStringLiteral("frmPrint"));
-  setWindowTitle(QStringLiteral("Print puzzles"));
+  setWindowTitle(tr("Print puzzles"));
   setAttribute(Qt::WA_DeleteOnClose);
   QFont font(QStringLiteral("MS Sans Serif"), 8);
   font.setStyleHint(QFont::SansSerif);
   setFont(font);
   setFixedSize(Twips(4335), Twips(3870));
 
-  frame_ = new QGroupBox(QStringLiteral("Print puzzle level"), this);
+  frame_ = new QGroupBox(tr("Print puzzle level"), this);
   frame_->setObjectName(QStringLiteral("Frame1"));
   frame_->setGeometry(Twips(120), Twips(120), Twips(3975), Twips(1695));
   for (int i = 0; i < kLevelCount; ++i) {
@@ -56,16 +59,16 @@ PrintWindow::PrintWindow(PrintCommands& commands, QWidget* parent)
     level_boxes_[static_cast<size_t>(i)] = box;
   }
 
-  random_box_ = new QCheckBox(QStringLiteral("Print in random order"), this);
+  random_box_ = new QCheckBox(tr("Print in random order"), this);
   random_box_->setObjectName(QStringLiteral("chkDoRandom"));
   random_box_->setGeometry(Twips(240), Twips(1920), Twips(1995), kCheckHeight);
-  names_box_ = new QCheckBox(QStringLiteral("Show level names"), this);
+  names_box_ = new QCheckBox(tr("Show level names"), this);
   names_box_->setObjectName(QStringLiteral("chkShowNames"));
   names_box_->setGeometry(Twips(2280), Twips(1920), Twips(1815), kCheckHeight);
   connect(names_box_, &QCheckBox::toggled, this,
           [this](bool checked) { commands_.settings().show_level_names = checked; });
 
-  count_label_ = new QLabel(QStringLiteral("Number of puzzles to print"), this);
+  count_label_ = new QLabel(tr("Number of puzzles to print"), this);
   count_label_->setObjectName(QStringLiteral("Label1"));
   count_label_->setGeometry(Twips(720), Twips(2400), Twips(2130), kComboHeight);
   count_box_ = new QComboBox(this);
@@ -73,7 +76,7 @@ PrintWindow::PrintWindow(PrintCommands& commands, QWidget* parent)
   count_box_->setEditable(true);
   count_box_->setInsertPolicy(QComboBox::NoInsert);
   count_box_->setGeometry(Twips(2880), Twips(2400), kComboWidth, kComboHeight);
-  per_page_label_ = new QLabel(QStringLiteral("Number of puzzles on page"), this);
+  per_page_label_ = new QLabel(tr("Number of puzzles on page"), this);
   per_page_label_->setObjectName(QStringLiteral("Label2"));
   per_page_label_->setGeometry(Twips(720), Twips(2880), Twips(2130), kComboHeight);
   per_page_box_ = new QComboBox(this);
@@ -84,15 +87,15 @@ PrintWindow::PrintWindow(PrintCommands& commands, QWidget* parent)
     if (text.isEmpty()) count_box_->setEditText(QStringLiteral("1"));
   });
 
-  cancel_button_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_button_ = new QPushButton(tr("Cancel"), this);
   cancel_button_->setObjectName(QStringLiteral("btnCancel"));
   cancel_button_->setGeometry(Twips(240), Twips(3360), kButtonWidth, kButtonHeight);
   connect(cancel_button_, &QPushButton::clicked, this, &QWidget::close);
-  print_button_ = new QPushButton(QStringLiteral("Print"), this);
+  print_button_ = new QPushButton(tr("Print"), this);
   print_button_->setObjectName(QStringLiteral("btnPrint"));
   print_button_->setGeometry(Twips(1560), Twips(3360), kButtonWidth, kButtonHeight);
   connect(print_button_, &QPushButton::clicked, this, &PrintWindow::Print);
-  settings_button_ = new QPushButton(QStringLiteral("Printer settings"), this);
+  settings_button_ = new QPushButton(tr("Printer settings"), this);
   settings_button_->setObjectName(QStringLiteral("btnSettings"));
   settings_button_->setGeometry(Twips(2880), Twips(3360), kButtonWidth, kButtonHeight);
   connect(settings_button_, &QPushButton::clicked, this, &PrintWindow::ShowPrinterSettings);
@@ -109,7 +112,7 @@ void PrintWindow::showEvent(QShowEvent* event) {
 void PrintWindow::Activate() {
   const PrintSettings& settings = commands_.settings();
   for (int i = 0; i < kLevelCount; ++i) {
-    level_boxes_[static_cast<size_t>(i)]->setText(FromStd(LevelNames(i)));
+    level_boxes_[static_cast<size_t>(i)]->setText(LevelName(i));
   }
   count_box_->clear();
   for (int n = 1; n <= kMaxPrintCount; ++n) count_box_->addItem(QString::number(n));
@@ -145,8 +148,8 @@ void PrintWindow::Print() {
   RebuildSelectedLevels();
   if (selected_levels_.empty()) {
     // The lower-case "i" is the program's own, kept on purpose.
-    commands_.host().ShowMessage("Which levels do i need to print", kDefaultTitle,
-                                 MessageIcon::kNone);
+    commands_.host().ShowMessage(QT_TRANSLATE_NOOP("Messages", "Which levels do i need to print"),
+                                 kDefaultTitle, MessageIcon::kNone);
     return;
   }
   const bool random_order = random_box_->isEnabled() && random_box_->isChecked();

@@ -2,6 +2,7 @@
 #include "ui/busy_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@ struct Line {
   bool centred;
 };
 
+// The captions and lines are the English texts, translated where they are shown.
 struct BusyLook {
   const char* name;
   const char* caption;
@@ -26,27 +28,39 @@ struct BusyLook {
 BusyLook LookOf(BusyWindow kind) {
   switch (kind) {
     case BusyWindow::kSolving:
-      return {"frmSolving", "Solving puzzle", {"Trying to solve puzzle", 18, true}, {}};
+      return {"frmSolving",
+              QT_TRANSLATE_NOOP("BusyWindow", "Solving puzzle"),
+              {QT_TRANSLATE_NOOP("BusyWindow", "Trying to solve puzzle"), 18, true},
+              {}};
     case BusyWindow::kChecking:
-      return {"frmChecking", "Zentha Sudoku 2.0", {"Checking level", 18, false}, {}};
+      return {"frmChecking",
+              QT_TRANSLATE_NOOP("BusyWindow", "Zentha Sudoku 2.0"),
+              {QT_TRANSLATE_NOOP("BusyWindow", "Checking level"), 18, false},
+              {}};
     case BusyWindow::kNew:
       return {"frmNew",
-              "Create new puzzle",
-              {"Creating new puzzle", 18, true},
-              {"One moment please", 18, true}};
+              QT_TRANSLATE_NOOP("BusyWindow", "Create new puzzle"),
+              {QT_TRANSLATE_NOOP("BusyWindow", "Creating new puzzle"), 18, true},
+              {QT_TRANSLATE_NOOP("BusyWindow", "One moment please"), 18, true}};
     case BusyWindow::kCollecting:
       return {"frmCollecting",
-              "Collecting puzzles",
-              {"Collecting puzzles", 24, true},
-              {"One moment please", 12, true}};
+              QT_TRANSLATE_NOOP("BusyWindow", "Collecting puzzles"),
+              {QT_TRANSLATE_NOOP("BusyWindow", "Collecting puzzles"), 24, true},
+              {QT_TRANSLATE_NOOP("BusyWindow", "One moment please"), 12, true}};
     case BusyWindow::kPrinting:
-      return {"frmPrinting", "Print puzzles", {"Printing puzzles", 24, false}, {}};
+      return {"frmPrinting",
+              QT_TRANSLATE_NOOP("BusyWindow", "Print puzzles"),
+              {QT_TRANSLATE_NOOP("BusyWindow", "Printing puzzles"), 24, false},
+              {}};
   }
   return {"frmBusy", "", {"", 12, true}, {}};
 }
 
+// A caption or line of the table in the user's language.
+QString Translated(const char* text) { return QCoreApplication::translate("BusyWindow", text); }
+
 QLabel* MakeLine(const Line& line, QWidget* parent) {
-  auto* label = new QLabel(QString::fromLatin1(line.text), parent);
+  auto* label = new QLabel(Translated(line.text), parent);
   label->setFont(SansSerifFont(line.points));
   label->setAlignment(line.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
   return label;
@@ -60,7 +74,7 @@ BusyDialog::BusyDialog(BusyWindow kind, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kind_(kind) {
   const BusyLook look = LookOf(kind);
   setObjectName(QString::fromLatin1(look.name));
-  setWindowTitle(QString::fromLatin1(look.caption));
+  setWindowTitle(Translated(look.caption));
   setWindowIcon(ProgramIcon());
   setAttribute(Qt::WA_ShowWithoutActivating);
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <string_view>
 
 namespace zentha::ui {
 namespace {
@@ -11,8 +13,12 @@ namespace {
 // remembered between commands, not even the folder the last dialog was left at.
 QString StartFolder() { return QDir::currentPath(); }
 
+// The file-type entry's name is shown in the user's language, its patterns as they are.
+static_assert(std::string_view(kPuzzleFileType) ==
+              QT_TRANSLATE_NOOP("FileDialogs", "Zentha Sudoku Puzzle(.sud)"));
+
 QString Filter() {
-  return QStringLiteral("%1 (%2)").arg(QLatin1String(kPuzzleFileType),
+  return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("FileDialogs", kPuzzleFileType),
                                        QLatin1String(kPuzzleFilePatterns));
 }
 

@@ -138,7 +138,7 @@ void GridView::BuildGrid() {
     auto* row_box = new SideBox(Qt::Horizontal, client_);
     row_box->setObjectName(QStringLiteral("txtHorPos(%1)").arg(shown));
     row_box->setText(row_box_template_->text());
-    row_box->setAccessibleName(QStringLiteral("row %1 missing digits").arg(shown));
+    row_box->setAccessibleName(tr("row %1 missing digits").arg(shown));
     row_box->setGeometry(row_end->x() + w + 10, row_end->y() + h / 2 - kRowBoxHeight / 2,
                          kRowBoxWidth, kRowBoxHeight);
     row_boxes_.push_back(row_box);
@@ -148,7 +148,7 @@ void GridView::BuildGrid() {
     auto* column_box = new SideBox(Qt::Vertical, client_);
     column_box->setObjectName(QStringLiteral("txtVerPos(%1)").arg(shown));
     column_box->setText(column_box_template_->text());
-    column_box->setAccessibleName(QStringLiteral("column %1 missing digits").arg(shown));
+    column_box->setAccessibleName(tr("column %1 missing digits").arg(shown));
     column_box->setGeometry(column_end->x() + w / 2 - kColumnBoxWidth / 2, column_end->y() + h + 10,
                             kColumnBoxWidth, column_box_height);
     column_boxes_.push_back(column_box);
@@ -233,7 +233,7 @@ void GridView::ShowRowBox(int i) {
   const QString free = FromStd(grid_.row_free(i));
   SideBox* box = row_boxes_[static_cast<size_t>(i)];
   box->setText(free);
-  box->setAccessibleDescription(QStringLiteral("missing from row %1: %2").arg(i + 1).arg(free));
+  box->setAccessibleDescription(tr("missing from row %1: %2").arg(QString::number(i + 1), free));
 }
 
 void GridView::ShowColumnBox(int i) {
@@ -241,8 +241,7 @@ void GridView::ShowColumnBox(int i) {
   const QString free = FromStd(grid_.column_free(i));
   SideBox* box = column_boxes_[static_cast<size_t>(i)];
   box->setText(free);
-  box->setAccessibleDescription(
-      QStringLiteral("missing from column %1: %2").arg(i + 1).arg(free));
+  box->setAccessibleDescription(tr("missing from column %1: %2").arg(QString::number(i + 1), free));
 }
 
 void GridView::DescribeCells() {
@@ -265,11 +264,13 @@ void GridView::MoveFrom(int n, int row_step, int column_step) {
 
 QString GridView::CellDescription(int n) const {
   const Geometry& g = grid_.geometry();
-  QString words = QStringLiteral("row %1, column %2").arg(g.Row(n) + 1).arg(g.Column(n) + 1);
-  if (n >= grid_.cell_count() || grid_.entry(n) == '0') return words + QStringLiteral(", empty");
-  return words + QStringLiteral(", %1, %2")
-                     .arg(FromStd(grid_.CellText(n)),
-                          grid_.IsGiven(n) ? QStringLiteral("given") : QStringLiteral("entered"));
+  const QString row = QString::number(g.Row(n) + 1);
+  const QString column = QString::number(g.Column(n) + 1);
+  if (n >= grid_.cell_count() || grid_.entry(n) == '0') {
+    return tr("row %1, column %2, empty").arg(row, column);
+  }
+  return tr("row %1, column %2, %3, %4")
+      .arg(row, column, FromStd(grid_.CellText(n)), grid_.IsGiven(n) ? tr("given") : tr("entered"));
 }
 
 // The room the window manager's frame takes around a window; before the window is framed,

@@ -75,7 +75,7 @@ void KeepColoursReadable(QTextDocument& document, const QColor& page) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("frmHelp"));
-  setWindowTitle(QStringLiteral("Sudoku help"));
+  setWindowTitle(tr("Sudoku help"));
   setWindowIcon(ProgramIcon());
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -84,7 +84,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   rtb_help_->setReadOnly(true);
   rtb_help_->setOpenLinks(false);
 
-  btn_close_ = new QPushButton(QStringLiteral("Close"), this);
+  btn_close_ = new QPushButton(tr("Close"), this);
   btn_close_->setObjectName(QStringLiteral("btnClose"));
   connect(btn_close_, &QPushButton::clicked, this, &QWidget::close);
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,13 +37,33 @@ namespace {
 
 // The level menu's captions; the label names the level by the book's level names.
 constexpr std::array<const char*, kLevelCount> kLevelMenuCaptions = {
-    "Easy", "Moderate", "Difficult", "Very Difficult", "Hard", "Devil", "Satan"};
+    QT_TRANSLATE_NOOP("zentha::ui::MainWindow", "Easy"),
+    QT_TRANSLATE_NOOP("zentha::ui::MainWindow", "Moderate"),
+    QT_TRANSLATE_NOOP("zentha::ui::MainWindow", "Difficult"),
+    QT_TRANSLATE_NOOP("zentha::ui::MainWindow", "Very Difficult"),
+    QT_TRANSLATE_NOOP("zentha::ui::MainWindow", "Hard"),
+    QT_TRANSLATE_NOOP("zentha::ui::MainWindow", "Devil"),
+    QT_TRANSLATE_NOOP("zentha::ui::MainWindow", "Satan")};
 
 const int kLabelWidth = Twips(1455);
 const int kLabelHeight = Twips(255);
 
 QString FromStd(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A fixed text of the game or the book in the user's language, looked up by its English text.
+QString Translated(const char* context, std::string_view text) {
+  return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
+// The level label in the user's language: its caption, and the level's name when it has one.
+QString LevelLabelText(std::string_view text) {
+  if (!text.starts_with(play::kLevelCaption)) return FromStd(text);
+  const std::string_view name = text.substr(play::kLevelCaption.size());
+  QString shown = Translated("Levels", play::kLevelCaption);
+  if (!name.empty()) shown += Translated("Levels", name);
+  return shown;
 }
 
 // The local file a drag brings, or an empty name.
@@ -70,7 +91,7 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
       files_(files),
       session_(host, random, files) {
   setObjectName(QStringLiteral("frmSOLVER"));
-  setWindowTitle(FromStd(play::kProgramTitle));
+  setWindowTitle(Translated("Messages", play::kProgramTitle));
   setWindowIcon(ProgramIcon());
   setFont(SansSerifFont(8));
 
@@ -95,12 +116,13 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   BuildKeys();
   BuildButtons();
 
-  lev_label_ = new QLabel(FromStd(play::kLevelCaption), client_);
+  lev_label_ = new QLabel(LevelLabelText(play::kLevelCaption), client_);
   lev_label_->setObjectName(QStringLiteral("LevLabel"));
   // Wide enough for the longest level name, so that no name is cut off.
   int label_width = kLabelWidth;
   for (int level = 0; level < kLevelCount; ++level) {
-    const QString text = FromStd(play::kLevelCaption) + FromStd(LevelNames(level));
+    const QString text =
+        LevelLabelText(std::string(play::kLevelCaption) + std::string(LevelNames(level)));
     label_width = std::max(label_width, lev_label_->fontMetrics().horizontalAdvance(text) + 4);
   }
   lev_label_->resize(label_width, kLabelHeight);
@@ -137,7 +159,9 @@ void MainWindow::CellChanged(int n) { grid_view_->ShowCell(n); }
 void MainWindow::FocusRequested(int n) { grid_view_->FocusCell(n); }
 void MainWindow::RowBoxChanged(int i) { grid_view_->ShowRowBox(i); }
 void MainWindow::ColumnBoxChanged(int i) { grid_view_->ShowColumnBox(i); }
-void MainWindow::LevelTextChanged() { lev_label_->setText(FromStd(session_.grid().level_text())); }
+void MainWindow::LevelTextChanged() {
+  lev_label_->setText(LevelLabelText(session_.grid().level_text()));
+}
 void MainWindow::PuzzleChanged() { grid_view_->DescribeCells(); }
 void MainWindow::ProcedureChanged() { UpdateProcedureWindow(); }
 
@@ -162,24 +186,24 @@ void MainWindow::SolveDone() {
 
 void MainWindow::BuildMenus() {
   menuBar()->setNativeMenuBar(false);
-  QAction* help = menuBar()->addAction(QStringLiteral("Help"));
+  QAction* help = menuBar()->addAction(tr("Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   help->setShortcut(QKeySequence::HelpContents);
   connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
 
-  mnu_save_ = new QMenu(QStringLiteral("Save"), this);
+  mnu_save_ = new QMenu(tr("Save"), this);
   mnu_save_->setObjectName(QStringLiteral("mnuSave"));
-  QAction* save_file = mnu_save_->addAction(QStringLiteral("Save as File"));
+  QAction* save_file = mnu_save_->addAction(tr("Save as File"));
   save_file->setObjectName(QStringLiteral("mnuSaveFile"));
   connect(save_file, &QAction::triggered, this, &MainWindow::SaveAsFile);
-  QAction* save_book = mnu_save_->addAction(QStringLiteral("Save to book"));
+  QAction* save_book = mnu_save_->addAction(tr("Save to book"));
   save_book->setObjectName(QStringLiteral("mnuSaveBook"));
   connect(save_book, &QAction::triggered, this, &MainWindow::SaveToBook);
 
-  mnu_level_ = new QMenu(QStringLiteral("Level"), this);
+  mnu_level_ = new QMenu(tr("Level"), this);
   mnu_level_->setObjectName(QStringLiteral("mnuLevel"));
   for (int i = 0; i < kLevelCount; ++i) {
-    QAction* item = mnu_level_->addAction(QString::fromLatin1(kLevelMenuCaptions[i]));
+    QAction* item = mnu_level_->addAction(tr(kLevelMenuCaptions[i]));
     item->setObjectName(QStringLiteral("mnuLev(%1)").arg(i));
     connect(item, &QAction::triggered, this, [this, i] { FillLevel(i); });
   }
@@ -238,20 +262,20 @@ void MainWindow::BuildButtons() {
     void (MainWindow::*command)();
   };
   static constexpr Button kButtons[] = {
-      {"BtnCreate", "Create", nullptr},
-      {"btnLoad", "Load", &MainWindow::Load},
-      {"BtnSave", "Save", nullptr},
-      {"btnHint", "Hint", &MainWindow::ShowHint},
-      {"cmdSOLVE", "Solve", &MainWindow::Solve},
-      {"BtnShowStatus", "Procedure", &MainWindow::ShowProcedure},
-      {"cmdCLEAR", "Clear", &MainWindow::Clear},
-      {"btnReset", "Reset grid", &MainWindow::ResetGrid},
-      {"btnOptions", "Options", &MainWindow::ShowOptions},
-      {"btnTest", "Test level", &MainWindow::TestLevel},
+      {"BtnCreate", QT_TR_NOOP("Create"), nullptr},
+      {"btnLoad", QT_TR_NOOP("Load"), &MainWindow::Load},
+      {"BtnSave", QT_TR_NOOP("Save"), nullptr},
+      {"btnHint", QT_TR_NOOP("Hint"), &MainWindow::ShowHint},
+      {"cmdSOLVE", QT_TR_NOOP("Solve"), &MainWindow::Solve},
+      {"BtnShowStatus", QT_TR_NOOP("Procedure"), &MainWindow::ShowProcedure},
+      {"cmdCLEAR", QT_TR_NOOP("Clear"), &MainWindow::Clear},
+      {"btnReset", QT_TR_NOOP("Reset grid"), &MainWindow::ResetGrid},
+      {"btnOptions", QT_TR_NOOP("Options"), &MainWindow::ShowOptions},
+      {"btnTest", QT_TR_NOOP("Test level"), &MainWindow::TestLevel},
   };
   int top = Twips(240);
   for (const Button& design : kButtons) {
-    auto* button = new QPushButton(QString::fromLatin1(design.caption), client_);
+    auto* button = new QPushButton(tr(design.caption), client_);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(Twips(120), top, Twips(1095), Twips(375));
     button->setAutoDefault(false);
@@ -266,7 +290,7 @@ void MainWindow::BuildButtons() {
   connect(btn_save_, &QPushButton::clicked, this, [this] { PopUp(mnu_save_, btn_save_); });
 
   // The print command goes at the foot of the column.
-  btn_print_ = new QPushButton(QStringLiteral("Print"), client_);
+  btn_print_ = new QPushButton(tr("Print"), client_);
   btn_print_->setObjectName(QStringLiteral("btnPrint"));
   btn_print_->setGeometry(Twips(120), top, Twips(1095), Twips(375));
   btn_print_->setAutoDefault(false);
@@ -354,7 +378,7 @@ void MainWindow::Paste() {
 }
 
 void MainWindow::Load() {
-  const QString path = dialogs_.OpenFileName(QStringLiteral("Load Sudoku File"));
+  const QString path = dialogs_.OpenFileName(tr("Load Sudoku File"));
   if (path.isEmpty()) return;
   LoadPuzzleFile(path);
 }
@@ -386,7 +410,8 @@ void MainWindow::ShowHelp() {
   const std::filesystem::path help = HelpInLanguage(files_.help, language.toStdString());
   if (!HelpWindow::Open(help_window_, this, QString::fromStdString(help.string()))) {
     // "availlible": the program's own spelling, kept on purpose.
-    host_.ShowMessage("Helpfile is not availlible", kDefaultTitle, MessageIcon::kNone);
+    host_.ShowMessage(QT_TRANSLATE_NOOP("Messages", "Helpfile is not availlible"), kDefaultTitle,
+                      MessageIcon::kNone);
   }
 }
 

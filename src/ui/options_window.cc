@@ -17,17 +17,17 @@ OptionsWindow::OptionsWindow(MainWindow& main, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main) {
   setObjectName(QStringLiteral("FrmOptions"));
-  setWindowTitle(QStringLiteral("Options"));
+  setWindowTitle(tr("Options"));
   setWindowIcon(ProgramIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(SansSerifFont(8));
 
-  frame_ = new QGroupBox(QStringLiteral("Grid size"), this);
+  frame_ = new QGroupBox(tr("Grid size"), this);
   frame_->setGeometry(Twips(480), Twips(360), Twips(1455), Twips(975));
-  grid_size_3_ = new QRadioButton(QStringLiteral("3 x 3"), frame_);
+  grid_size_3_ = new QRadioButton(tr("3 x 3"), frame_);
   grid_size_3_->setObjectName(QStringLiteral("OptGridSize(0)"));
   grid_size_3_->setGeometry(Twips(240), Twips(240), Twips(855), Twips(255));
-  grid_size_4_ = new QRadioButton(QStringLiteral("4 x 4"), frame_);
+  grid_size_4_ = new QRadioButton(tr("4 x 4"), frame_);
   grid_size_4_->setObjectName(QStringLiteral("OptGridSize(1)"));
   grid_size_4_->setGeometry(Twips(240), Twips(600), Twips(855), Twips(255));
   // Where the frame's caption takes more room than designed (a larger font, a scale factor),
@@ -41,22 +41,22 @@ OptionsWindow::OptionsWindow(MainWindow& main, QWidget* parent)
     frame_->resize(frame_->width(), frame_->height() + below_caption);
   }
 
-  chk_guessing_ = new QCheckBox(QStringLiteral("Use guessing while solving"), this);
+  chk_guessing_ = new QCheckBox(tr("Use guessing while solving"), this);
   chk_guessing_->setObjectName(QStringLiteral("chkGeussing"));
   chk_guessing_->setGeometry(Twips(480), Twips(1560), Twips(3735), Twips(255));
-  chk_auto_create_ = new QCheckBox(QStringLiteral("Auto create new puzzles if needed"), this);
+  chk_auto_create_ = new QCheckBox(tr("Auto create new puzzles if needed"), this);
   chk_auto_create_->setObjectName(QStringLiteral("chkAutoCreate"));
   chk_auto_create_->setGeometry(Twips(480), Twips(1920), Twips(3735), Twips(255));
-  chk_right_click_ = new QCheckBox(QStringLiteral("Use right click to show possibilities"), this);
+  chk_right_click_ = new QCheckBox(tr("Use right click to show possibilities"), this);
   chk_right_click_->setObjectName(QStringLiteral("chkRightClick"));
   chk_right_click_->setGeometry(Twips(480), Twips(2280), Twips(3735), Twips(255));
 
-  btn_ok_ = new QPushButton(QStringLiteral("OK"), this);
+  btn_ok_ = new QPushButton(tr("OK"), this);
   btn_ok_->setObjectName(QStringLiteral("btnOK"));
   btn_ok_->setGeometry(Twips(1440), Twips(2880), Twips(1575), Twips(495));
   btn_ok_->setDefault(true);
   // Below the check boxes, beside OK.
-  btn_fill_book_ = new QPushButton(QStringLiteral("Fill book"), this);
+  btn_fill_book_ = new QPushButton(tr("Fill book"), this);
   btn_fill_book_->setObjectName(QStringLiteral("btnFillBook"));
   btn_fill_book_->setGeometry(Twips(3240), Twips(2940), Twips(1215), Twips(375));
 

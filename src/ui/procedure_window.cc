@@ -13,7 +13,7 @@ ProcedureWindow::ProcedureWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmStatus"));
-  setWindowTitle(QStringLiteral("Solving procedure.."));
+  setWindowTitle(tr("Solving procedure.."));
   setWindowIcon(ProgramIcon());
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -26,7 +26,7 @@ ProcedureWindow::ProcedureWindow(QWidget* parent)
   txt_status_->setLineWrapMode(QPlainTextEdit::NoWrap);
   txt_status_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-  btn_close_ = new QPushButton(QStringLiteral("Close"), this);
+  btn_close_ = new QPushButton(tr("Close"), this);
   btn_close_->setObjectName(QStringLiteral("btnClose"));
   btn_close_->setGeometry(Twips(6000), Twips(7680), Twips(1695), Twips(495));
   connect(btn_close_, &QPushButton::clicked, this, &QWidget::close);

@@ -4,6 +4,7 @@
 #include "book/level_names.h"
 #include "play/puzzle_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -43,7 +44,7 @@ bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* erro
   // write anything: so the permission bits themselves are looked at.
   const QFileInfo existing(path);
   if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner)) {
-    if (error) *error = QStringLiteral("The file is read-only.");
+    if (error) *error = QCoreApplication::translate("PuzzleFiles", "The file is read-only.");
     return false;
   }
   QSaveFile file(path);
@@ -76,33 +77,39 @@ bool PuzzleFileOpens(const QString& path, Host& host) {
   QFile file(path);
   QString reason;
   if (QFileInfo(path).isDir()) {
-    reason = QStringLiteral("it is a folder");
+    reason = QCoreApplication::translate("PuzzleFiles", "it is a folder");
   } else if (!file.open(QIODevice::ReadOnly)) {
     reason = file.errorString();
   } else {
     return true;
   }
-  host.ShowMessage(("The puzzle file " + path + " could not be opened (" + reason + ").")
-                       .toStdString(),
-                   kDefaultTitle, MessageIcon::kCritical);
+  host.ShowMessage(
+      QCoreApplication::translate("PuzzleFiles", "The puzzle file %1 could not be opened (%2).")
+          .arg(path, reason)
+          .toStdString(),
+      kDefaultTitle, MessageIcon::kCritical);
   return false;
 }
 
 void SavePuzzleAs(FileDialogs& dialogs, Host& host, std::string_view puzzle) {
   QString path;
   for (;;) {
-    path = dialogs.SaveFileName(QStringLiteral("Save"));
+    path = dialogs.SaveFileName(QCoreApplication::translate("PuzzleFiles", "Save"));
     if (path.isEmpty()) return;
     path = SudFileName(path);
     if (!QFileInfo::exists(path)) break;
-    if (host.AskYesNo("File already exists\r\rOverwrite", kDefaultTitle, MessageIcon::kCritical)) {
+    if (host.AskYesNo(QT_TRANSLATE_NOOP("Messages", "File already exists\r\rOverwrite"),
+                      kDefaultTitle, MessageIcon::kCritical)) {
       break;
     }
   }
   QString error;
   if (!WritePuzzleFile(path, puzzle, &error)) {
-    host.ShowMessage(("The puzzle could not be saved as " + path + "\r\n" + error).toStdString(),
-                     kDefaultTitle, MessageIcon::kCritical);
+    host.ShowMessage(
+        QCoreApplication::translate("PuzzleFiles", "The puzzle could not be saved as %1\r\n%2")
+            .arg(path, error)
+            .toStdString(),
+        kDefaultTitle, MessageIcon::kCritical);
   }
 }
 

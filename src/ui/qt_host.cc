@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QWindow>
+#include <string>
 
 #include "book/level_names.h"
 #include "ui/busy_window.h"
@@ -17,9 +18,25 @@
 namespace zentha::ui {
 namespace {
 
+// A message's text or title in the user's language. The English text is the key: a text without
+// a translation, as every text with a file name or a number in it, comes back as it is.
+QString Translated(std::string_view text) {
+  const std::string key(text);
+  if (key.find('\0') != std::string::npos) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  return QCoreApplication::translate("Messages", key.c_str());
+}
+
 QString Title(std::string_view title) {
   if (title.empty()) title = kDefaultTitle;
-  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+  return Translated(title);
+}
+
+QString WithLineBreaks(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
 }
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -60,24 +77,22 @@ void WidenForTitle(QMessageBox& box) {
 }
 
 QString DisplayText(std::string_view text) {
-  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return result;
+  return WithLineBreaks(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QtHost::QtHost() = default;
 QtHost::~QtHost() = default;
 
 void QtHost::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), Title(title), DisplayText(text), QMessageBox::Ok, parent_);
+  QMessageBox box(BoxIcon(icon), Title(title), WithLineBreaks(Translated(text)), QMessageBox::Ok,
+                  parent_);
   box.setTextFormat(Qt::PlainText);
   WidenForTitle(box);
   box.exec();
 }
 
 bool QtHost::AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), Title(title), DisplayText(text),
+  QMessageBox box(BoxIcon(icon), Title(title), WithLineBreaks(Translated(text)),
                   QMessageBox::Yes | QMessageBox::No, parent_);
   box.setTextFormat(Qt::PlainText);
   WidenForTitle(box);

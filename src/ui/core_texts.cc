@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The fixed texts that the game and the book hand to the window as plain strings: the messages
+// and questions with their titles, the level label's caption and the level names. The window
+// translates them where it shows them, looking them up by their English text; this list is
+// where the translation tools find them. Each is copied exactly as the game or the book writes
+// it, the program's own spellings ("Illigal", "succesfully", "someware", "possebilities",
+// "geussing", ...) included: a copy that differs by one byte is never looked up. Texts put
+// together with a file name, a digit or a level name in them are not here; they are shown as
+// they are.
+#include <QtGlobal>
+#include <algorithm>
+#include <string_view>
+
+#include "book/level_names.h"
+#include "play/game_session.h"
+#include "play/hint_check.h"
+
+namespace zentha::ui {
+namespace {
+
+// The titles of the messages.
+constexpr std::string_view kDefaultTitleText = QT_TRANSLATE_NOOP("Messages", "Zentha Sudoku");
+constexpr std::string_view kProgramTitleText = QT_TRANSLATE_NOOP("Messages", "Zentha Sudoku 2.0");
+constexpr std::string_view kFileNotFoundTitleText = QT_TRANSLATE_NOOP("Messages", "File Not Found");
+[[maybe_unused]] constexpr const char* kOtherTitles[] = {
+    QT_TRANSLATE_NOOP("Messages", "Section Not Found."),
+    QT_TRANSLATE_NOOP("Messages", "Create book"),
+};
+
+// The messages and questions that the headers share.
+constexpr std::string_view kNoSolutionNotSavedText =
+    QT_TRANSLATE_NOOP("Messages", "This puzzle has no solution\r\nIt was not saved");
+constexpr std::string_view kSeveralSolutionsNotSavedText =
+    QT_TRANSLATE_NOOP("Messages", "This puzzle has more than one solution\r\nIt was not saved");
+constexpr std::string_view kNoSolutionMessageText =
+    QT_TRANSLATE_NOOP("Messages", "Sorry.Unable to provide any hints.The puzzle has no solution");
+constexpr std::string_view kSeveralSolutionsMessageText = QT_TRANSLATE_NOOP(
+    "Messages", "Sorry.Unable to provide any hints.The puzzle has more than one solution");
+
+// The messages and questions written where they are shown.
+[[maybe_unused]] constexpr const char* kMessages[] = {
+    QT_TRANSLATE_NOOP("Messages", "Illigal puzzle file"),
+    QT_TRANSLATE_NOOP("Messages", "Nothing to show"),
+    QT_TRANSLATE_NOOP("Messages", "Puzzle solved succesfully."),
+    QT_TRANSLATE_NOOP("Messages", "Right click not activated"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "You must have made an error someware\r\nThere are no possebilities here"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Could not solve this puzzle\r\n"
+                      "This one is extremely difficult, is impossible or has multiple solutions"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Could not solve this puzzle\r\n"
+                      "Push 'reset grid' and try it again with option 'use geussing'"),
+    QT_TRANSLATE_NOOP("Messages", "There is nothing to be saved"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is "
+                      "empty or 2.The sudoku grid is full"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "This option will fill the book until 15 puzzles of every level is reached\r\n"
+        "it will do that for the active GRIDSIZE\r\n"
+        "WARNING. This can take a long time (especially by 4x4)\r\n"
+        "Do you like to continue"),
+    QT_TRANSLATE_NOOP("Messages", "There are no puzzles for this level"),
+    QT_TRANSLATE_NOOP("Messages", "This puzzle is already in the book"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is "
+                      "set, and the user has no home folder), so there is no puzzle book."),
+};
+
+// The level label's caption and the level names.
+constexpr std::string_view kLevelCaptionText = QT_TRANSLATE_NOOP("Levels", "Level : ");
+constexpr std::string_view kLevelNameTexts[] = {
+    QT_TRANSLATE_NOOP("Levels", "Easy"),     QT_TRANSLATE_NOOP("Levels", "Mild"),
+    QT_TRANSLATE_NOOP("Levels", "Moderate"), QT_TRANSLATE_NOOP("Levels", "Difficult"),
+    QT_TRANSLATE_NOOP("Levels", "Hard"),     QT_TRANSLATE_NOOP("Levels", "Harder"),
+    QT_TRANSLATE_NOOP("Levels", "Hardest"),
+};
+
+// The copies of the shared constants stay the same as the constants.
+static_assert(kDefaultTitleText == kDefaultTitle);
+static_assert(kProgramTitleText == play::kProgramTitle);
+static_assert(kFileNotFoundTitleText == kFileNotFoundTitle);
+static_assert(kNoSolutionNotSavedText == play::kNoSolutionNotSaved);
+static_assert(kSeveralSolutionsNotSavedText == play::kSeveralSolutionsNotSaved);
+static_assert(kNoSolutionMessageText == play::kNoSolutionMessage);
+static_assert(kSeveralSolutionsMessageText == play::kSeveralSolutionsMessage);
+static_assert(kLevelCaptionText == play::kLevelCaption);
+static_assert(std::size(kLevelNameTexts) == kLevelNameTable.size() &&
+              std::equal(std::begin(kLevelNameTexts), std::end(kLevelNameTexts),
+                         kLevelNameTable.begin()));
+
+}  // namespace
+}  // namespace zentha::ui
