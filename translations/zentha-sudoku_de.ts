@@ -1,4 +1,507 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>BusyWindow</name>
+    <message>
+        <source>Solving puzzle</source>
+        <translation>Rätsel wird gelöst</translation>
+    </message>
+    <message>
+        <source>Trying to solve puzzle</source>
+        <translation>Lösung des Rätsels wird versucht</translation>
+    </message>
+    <message>
+        <source>Zentha Sudoku 2.0</source>
+        <translation>Zentha Sudoku 2.0</translation>
+    </message>
+    <message>
+        <source>Checking level</source>
+        <translation>Stufe wird geprüft</translation>
+    </message>
+    <message>
+        <source>Create new puzzle</source>
+        <translation>Neues Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source>Creating new puzzle</source>
+        <translation>Neues Rätsel wird erstellt</translation>
+    </message>
+    <message>
+        <source>One moment please</source>
+        <translation>Einen Moment bitte</translation>
+    </message>
+    <message>
+        <source>Collecting puzzles</source>
+        <translation>Rätsel werden zusammengestellt</translation>
+    </message>
+    <message>
+        <source>Print puzzles</source>
+        <translation>Rätsel drucken</translation>
+    </message>
+    <message>
+        <source>Printing puzzles</source>
+        <translation>Rätsel werden gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Zentha Sudoku Puzzle(.sud)</source>
+        <translation>Rätseldatei von Zentha Sudoku (.sud)</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level : </source>
+        <translation>Stufe: </translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Mild</source>
+        <translation>Mild</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Schwierig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <translation>Sehr schwer</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Extrem schwer</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>There is no Puzzle to print</source>
+        <translation>Es gibt kein Rätsel zum Drucken</translation>
+    </message>
+    <message>
+        <source>Which levels do i need to print</source>
+        <translation>Welche Stufen sollen gedruckt werden?</translation>
+    </message>
+    <message>
+        <source>Zentha Sudoku</source>
+        <translation>Zentha Sudoku</translation>
+    </message>
+    <message>
+        <source>Zentha Sudoku 2.0</source>
+        <translation>Zentha Sudoku 2.0</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Section Not Found.</source>
+        <translation>Abschnitt nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Create book</source>
+        <translation>Rätselbuch füllen</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution<byte value="xd"/>
+It was not saved</source>
+        <translation>Dieses Rätsel hat keine Lösung.<byte value="xd"/>
+Es wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution<byte value="xd"/>
+It was not saved</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung.<byte value="xd"/>
+Es wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.The puzzle has no solution</source>
+        <translation>Leider ist kein Tipp möglich. Das Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.The puzzle has more than one solution</source>
+        <translation>Leider ist kein Tipp möglich. Das Rätsel hat mehr als eine Lösung.</translation>
+    </message>
+    <message>
+        <source>Illigal puzzle file</source>
+        <translation>Ungültige Rätseldatei</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nichts anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Puzzle solved succesfully.</source>
+        <translation>Rätsel gelöst!</translation>
+    </message>
+    <message>
+        <source>Right click not activated</source>
+        <translation>Der Rechtsklick ist nicht eingeschaltet</translation>
+    </message>
+    <message>
+        <source>You must have made an error someware<byte value="xd"/>
+There are no possebilities here</source>
+        <translation>Irgendwo muss ein Fehler passiert sein.<byte value="xd"/>
+Hier ist keine Ziffer möglich.</translation>
+    </message>
+    <message>
+        <source>Could not solve this puzzle<byte value="xd"/>
+This one is extremely difficult, is impossible or has multiple solutions</source>
+        <translation>Das Rätsel konnte nicht gelöst werden.<byte value="xd"/>
+Es ist extrem schwer, unlösbar oder hat mehrere Lösungen.</translation>
+    </message>
+    <message>
+        <source>Could not solve this puzzle<byte value="xd"/>
+Push &apos;reset grid&apos; and try it again with option &apos;use geussing&apos;</source>
+        <translation>Das Rätsel konnte nicht gelöst werden.<byte value="xd"/>
+Klicken Sie auf „Zurücksetzen“ und versuchen Sie es erneut mit der Option „Beim Lösen raten“.</translation>
+    </message>
+    <message>
+        <source>There is nothing to be saved</source>
+        <translation>Es gibt nichts zu speichern</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or 2.The sudoku grid is full</source>
+        <translation>Leider ist kein Tipp möglich. Mögliche Gründe: 1. Das Spielfeld ist leer, oder 2. das Spielfeld ist voll.</translation>
+    </message>
+    <message>
+        <source>This option will fill the book until 15 puzzles of every level is reached<byte value="xd"/>
+it will do that for the active GRIDSIZE<byte value="xd"/>
+WARNING. This can take a long time (especially by 4x4)<byte value="xd"/>
+Do you like to continue</source>
+        <translation>Diese Option füllt das Rätselbuch, bis es 15 Rätsel jeder Stufe enthält,<byte value="xd"/>
+und zwar für die aktuelle Spielfeldgröße.<byte value="xd"/>
+ACHTUNG: Das kann lange dauern (vor allem bei 16×16-Rätseln).<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>There are no puzzles for this level</source>
+        <translation>Für diese Stufe gibt es keine Rätsel</translation>
+    </message>
+    <message>
+        <source>This puzzle is already in the book</source>
+        <translation>Dieses Rätsel ist bereits im Rätselbuch</translation>
+    </message>
+    <message>
+        <source>There is no folder for the user&apos;s data (neither XDG_DATA_HOME nor HOME is set, and the user has no home folder), so there is no puzzle book.</source>
+        <translation>Es gibt keinen Ordner für Ihre Daten (weder XDG_DATA_HOME noch HOME ist gesetzt, und Ihr Benutzerkonto hat keinen persönlichen Ordner), daher gibt es kein Rätselbuch.</translation>
+    </message>
+    <message>
+        <source>Helpfile is not availlible</source>
+        <translation>Die Hilfedatei ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>File already exists<byte value="xd"/><byte value="xd"/>Overwrite</source>
+        <translation>Die Datei ist bereits vorhanden.<byte value="xd"/><byte value="xd"/>Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save puzzles as PDF</source>
+        <translation>Rätsel als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleFiles</name>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 could not be opened (%2).</source>
+        <translation>Die Rätseldatei %1 konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved as %1<byte value="xd"/>
+%2</source>
+        <translation>Das Rätsel konnte nicht als %1 gespeichert werden<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::print::PrintCommands</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>This Puzzle</source>
+        <translation>Dieses Rätsel</translation>
+    </message>
+    <message>
+        <source>Print more puzzles</source>
+        <translation>Mehrere Rätsel drucken</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be saved as %1<byte value="xd"/>
+%2</source>
+        <translation>Die Rätsel konnten nicht als %1 gespeichert werden<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed on %1</source>
+        <translation>Die Rätsel konnten nicht auf %1 gedruckt werden</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::print::PrintWindow</name>
+    <message>
+        <source>Print puzzles</source>
+        <translation>Rätsel drucken</translation>
+    </message>
+    <message>
+        <source>Print puzzle level</source>
+        <translation>Zu druckende Stufen</translation>
+    </message>
+    <message>
+        <source>Print in random order</source>
+        <translation>Zufällige Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Show level names</source>
+        <translation>Stufe anzeigen</translation>
+    </message>
+    <message>
+        <source>Number of puzzles to print</source>
+        <translation>Anzahl der Rätsel</translation>
+    </message>
+    <message>
+        <source>Number of puzzles on page</source>
+        <translation>Rätsel pro Seite</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::GridView</name>
+    <message>
+        <source>row %1 missing digits</source>
+        <translation>Zeile %1, fehlende Ziffern</translation>
+    </message>
+    <message>
+        <source>column %1 missing digits</source>
+        <translation>Spalte %1, fehlende Ziffern</translation>
+    </message>
+    <message>
+        <source>missing from row %1: %2</source>
+        <translation>In Zeile %1 fehlen: %2</translation>
+    </message>
+    <message>
+        <source>missing from column %1: %2</source>
+        <translation>In Spalte %1 fehlen: %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2, empty</source>
+        <translation>Zeile %1, Spalte %2, leer</translation>
+    </message>
+    <message>
+        <source>row %1, column %2, %3, %4</source>
+        <translation>Zeile %1, Spalte %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>eingetragen</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::HelpWindow</name>
+    <message>
+        <source>Sudoku help</source>
+        <translation>Sudoku-Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::MainWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Schwierig</translation>
+    </message>
+    <message>
+        <source>Very Difficult</source>
+        <translation>Sehr schwierig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Devil</source>
+        <translation>Teuflisch</translation>
+    </message>
+    <message>
+        <source>Satan</source>
+        <translation>Höllisch</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save to book</source>
+        <translation>Ins Rätselbuch aufnehmen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Reset grid</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Test level</source>
+        <translation>Stufe prüfen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Load Sudoku File</source>
+        <translation>Rätseldatei laden</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::OptionsWindow</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Spielfeldgröße</translation>
+    </message>
+    <message>
+        <source>3 x 3</source>
+        <translation>3×3</translation>
+    </message>
+    <message>
+        <source>4 x 4</source>
+        <translation>4×4</translation>
+    </message>
+    <message>
+        <source>Use guessing while solving</source>
+        <translation>Beim Lösen raten</translation>
+    </message>
+    <message>
+        <source>Auto create new puzzles if needed</source>
+        <translation>Bei Bedarf neue Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source>Use right click to show possibilities</source>
+        <translation>Mögliche Ziffern per Rechtsklick zeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fill book</source>
+        <translation>Buch füllen</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::ProcedureWindow</name>
+    <message>
+        <source>Solving procedure..</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,507 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>BusyWindow</name>
+    <message>
+        <source>Solving puzzle</source>
+        <translation>Résolution du sudoku</translation>
+    </message>
+    <message>
+        <source>Trying to solve puzzle</source>
+        <translation>Tentative de résolution du sudoku</translation>
+    </message>
+    <message>
+        <source>Zentha Sudoku 2.0</source>
+        <translation>Zentha Sudoku 2.0</translation>
+    </message>
+    <message>
+        <source>Checking level</source>
+        <translation>Évaluation du niveau</translation>
+    </message>
+    <message>
+        <source>Create new puzzle</source>
+        <translation>Créer un nouveau sudoku</translation>
+    </message>
+    <message>
+        <source>Creating new puzzle</source>
+        <translation>Création d’un nouveau sudoku</translation>
+    </message>
+    <message>
+        <source>One moment please</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Collecting puzzles</source>
+        <translation>Rassemblement des sudokus</translation>
+    </message>
+    <message>
+        <source>Print puzzles</source>
+        <translation>Imprimer des sudokus</translation>
+    </message>
+    <message>
+        <source>Printing puzzles</source>
+        <translation>Impression des sudokus</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Zentha Sudoku Puzzle(.sud)</source>
+        <translation>Fichier de sudoku de Zentha Sudoku (.sud)</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level : </source>
+        <translation>Niveau&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Mild</source>
+        <translation>Abordable</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Corsé</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <translation>Très corsé</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Extrême</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>There is no Puzzle to print</source>
+        <translation>Il n’y a aucun sudoku à imprimer</translation>
+    </message>
+    <message>
+        <source>Which levels do i need to print</source>
+        <translation>Quels niveaux faut-il imprimer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Zentha Sudoku</source>
+        <translation>Zentha Sudoku</translation>
+    </message>
+    <message>
+        <source>Zentha Sudoku 2.0</source>
+        <translation>Zentha Sudoku 2.0</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Section Not Found.</source>
+        <translation>Section introuvable.</translation>
+    </message>
+    <message>
+        <source>Create book</source>
+        <translation>Compléter le recueil</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution<byte value="xd"/>
+It was not saved</source>
+        <translation>Ce sudoku n’a pas de solution.<byte value="xd"/>
+Il n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution<byte value="xd"/>
+It was not saved</source>
+        <translation>Ce sudoku a plus d’une solution.<byte value="xd"/>
+Il n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.The puzzle has no solution</source>
+        <translation>Désolé, aucun indice n’est possible. Ce sudoku n’a pas de solution.</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.The puzzle has more than one solution</source>
+        <translation>Désolé, aucun indice n’est possible. Ce sudoku a plus d’une solution.</translation>
+    </message>
+    <message>
+        <source>Illigal puzzle file</source>
+        <translation>Fichier de sudoku non valide</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Rien à afficher</translation>
+    </message>
+    <message>
+        <source>Puzzle solved succesfully.</source>
+        <translation>Sudoku résolu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Right click not activated</source>
+        <translation>Le clic droit n’est pas activé</translation>
+    </message>
+    <message>
+        <source>You must have made an error someware<byte value="xd"/>
+There are no possebilities here</source>
+        <translation>Vous avez dû faire une erreur quelque part.<byte value="xd"/>
+Aucun chiffre n’est possible ici.</translation>
+    </message>
+    <message>
+        <source>Could not solve this puzzle<byte value="xd"/>
+This one is extremely difficult, is impossible or has multiple solutions</source>
+        <translation>Impossible de résoudre ce sudoku.<byte value="xd"/>
+Il est extrêmement difficile, n’a pas de solution ou en a plusieurs.</translation>
+    </message>
+    <message>
+        <source>Could not solve this puzzle<byte value="xd"/>
+Push &apos;reset grid&apos; and try it again with option &apos;use geussing&apos;</source>
+        <translation>Impossible de résoudre ce sudoku.<byte value="xd"/>
+Cliquez sur «&#xa0;Réinitialiser&#xa0;» et réessayez avec l’option «&#xa0;Deviner pendant la résolution&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is nothing to be saved</source>
+        <translation>Il n’y a rien à enregistrer</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or 2.The sudoku grid is full</source>
+        <translation>Désolé, aucun indice n’est possible. Raisons possibles&#xa0;: 1. la grille est vide, ou 2. la grille est pleine.</translation>
+    </message>
+    <message>
+        <source>This option will fill the book until 15 puzzles of every level is reached<byte value="xd"/>
+it will do that for the active GRIDSIZE<byte value="xd"/>
+WARNING. This can take a long time (especially by 4x4)<byte value="xd"/>
+Do you like to continue</source>
+        <translation>Cette option complète le recueil jusqu’à 15 sudokus par niveau,<byte value="xd"/>
+pour la taille de grille actuelle.<byte value="xd"/>
+ATTENTION&#xa0;: cela peut prendre longtemps (surtout pour les sudokus 16×16).<byte value="xd"/>
+Voulez-vous continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There are no puzzles for this level</source>
+        <translation>Il n’y a aucun sudoku pour ce niveau</translation>
+    </message>
+    <message>
+        <source>This puzzle is already in the book</source>
+        <translation>Ce sudoku est déjà dans le recueil</translation>
+    </message>
+    <message>
+        <source>There is no folder for the user&apos;s data (neither XDG_DATA_HOME nor HOME is set, and the user has no home folder), so there is no puzzle book.</source>
+        <translation>Il n’y a aucun dossier pour vos données (ni XDG_DATA_HOME ni HOME n’est défini, et votre compte n’a pas de dossier personnel)&#xa0;: il n’y a donc pas de recueil.</translation>
+    </message>
+    <message>
+        <source>Helpfile is not availlible</source>
+        <translation>Le fichier d’aide n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>File already exists<byte value="xd"/><byte value="xd"/>Overwrite</source>
+        <translation>Le fichier existe déjà.<byte value="xd"/><byte value="xd"/>Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save puzzles as PDF</source>
+        <translation>Enregistrer les sudokus en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleFiles</name>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 could not be opened (%2).</source>
+        <translation>Impossible d’ouvrir le fichier de sudoku %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved as %1<byte value="xd"/>
+%2</source>
+        <translation>Impossible d’enregistrer le sudoku sous %1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::print::PrintCommands</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>This Puzzle</source>
+        <translation>Ce sudoku</translation>
+    </message>
+    <message>
+        <source>Print more puzzles</source>
+        <translation>Imprimer plusieurs sudokus</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be saved as %1<byte value="xd"/>
+%2</source>
+        <translation>Impossible d’enregistrer les sudokus sous %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed on %1</source>
+        <translation>Impossible d’imprimer les sudokus sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::print::PrintWindow</name>
+    <message>
+        <source>Print puzzles</source>
+        <translation>Imprimer des sudokus</translation>
+    </message>
+    <message>
+        <source>Print puzzle level</source>
+        <translation>Niveaux à imprimer</translation>
+    </message>
+    <message>
+        <source>Print in random order</source>
+        <translation>Ordre aléatoire</translation>
+    </message>
+    <message>
+        <source>Show level names</source>
+        <translation>Afficher le niveau</translation>
+    </message>
+    <message>
+        <source>Number of puzzles to print</source>
+        <translation>Nombre de sudokus</translation>
+    </message>
+    <message>
+        <source>Number of puzzles on page</source>
+        <translation>Sudokus par page</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::GridView</name>
+    <message>
+        <source>row %1 missing digits</source>
+        <translation>ligne %1, chiffres manquants</translation>
+    </message>
+    <message>
+        <source>column %1 missing digits</source>
+        <translation>colonne %1, chiffres manquants</translation>
+    </message>
+    <message>
+        <source>missing from row %1: %2</source>
+        <translation>manquants dans la ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>missing from column %1: %2</source>
+        <translation>manquants dans la colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2, empty</source>
+        <translation>ligne %1, colonne %2, vide</translation>
+    </message>
+    <message>
+        <source>row %1, column %2, %3, %4</source>
+        <translation>ligne %1, colonne %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>chiffre de départ</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>saisi</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::HelpWindow</name>
+    <message>
+        <source>Sudoku help</source>
+        <translation>Aide de Sudoku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::MainWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Very Difficult</source>
+        <translation>Très difficile</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Corsé</translation>
+    </message>
+    <message>
+        <source>Devil</source>
+        <translation>Diabolique</translation>
+    </message>
+    <message>
+        <source>Satan</source>
+        <translation>Démoniaque</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save to book</source>
+        <translation>Ajouter au recueil</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Reset grid</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Test level</source>
+        <translation>Évaluer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Load Sudoku File</source>
+        <translation>Charger un fichier de sudoku</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::OptionsWindow</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>3 x 3</source>
+        <translation>3×3</translation>
+    </message>
+    <message>
+        <source>4 x 4</source>
+        <translation>4×4</translation>
+    </message>
+    <message>
+        <source>Use guessing while solving</source>
+        <translation>Deviner pendant la résolution</translation>
+    </message>
+    <message>
+        <source>Auto create new puzzles if needed</source>
+        <translation>Créer de nouveaux sudokus si besoin</translation>
+    </message>
+    <message>
+        <source>Use right click to show possibilities</source>
+        <translation>Afficher les chiffres possibles par clic droit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fill book</source>
+        <translation>Compléter</translation>
+    </message>
+</context>
+<context>
+    <name>zentha::ui::ProcedureWindow</name>
+    <message>
+        <source>Solving procedure..</source>
+        <translation>Étapes de résolution</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

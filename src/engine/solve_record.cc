@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/solve_record.h"
+#include "engine/wording.h"
 
 namespace zentha {
 namespace {
@@ -94,40 +95,52 @@ const std::string& SolveRecord::solve_log() const {
 
 void SolveRecord::WriteSteps() const {
   for (; written_steps_ < steps_.size(); ++written_steps_) {
-    WriteStep(steps_[written_steps_], solve_log_);
+    WriteStep(steps_[written_steps_], EnglishWording(), solve_log_);
   }
 }
 
-std::string SolveRecord::StepSentence(const SolveStep& step) const {
+std::string SolveRecord::Procedure(const Wording& wording) const {
+  if (&wording == &EnglishWording()) return solve_log();
+  std::string procedure;
+  for (const SolveStep& step : steps_) WriteStep(step, wording, procedure);
+  return procedure;
+}
+
+std::string SolveRecord::StepSentence(const SolveStep& step, const Wording& wording) const {
   std::string sentence;
-  RuleOf(step.kind).sentence(StepWords{*geometry_, step}, sentence);
+  wording.sentences[static_cast<size_t>(step.kind)](StepWords{*geometry_, step}, sentence);
   return sentence;
 }
 
-void SolveRecord::WriteStep(const SolveStep& step, std::string& out) const {
+std::string SolveRecord::StepSentence(const SolveStep& step) const {
+  return StepSentence(step, EnglishWording());
+}
+
+void SolveRecord::WriteStep(const SolveStep& step, const Wording& wording,
+                            std::string& out) const {
   // A new method writes the board as the previous one left it, then its header.
   if (step.opens_method) {
     if (step.grid_before) AppendStatusGrid(StatusGrid(step), out);
     out += kNewLine;
     if (step.kind == StepKind::kGuess) {
-      out += "Solving using guessing";
+      out += wording.guessing_header;
     } else {
-      out += "Solving using method ";
+      out += wording.method_header;
       AppendNumber(out, step.method);
     }
     out += kNewLine;
   }
   if (step.kind == StepKind::kSummary) {
     out += kNewLine;
-    out += step.solved ? "number of possible solution is " : "minimum possible solution is ";
+    out += step.solved ? wording.solutions_if_solved : wording.solutions_if_unsolved;
     AppendNumber(out, step.count);
     out += kNewLine;
-    out += "Last status";
+    out += wording.last_status;
     out += kNewLine;
     AppendStatusGrid(StatusGrid(step), out);
     return;
   }
-  RuleOf(step.kind).sentence(StepWords{*geometry_, step}, out);
+  wording.sentences[static_cast<size_t>(step.kind)](StepWords{*geometry_, step}, out);
   out += kNewLine;
 }
 

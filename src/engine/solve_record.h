@@ -13,6 +13,8 @@
 
 namespace zentha {
 
+struct Wording;
+
 // What a solve leaves behind: its steps, the difficulty score, the method trace and the
 // counts. The procedure's text is written from the recorded steps when it is first read.
 class SolveRecord {
@@ -29,8 +31,12 @@ class SolveRecord {
 
   const std::string& solve_log() const;
   std::span<const SolveStep> steps() const { return steps_; }
-  // The sentence of one recorded step, as the procedure words it.
+  // The procedure in another language's words (the same steps and status grids).
+  std::string Procedure(const Wording& wording) const;
+  // The sentence of one recorded step, as the procedure words it: in English, or in a
+  // language's words.
   std::string StepSentence(const SolveStep& step) const;
+  std::string StepSentence(const SolveStep& step, const Wording& wording) const;
   int difficulty_score() const { return difficulty_score_; }
   const std::string& method_trace() const { return method_trace_; }
   int cells_to_go() const { return cells_to_go_; }
@@ -99,7 +105,7 @@ class SolveRecord {
   void AppendMethodTrace(int method);
   // Appends the text of the steps not yet written to the procedure.
   void WriteSteps() const;
-  void WriteStep(const SolveStep& step, std::string& out) const;
+  void WriteStep(const SolveStep& step, const Wording& wording, std::string& out) const;
   // The candidates of every cell, as a step's status grid holds them.
   const DigitMask* StatusGrid(const SolveStep& step) const;
   void AppendStatusGrid(const DigitMask* candidates, std::string& out) const;

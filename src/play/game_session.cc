@@ -287,7 +287,9 @@ bool GameSession::FillBook(const std::function<void()>& before,
 }
 
 void GameSession::ShowWorkProcedure() {
-  if (!work_board_.record().steps().empty()) grid_.ShowRatingProcedure(work_board_.record().solve_log());
+  if (!work_board_.record().steps().empty()) {
+    grid_.ShowRatingProcedure(work_board_.record().Procedure(grid_.wording()));
+  }
 }
 
 // ---- Hint ----
@@ -304,7 +306,8 @@ void GameSession::Hint() {
   // A step is only worth giving towards the one solution: first the puzzle itself and the
   // player's digits are checked against it.
   const Geometry& g = board_.geometry();
-  const NextStep next = FindNextStep(grid_.puzzle(), grid, options_.use_guessing, host_);
+  const NextStep next =
+      FindNextStep(grid_.puzzle(), grid, options_.use_guessing, host_, grid_.wording());
   switch (next.check.verdict) {
     case HintCheck::Verdict::kNoSolution:
       host_.ShowMessage(kNoSolutionMessage, kDefaultTitle, MessageIcon::kNone);

@@ -38,6 +38,8 @@ class GameSession {
 
   // The view that hears of every change; nullptr for none.
   void set_observer(GameObserver* observer);
+  // The words of the procedure and of Hint's reasons; English unless set.
+  void set_wording(const Wording& wording) { grid_.set_wording(wording); }
 
   Board& board() { return board_; }
   const Board& board() const { return board_; }

@@ -38,8 +38,8 @@ bool Grid::HoldsPuzzle() const {
          entries_.find_first_not_of('0') != std::string::npos;
 }
 
-const std::string& Grid::ProcedureText() const {
-  return rating_procedure_ ? *rating_procedure_ : board_.record().solve_log();
+std::string Grid::ProcedureText() const {
+  return rating_procedure_ ? *rating_procedure_ : board_.record().Procedure(*wording_);
 }
 
 void Grid::Rebuild() {
@@ -187,7 +187,7 @@ void Grid::ResetBoard() {
 void Grid::RecordGivens(const std::string& givens) { board_.SetGivens(givens); }
 
 void Grid::RestoreGivens(const std::string& givens) {
-  std::string procedure = board_.record().solve_log();
+  std::string procedure = board_.record().Procedure(*wording_);
   board_.LoadPuzzle(givens);
   rating_procedure_ = std::move(procedure);
   observer_->ProcedureChanged();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/wording.h"
 #include "engine/host.h"
 
 namespace zentha::play {
@@ -75,7 +76,10 @@ class Grid {
   // At least one cell is empty and at least one holds a digit.
   bool HoldsPuzzle() const;
   // The procedure the Procedure button shows: the last solve's, or the one a rating left.
-  const std::string& ProcedureText() const;
+  std::string ProcedureText() const;
+  // The words the procedure is written in; English unless set.
+  void set_wording(const Wording& wording) { wording_ = &wording; }
+  const Wording& wording() const { return *wording_; }
 
   // ---- Changing ----
   // An empty grid of the board's current size, without notes; the undo steps are dropped.
@@ -178,6 +182,7 @@ class Grid {
   std::string level_text_;
   std::string puzzle_;
   std::optional<std::string> rating_procedure_;
+  const Wording* wording_ = &EnglishWording();
   bool busy_ = false;
 
   int step_depth_ = 0;

@@ -28,7 +28,8 @@ bool Decides(const SolveStep& step, int cell, int digit) {
 
 }  // namespace
 
-std::optional<Hint> FirstDecision(const Board& board, std::string_view grid) {
+std::optional<Hint> FirstDecision(const Board& board, std::string_view grid,
+                                  const Wording& wording) {
   const std::span<const SolveStep> steps = board.record().steps();
   for (size_t i = 0; i < steps.size(); ++i) {
     const SolveStep& placed = steps[i];
@@ -46,20 +47,21 @@ std::optional<Hint> FirstDecision(const Board& board, std::string_view grid) {
         break;
       }
     }
-    return Hint{cell, kAllDigits[static_cast<size_t>(digit)], board.record().StepSentence(*reason),
+    return Hint{cell, kAllDigits[static_cast<size_t>(digit)], board.record().StepSentence(*reason, wording),
                 *reason};
   }
   return std::nullopt;
 }
 
-std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_guessing, Host& host) {
+std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_guessing, Host& host,
+                             const Wording& wording) {
   Board board(grid_size);
   board.LoadPuzzle(grid);
   SolveOptions options;
   options.quiet = false;
   options.use_guessing = use_guessing;
   SolvePuzzle(board, options, host);
-  return FirstDecision(board, grid);
+  return FirstDecision(board, grid, wording);
 }
 
 std::vector<int> HintPlaces(const Geometry& geometry, const Hint& hint) {
@@ -89,18 +91,19 @@ std::vector<int> HintPlaces(const Geometry& geometry, const Hint& hint) {
 }
 
 NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_guessing,
-                      Host& host) {
+                      Host& host, const Wording& wording) {
   NextStep next;
   next.check = CheckGridForHint(puzzle, grid);
   if (next.check.verdict != HintCheck::Verdict::kSound) return next;
   const int grid_size = GridSizeOfLength(grid.size());
   const Geometry& geometry = Geometry::Of(grid_size);
-  std::optional<Hint> hint = FindHint(grid, grid_size, use_guessing, host);
+  std::optional<Hint> hint = FindHint(grid, grid_size, use_guessing, host, wording);
   if (!hint) return next;
   const char true_digit = next.check.solution[static_cast<size_t>(hint->cell)];
   if (hint->digit != true_digit) {
     // A guess that the solve later took back: the cell's true digit instead.
-    hint->reason = "Set cell [" + geometry.CellRef(hint->cell) + "] to " + true_digit;
+    hint->reason.clear();
+    wording.set_cell(geometry.CellRef(hint->cell), true_digit, hint->reason);
     hint->digit = true_digit;
     const std::uint8_t method = hint->step.method;
     hint->step = SolveStep{};

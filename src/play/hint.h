@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/wording.h"
 #include "engine/host.h"
 #include "engine/solve_step.h"
 #include "play/hint_check.h"
@@ -33,17 +34,19 @@ struct NextStep {
   std::optional<Hint> hint;
 };
 NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_guessing,
-                      Host& host);
+                      Host& host, const Wording& wording = EnglishWording());
 
 // Solves the grid's digits on a board of its own (the caller's board, procedure and givens
 // are not touched) and returns the first step of that solve that decides a cell which is
 // empty in the grid; std::nullopt when the solve decides none. grid is a puzzle string of the
 // grid size (3 or 4). The solve shows its busy window through the host.
-std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_guessing, Host& host);
+std::optional<Hint> FindHint(std::string_view grid, int grid_size, bool use_guessing, Host& host,
+                             const Wording& wording = EnglishWording());
 
 // The first cell, empty in grid, that the board's recorded solve places, with the step that
 // decided it: the method's sentence when one names that decision, otherwise the "Set cell"
 // entry.
-std::optional<Hint> FirstDecision(const Board& board, std::string_view grid);
+std::optional<Hint> FirstDecision(const Board& board, std::string_view grid,
+                                  const Wording& wording = EnglishWording());
 
 }  // namespace zentha::play

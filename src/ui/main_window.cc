@@ -66,6 +66,10 @@ QString LevelLabelText(std::string_view text) {
   return shown;
 }
 
+// The language the window speaks: the locale's language code ("de", "fr"; "C" for the C
+// locale).
+QString WindowLanguage() { return QLocale().name().section(QLatin1Char('_'), 0, 0); }
+
 // The local file a drag brings, or an empty name.
 QString DroppedFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return QString();
@@ -134,6 +138,8 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
     session_.ToggleNote(n, digit.toLatin1());
   });
   session_.set_observer(this);
+  // The procedure and Hint's reasons in the window's language, where the engine has its words.
+  session_.set_wording(WordingFor(WindowLanguage().toStdString()));
   grid_view_->Rebuild();
   FitToScreen(*this, *scroll_, *client_);
   RefreshSideBoxes();
@@ -405,9 +411,8 @@ void MainWindow::UpdateProcedureWindow() {
 }
 
 void MainWindow::ShowHelp() {
-  // In the system's language when the help is translated into it.
-  const QString language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-  const std::filesystem::path help = HelpInLanguage(files_.help, language.toStdString());
+  // In the window's language when the help is translated into it.
+  const std::filesystem::path help = HelpInLanguage(files_.help, WindowLanguage().toStdString());
   if (!HelpWindow::Open(help_window_, this, QString::fromStdString(help.string()))) {
     // "availlible": the program's own spelling, kept on purpose.
     host_.ShowMessage(QT_TRANSLATE_NOOP("Messages", "Helpfile is not availlible"), kDefaultTitle,

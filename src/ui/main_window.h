@@ -111,7 +111,7 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   // True when at least one cell is empty and at least one holds a digit.
   bool GridHoldsPuzzle() const { return session_.grid().HoldsPuzzle(); }
   // The solving procedure that the Procedure button shows.
-  const std::string& ProcedureText() const { return session_.grid().ProcedureText(); }
+  std::string ProcedureText() const { return session_.grid().ProcedureText(); }
 
   // Writes a cell as a command does; the change handler runs when the text changes. One undo
   // step.

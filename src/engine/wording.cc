@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The procedure's words in English (the method table's), German and French.
+#include "engine/wording.h"
+
+namespace zentha {
+namespace {
+
+constexpr Wording kEnglish = [] {
+  Wording wording{};
+  wording.language = "en";
+  for (size_t k = 0; k < kStepKindCount; ++k) wording.sentences[k] = kStepRules[k]->sentence;
+  wording.method_header = "Solving using method ";
+  wording.guessing_header = "Solving using guessing";
+  wording.solutions_if_solved = "number of possible solution is ";
+  wording.solutions_if_unsolved = "minimum possible solution is ";
+  wording.last_status = "Last status";
+  wording.set_cell = [](const std::string& cell, char digit, std::string& out) {
+    Put(out, "Set cell [");
+    out += cell;
+    Put(out, "] to ");
+    out += digit;
+  };
+  return wording;
+}();
+static_assert(HasEverySentence(kEnglish));
+
+// The unit a step names, as each language says it: a row by its letter, a column by its
+// number, a block by its first cell.
+struct UnitWords {
+  std::string_view row;
+  std::string_view column;
+  std::string_view block;
+};
+
+void AppendUnit(const StepWords& w, const UnitWords& words, std::string& out) {
+  if (w.step.unit == UnitKind::kRow) {
+    out += words.row;
+  } else if (w.step.unit == UnitKind::kColumn) {
+    out += words.column;
+  } else {
+    out += words.block;
+    out += '[';
+    out += w.geometry.CellRef(w.geometry.BlockCell(w.step.unit_index, 0));
+    out += ']';
+    return;
+  }
+  AppendLineName(out, w.step);
+}
+
+// A strike and what it leaves.
+void AppendStrikeIn(const StepWords& w, std::string_view struck, std::string_view leaves_one,
+                    std::string_view leaves, std::string& out) {
+  out += w.Digit();
+  out += struck;
+  out += w.Cell();
+  out += CountDigits(w.step.left) == 1 ? leaves_one : leaves;
+  AppendDigits(out, w.step.left);
+}
+
+constexpr UnitWords kGermanUnits{"in Zeile ", "in Spalte ", "im Block "};
+
+constexpr Wording kGerman = [] {
+  Wording wording{};
+  wording.language = "de";
+  auto& s = wording.sentences;
+  s[static_cast<size_t>(StepKind::kPlaced)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Zelle [");
+    out += w.Cell();
+    Put(out, "] = ");
+    AppendDigits(out, w.step.left);
+    Put(out, ": ");
+    AppendDigits(out, w.step.left);
+    Put(out, " aus Zeile, Spalte und Block gestrichen (noch ");
+    AppendNumber(out, w.step.count);
+    Put(out, ")");
+  };
+  const WriteSentence strike = [](const StepWords& w, std::string& out) {
+    Put(out, "Die ");
+    AppendStrikeIn(w, " aus [", "] gestrichen, bleibt nur ", "] gestrichen, bleiben ", out);
+  };
+  s[static_cast<size_t>(StepKind::kPeerLeftOne)] = strike;
+  s[static_cast<size_t>(StepKind::kClaimStrike)] = strike;
+  s[static_cast<size_t>(StepKind::kPointStrike)] = strike;
+  s[static_cast<size_t>(StepKind::kPairStrike)] = strike;
+  s[static_cast<size_t>(StepKind::kHiddenSingle)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Die ");
+    out += w.Digit();
+    Put(out, " passt nur in [");
+    out += w.Cell();
+    Put(out, "] ");
+    AppendUnit(w, kGermanUnits, out);
+  };
+  s[static_cast<size_t>(StepKind::kClaimed)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Die ");
+    out += w.Digit();
+    Put(out, " steht ");
+    AppendUnit(w, kGermanUnits, out);
+    Put(out, " nur im Block [");
+    out += w.Cell();
+    Put(out, "]");
+  };
+  s[static_cast<size_t>(StepKind::kPointed)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Im Block [");
+    out += w.Cell();
+    Put(out, "] steht die ");
+    out += w.Digit();
+    Put(out, " nur ");
+    AppendUnit(w, kGermanUnits, out);
+  };
+  s[static_cast<size_t>(StepKind::kHiddenSubset)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Die Ziffern ");
+    AppendDigits(out, w.step.digits, ", ");
+    Put(out, " passen nur in ");
+    const int n = CountDigits(w.step.digits);
+    for (int i = 0; i < n; ++i) {
+      if (i > 0) out += i + 1 == n ? std::string_view(" und ") : std::string_view(", ");
+      out += '[';
+      out += w.Cell(static_cast<size_t>(i));
+      out += ']';
+    }
+  };
+  s[static_cast<size_t>(StepKind::kSquare)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Quadrat von [");
+    out += w.Cell();
+    Put(out, "] bis [");
+    out += w.Cell(1);
+    Put(out, "] gefunden");
+  };
+  s[static_cast<size_t>(StepKind::kNakedPair)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Paar ");
+    AppendDigits(out, w.step.digits);
+    Put(out, " in [");
+    out += w.Cell();
+    Put(out, "] und [");
+    out += w.Cell(1);
+    Put(out, "] ");
+    AppendUnit(w, kGermanUnits, out);
+  };
+  s[static_cast<size_t>(StepKind::kAttempt)] = [](const StepWords& w, std::string& out) {
+    AppendDigits(out, w.step.digits, " oder ");
+    Put(out, " in [");
+    out += w.Cell(1);
+    Put(out, "] ergibt jedes Mal ");
+    out += w.Digit();
+    Put(out, " in [");
+    out += w.Cell();
+    Put(out, "]");
+  };
+  s[static_cast<size_t>(StepKind::kGuess)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Geraten: ");
+    out += w.Digit();
+    Put(out, " in [");
+    out += w.Cell();
+    Put(out, "]");
+  };
+  s[static_cast<size_t>(StepKind::kSummary)] = [](const StepWords&, std::string&) {};
+  wording.method_header = "Lösen mit Methode ";
+  wording.guessing_header = "Lösen durch Raten";
+  wording.solutions_if_solved = "Anzahl der Lösungen: ";
+  wording.solutions_if_unsolved = "Mindestzahl der Lösungen: ";
+  wording.last_status = "Letzter Stand";
+  wording.set_cell = [](const std::string& cell, char digit, std::string& out) {
+    Put(out, "Zelle [");
+    out += cell;
+    Put(out, "] = ");
+    out += digit;
+  };
+  return wording;
+}();
+static_assert(HasEverySentence(kGerman));
+
+constexpr UnitWords kFrenchUnits{"dans la ligne ", "dans la colonne ", "dans le bloc "};
+
+constexpr Wording kFrench = [] {
+  Wording wording{};
+  wording.language = "fr";
+  auto& s = wording.sentences;
+  s[static_cast<size_t>(StepKind::kPlaced)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Case [");
+    out += w.Cell();
+    Put(out, "] = ");
+    AppendDigits(out, w.step.left);
+    Put(out, "\u00a0: ");
+    AppendDigits(out, w.step.left);
+    Put(out, " retiré de sa ligne, sa colonne et son bloc (reste ");
+    AppendNumber(out, w.step.count);
+    Put(out, ")");
+  };
+  const WriteSentence strike = [](const StepWords& w, std::string& out) {
+    Put(out, "Le ");
+    AppendStrikeIn(w, " retiré de [", "] laisse seulement ", "] laisse ", out);
+  };
+  s[static_cast<size_t>(StepKind::kPeerLeftOne)] = strike;
+  s[static_cast<size_t>(StepKind::kClaimStrike)] = strike;
+  s[static_cast<size_t>(StepKind::kPointStrike)] = strike;
+  s[static_cast<size_t>(StepKind::kPairStrike)] = strike;
+  s[static_cast<size_t>(StepKind::kHiddenSingle)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Le ");
+    out += w.Digit();
+    Put(out, " ne peut aller qu'en [");
+    out += w.Cell();
+    Put(out, "] ");
+    AppendUnit(w, kFrenchUnits, out);
+  };
+  s[static_cast<size_t>(StepKind::kClaimed)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Le ");
+    out += w.Digit();
+    Put(out, " n'est ");
+    AppendUnit(w, kFrenchUnits, out);
+    Put(out, " que dans le bloc [");
+    out += w.Cell();
+    Put(out, "]");
+  };
+  s[static_cast<size_t>(StepKind::kPointed)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Dans le bloc [");
+    out += w.Cell();
+    Put(out, "], le ");
+    out += w.Digit();
+    Put(out, " n'est que ");
+    AppendUnit(w, kFrenchUnits, out);
+  };
+  s[static_cast<size_t>(StepKind::kHiddenSubset)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Les chiffres ");
+    AppendDigits(out, w.step.digits, ", ");
+    Put(out, " ne vont que dans ");
+    const int n = CountDigits(w.step.digits);
+    for (int i = 0; i < n; ++i) {
+      if (i > 0) out += i + 1 == n ? std::string_view(" et ") : std::string_view(", ");
+      out += '[';
+      out += w.Cell(static_cast<size_t>(i));
+      out += ']';
+    }
+  };
+  s[static_cast<size_t>(StepKind::kSquare)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Carré trouvé de [");
+    out += w.Cell();
+    Put(out, "] à [");
+    out += w.Cell(1);
+    Put(out, "]");
+  };
+  s[static_cast<size_t>(StepKind::kNakedPair)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Paire ");
+    AppendDigits(out, w.step.digits);
+    Put(out, " en [");
+    out += w.Cell();
+    Put(out, "] et [");
+    out += w.Cell(1);
+    Put(out, "] ");
+    AppendUnit(w, kFrenchUnits, out);
+  };
+  s[static_cast<size_t>(StepKind::kAttempt)] = [](const StepWords& w, std::string& out) {
+    AppendDigits(out, w.step.digits, " ou ");
+    Put(out, " en [");
+    out += w.Cell(1);
+    Put(out, "] donne chaque fois ");
+    out += w.Digit();
+    Put(out, " en [");
+    out += w.Cell();
+    Put(out, "]");
+  };
+  s[static_cast<size_t>(StepKind::kGuess)] = [](const StepWords& w, std::string& out) {
+    Put(out, "Essai\u00a0: ");
+    out += w.Digit();
+    Put(out, " en [");
+    out += w.Cell();
+    Put(out, "]");
+  };
+  s[static_cast<size_t>(StepKind::kSummary)] = [](const StepWords&, std::string&) {};
+  wording.method_header = "Résolution par la méthode ";
+  wording.guessing_header = "Résolution par essais";
+  wording.solutions_if_solved = "Nombre de solutions\u00a0: ";
+  wording.solutions_if_unsolved = "Nombre minimal de solutions\u00a0: ";
+  wording.last_status = "Dernier état";
+  wording.set_cell = [](const std::string& cell, char digit, std::string& out) {
+    Put(out, "Case [");
+    out += cell;
+    Put(out, "] = ");
+    out += digit;
+  };
+  return wording;
+}();
+static_assert(HasEverySentence(kFrench));
+
+}  // namespace
+
+const Wording& EnglishWording() { return kEnglish; }
+
+const Wording& WordingFor(std::string_view language) {
+  if (language == kGerman.language) return kGerman;
+  if (language == kFrench.language) return kFrench;
+  return kEnglish;
+}
+
+}  // namespace zentha

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in the player's language: German from its translation, English exactly as it is
+// without one.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "test_support.h"
+#include "ui/qt_host.h"
+#include "ui/translations.h"
+
+using namespace zentha;
+using namespace zentha::ui;
+using namespace zentha::ui::testing;
+
+namespace {
+
+// What a message box of the host shows: its title, text and button captions; the box is
+// answered with its default button.
+struct ShownBox {
+  QString title;
+  QString text;
+  QStringList buttons;
+};
+
+template <typename Show>
+ShownBox Capture(Show show) {
+  ShownBox shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    shown.title = box->windowTitle();
+    shown.text = box->text();
+    for (QAbstractButton* button : box->buttons()) shown.buttons << button->text();
+    shown.buttons.sort();
+    box->done(box->defaultButton() != nullptr ? box->standardButton(box->defaultButton())
+                                              : QMessageBox::Ok);
+  });
+  show();
+  return shown;
+}
+
+QString ButtonText(MainWindow& window, const char* name) {
+  auto* button = window.client()->findChild<QPushButton*>(name);
+  return button != nullptr ? button->text() : QString();
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QuietOffscreenWarnings(); }
+
+  void EnglishIsTheWindowsOwnText() {
+    const Translations translations(*QCoreApplication::instance(), QLocale::c());
+    QVERIFY(!translations.translated());
+    Fixture f;
+    QCOMPARE(ButtonText(*f.window, "cmdSOLVE"), QString("Solve"));
+    QCOMPARE(ButtonText(*f.window, "btnTest"), QString("Test level"));
+    QtHost host;
+    const ShownBox shown =
+        Capture([&] { host.ShowMessage("Puzzle solved succesfully.", "", MessageIcon::kNone); });
+    QCOMPARE(shown.text, QString("Puzzle solved succesfully."));
+    QCOMPARE(shown.title, QString("Zentha Sudoku"));
+    const ShownBox asked =
+        Capture([&] { host.AskYesNo("Do you like to continue", "", MessageIcon::kQuestion); });
+    QCOMPARE(asked.buttons, (QStringList{"&No", "&Yes"}));
+    WriteGrid(*f.window, kEasyPuzzle);
+    f.window->Solve();
+    QVERIFY(f.window->ProcedureText().starts_with(
+        "\r\nSolving using method 1\r\nSet cell [A2] to 7: Removing 7 from related row"));
+  }
+
+  void GermanWindowMessagesButtonsAndProcedure() {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const Translations translations(*QCoreApplication::instance(), german);
+    QVERIFY(translations.translated());
+    QLocale::setDefault(german);
+    Fixture f;
+    QLocale::setDefault(QLocale::c());
+    const QString solve = ButtonText(*f.window, "cmdSOLVE");
+    QVERIFY(!solve.isEmpty());
+    QCOMPARE(solve, QCoreApplication::translate("zentha::ui::MainWindow", "Solve"));
+    QVERIFY2(solve != "Solve", qPrintable(solve));
+    QtHost host;
+    const ShownBox shown =
+        Capture([&] { host.ShowMessage("Puzzle solved succesfully.", "", MessageIcon::kNone); });
+    QVERIFY2(!shown.text.isEmpty() && shown.text != "Puzzle solved succesfully.",
+             qPrintable(shown.text));
+    // Qt's own translation names the standard buttons.
+    const ShownBox asked =
+        Capture([&] { host.AskYesNo("Do you like to continue", "", MessageIcon::kQuestion); });
+    QCOMPARE(asked.buttons, (QStringList{"&Ja", "&Nein"}));
+    // The procedure in the engine's German words.
+    WriteGrid(*f.window, kEasyPuzzle);
+    f.window->Solve();
+    const std::string procedure = f.window->ProcedureText();
+    QVERIFY2(procedure.starts_with("\r\nLösen mit Methode 1\r\nZelle [A2] = 7: 7 aus Zeile"),
+             procedure.substr(0, 80).c_str());
+  }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"
