@@ -273,6 +273,14 @@ Möchten Sie fortfahren?</translation>
         <source>The puzzles could not be printed on %1</source>
         <translation>Die Rätsel konnten nicht auf %1 gedruckt werden</translation>
     </message>
+    <message>
+        <source>level : </source>
+        <translation>Stufe: </translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Seite </translation>
+    </message>
 </context>
 <context>
     <name>zentha::print::PrintWindow</name>

@@ -273,6 +273,14 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>The puzzles could not be printed on %1</source>
         <translation>Impossible d’imprimer les sudokus sur %1</translation>
     </message>
+    <message>
+        <source>level : </source>
+        <translation>Niveau&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Page </translation>
+    </message>
 </context>
 <context>
     <name>zentha::print::PrintWindow</name>

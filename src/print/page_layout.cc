@@ -18,8 +18,9 @@ int LevelOf(const std::string& levels, int i) {
   return ch >= '0' && ch <= '9' ? ch - '0' : 0;
 }
 
-void PrintFooter(PrintSurface& surface, int page, double anchor_x, bool centred) {
-  const std::string text = "Page " + std::to_string(page);
+void PrintFooter(PrintSurface& surface, const PageWords& words, int page, double anchor_x,
+                 bool centred) {
+  const std::string text = words.page + std::to_string(page);
   surface.SetFontSize(kFooterFontSize);
   surface.SetFontBold(false);
   const double width = surface.TextWidth(text);
@@ -76,21 +77,23 @@ void PrintPuzzlePages(const PrintSettings& settings, int grid_size, PrintSurface
                                         : std::string_view();
     const Point& centre = centres[place];
     DrawPuzzle(surface, centre.y - half, centre.x - half, cell, puzzle,
-               LevelOf(settings.print_levels, i), grid_size, settings.show_level_names);
+               LevelOf(settings.print_levels, i), grid_size, settings.show_level_names,
+               settings.words);
     if (++place < per_page) continue;
-    PrintFooter(surface, page, w2, true);
+    PrintFooter(surface, settings.words, page, w2, true);
     surface.NewPage();
     place = 0;
     ++page;
   }
   // A last page that is not full has not had its footer yet. It ends at the middle of the
   // page rather than standing centred on it.
-  if (place != 0) PrintFooter(surface, page, w2, false);
+  if (place != 0) PrintFooter(surface, settings.words, page, w2, false);
   surface.EndDoc();
 }
 
 void DrawPuzzle(PrintSurface& surface, double top, double left, double cell,
-                std::string_view puzzle, int level, int grid_size, bool show_level_names) {
+                std::string_view puzzle, int level, int grid_size, bool show_level_names,
+                const PageWords& words) {
   const int n = grid_size * grid_size;
   const double side = n * cell;
   if (top + side < surface.ScaleHeight()) {
@@ -109,7 +112,10 @@ void DrawPuzzle(PrintSurface& surface, double top, double left, double cell,
   if (show_level_names) {
     const double font_size = surface.FontSize();
     surface.SetFontSize(font_size / 2.5);
-    const std::string text = "level : " + std::string(LevelNames(level));
+    const auto index = static_cast<size_t>(level);
+    const std::string text =
+        words.level_caption + (index < words.level_names.size() ? words.level_names[index]
+                                                                : std::string(LevelNames(level)));
     surface.SetCurrentX(left + side / 2 - surface.TextWidth(text) / 2);
     surface.SetCurrentY(top + side + surface.TextHeight(text));
     surface.PrintText(text);

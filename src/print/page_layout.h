@@ -30,6 +30,7 @@ void PrintPuzzlePages(const PrintSettings& settings, int grid_size, PrintSurface
 // A grid that would reach the bottom (right) edge of the printable area loses its vertical
 // (horizontal) lines; its clues and caption are still printed.
 void DrawPuzzle(PrintSurface& surface, double top, double left, double cell,
-                std::string_view puzzle, int level, int grid_size, bool show_level_names);
+                std::string_view puzzle, int level, int grid_size, bool show_level_names,
+                const PageWords& words = PageWords{});
 
 }  // namespace zentha::print

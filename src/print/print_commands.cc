@@ -2,6 +2,7 @@
 #include "print/print_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -176,6 +177,15 @@ bool PrintCommands::ChooseOutput(QWidget* owner, QString& pdf_path) {
 
 QString PrintCommands::PrintPages(const QString& pdf_path) {
   if (settings_.print_count < 1) return QString();
+  // The pages in the window's language.
+  settings_.words.level_caption = tr("level : ").toStdString();
+  settings_.words.page = tr("Page ").toStdString();
+  settings_.words.level_names.clear();
+  for (int level = 0; level < kLevelCount; ++level) {
+    settings_.words.level_names.push_back(
+        QCoreApplication::translate("Levels", std::string(LevelNames(level)).c_str())
+            .toStdString());
+  }
   QPrinter& current = printer();
   if (!pdf_path.isEmpty()) {
     const QPageLayout& layout = current.pageLayout();

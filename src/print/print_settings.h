@@ -10,6 +10,14 @@ namespace zentha::print {
 // The print window offers counts up to this; a larger typed count is taken as this.
 inline constexpr int kMaxPrintCount = 500;
 
+// The words the pages print: the caption under a grid, the level names in it and the page
+// number's word. English unless the window sets the player's language.
+struct PageWords {
+  std::string level_caption = "level : ";
+  std::vector<std::string> level_names;  // by level; none: the English names
+  std::string page = "Page ";
+};
+
 // What the next print job prints. The print commands fill it; it keeps its last values
 // between jobs, so the print window opens with the count, puzzles per page and caption
 // choice of the last job.
@@ -21,6 +29,7 @@ struct PrintSettings {
   std::string print_levels;
   int puzzles_per_page = 1;  // 1, 2 or 4
   bool show_level_names = false;
+  PageWords words;
 };
 
 // The start values. Runs at start-up and whenever the grid is rebuilt for another size.
