@@ -208,6 +208,36 @@ Möchten Sie fortfahren?</translation>
         <source>File already exists<byte value="xd"/><byte value="xd"/>Overwrite</source>
         <translation>Die Datei ist bereits vorhanden.<byte value="xd"/><byte value="xd"/>Überschreiben?</translation>
     </message>
+    <message>
+        <source>the digit %1 is not possible here.<byte value="xd"/>
+It must already have been used in this row,column or 3x3 block</source>
+        <translation>Die Ziffer %1 ist hier nicht möglich.<byte value="xd"/>
+Sie steht schon in dieser Zeile, Spalte oder diesem Block.</translation>
+    </message>
+    <message>
+        <source>The [%1] %2 is not part of the solution.<byte value="xd"/>
+Remove it ?</source>
+        <translation>Die %2 in [%1] gehört nicht zur Lösung.<byte value="xd"/>
+Entfernen?</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Put number in place ?</source>
+        <translation>%1<byte value="xd"/>
+Ziffer eintragen?</translation>
+    </message>
+    <message>
+        <source>No puzzle of level %1 could be created after %2 attempts. Please try again, or choose another level.</source>
+        <translation>Nach %2 Versuchen ließ sich kein Rätsel der Stufe %1 erstellen. Bitte versuchen Sie es noch einmal oder wählen Sie eine andere Stufe.</translation>
+    </message>
+    <message>
+        <source>Puzzle saved as %1</source>
+        <translation>Rätsel unter %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Puzzle belongs to the %1 level of sudokus</source>
+        <translation>Das Rätsel gehört zur Stufe %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

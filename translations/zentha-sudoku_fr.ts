@@ -208,6 +208,36 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>File already exists<byte value="xd"/><byte value="xd"/>Overwrite</source>
         <translation>Le fichier existe déjà.<byte value="xd"/><byte value="xd"/>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
+    <message>
+        <source>the digit %1 is not possible here.<byte value="xd"/>
+It must already have been used in this row,column or 3x3 block</source>
+        <translation>Le chiffre %1 n’est pas possible ici.<byte value="xd"/>
+Il figure déjà dans cette ligne, cette colonne ou ce bloc.</translation>
+    </message>
+    <message>
+        <source>The [%1] %2 is not part of the solution.<byte value="xd"/>
+Remove it ?</source>
+        <translation>Le %2 en [%1] ne fait pas partie de la solution.<byte value="xd"/>
+L’effacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Put number in place ?</source>
+        <translation>%1<byte value="xd"/>
+Placer ce chiffre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No puzzle of level %1 could be created after %2 attempts. Please try again, or choose another level.</source>
+        <translation>Aucun sudoku de niveau %1 n’a pu être créé en %2 essais. Réessayez ou choisissez un autre niveau.</translation>
+    </message>
+    <message>
+        <source>Puzzle saved as %1</source>
+        <translation>Sudoku enregistré au niveau %1</translation>
+    </message>
+    <message>
+        <source>Puzzle belongs to the %1 level of sudokus</source>
+        <translation>Ce sudoku est de niveau %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

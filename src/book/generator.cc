@@ -172,9 +172,9 @@ std::optional<std::string> CreateRatedPuzzle(int level, Board& board, Host& host
              CreatePuzzle(level, board, host, random, &attempts_left)) {
     if (ReportPuzzleLevel(board, *puzzle, kRateSilent, host, random) == level) return puzzle;
   }
-  host.ShowMessage("No puzzle of level " + std::string(LevelNames(level)) +
-                       " could be created after " + std::to_string(attempt_limit) +
-                       " attempts. Please try again, or choose another level.",
+  host.ShowMessage(MessageText{"No puzzle of level %1 could be created after %2 attempts. "
+                               "Please try again, or choose another level.",
+                               {std::string(LevelNames(level)), std::to_string(attempt_limit)}},
                    kDefaultTitle, MessageIcon::kExclamation);
   return std::nullopt;
 }

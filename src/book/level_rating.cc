@@ -244,9 +244,9 @@ int ReportPuzzleLevel(Board& board, std::string_view puzzle, int mode, Host& hos
                       RandomSource& random, RatingDetail* detail) {
   const int level = RatePuzzle(board, puzzle, mode, host, random, detail);
   if (mode == kRateInteractive) {
-    host.ShowMessage(
-        "Puzzle belongs to the " + std::string(LevelNames(level)) + " level of sudokus",
-        kDefaultTitle, MessageIcon::kNone);
+    host.ShowMessage(MessageText{"Puzzle belongs to the %1 level of sudokus",
+                                 {std::string(LevelNames(level))}},
+                     kDefaultTitle, MessageIcon::kNone);
   }
   return level;
 }

@@ -208,8 +208,8 @@ AddResult PuzzleBook::FileRatedPuzzle(std::string& puzzle, int level, int grid_s
       break;
     case AddResult::Outcome::kSaved:
       if (!quiet) {
-        host.ShowMessage("Puzzle saved as " + std::string(LevelNames(result.level)), kDefaultTitle,
-                         MessageIcon::kNone);
+        host.ShowMessage(MessageText{"Puzzle saved as %1", {std::string(LevelNames(result.level))}},
+                         kDefaultTitle, MessageIcon::kNone);
       }
       break;
   }

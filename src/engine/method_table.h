@@ -275,15 +275,18 @@ inline constexpr auto kStepRules = [] {
 }();
 constexpr const StepRule& RuleOf(StepKind kind) { return *kStepRules[static_cast<size_t>(kind)]; }
 
-// Every row complete: numbered by its place, a name, a trace symbol of its own, a look for
-// every method but the givens, and every kind of step with exactly one rule and a sentence.
-// A method added without one of its pieces fails the build here.
+// Every row complete: numbered by its place, a name, a trace symbol of its own, a walk for
+// every method but the givens, and every kind of step with exactly one rule. A method added
+// without one of its pieces fails the build here. (A row or a rule written without its look
+// or its sentence does not compile either: each is a field without a default.)
 inline constexpr bool kMethodTableComplete = [] {
   std::array<int, kStepKindCount> rule_count{};
   for (int i = 0; i < kMethodCount; ++i) {
     const SolvingMethod& method = kSolvingMethods[i];
     if (method.number != i + 1 || method.name.empty() || method.trace_weight <= 0) return false;
-    if ((method.look == nullptr) != (method.number == kMethodGivens)) return false;
+    const bool walks = method.walk.units[0] != UnitKind::kNone ||
+                       method.walk.reads == Reads::kWholeGrid;
+    if (walks == (method.number == kMethodGivens)) return false;
     if (method.steps.empty()) return false;
     for (int j = 0; j < i; ++j) {
       if (kSolvingMethods[j].trace_symbol == method.trace_symbol) return false;
@@ -292,7 +295,7 @@ inline constexpr bool kMethodTableComplete = [] {
   }
   for (const StepRule& rule : kDriverSteps) ++rule_count[static_cast<size_t>(rule.kind)];
   for (size_t k = 0; k < kStepKindCount; ++k) {
-    if (rule_count[k] != 1 || kStepRules[k]->sentence == nullptr) return false;
+    if (rule_count[k] != 1) return false;
   }
   return kMethodGuessing > kMethodCount;
 }();

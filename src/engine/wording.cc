@@ -8,7 +8,9 @@ namespace {
 constexpr Wording kEnglish = [] {
   Wording wording{};
   wording.language = "en";
-  for (size_t k = 0; k < kStepKindCount; ++k) wording.sentences[k] = kStepRules[k]->sentence;
+  for (size_t k = 0; k < kStepKindCount; ++k) {
+    Word(wording, static_cast<StepKind>(k), kStepRules[k]->sentence);
+  }
   wording.method_header = "Solving using method ";
   wording.guessing_header = "Solving using guessing";
   wording.solutions_if_solved = "number of possible solution is ";
@@ -62,8 +64,7 @@ constexpr UnitWords kGermanUnits{"in Zeile ", "in Spalte ", "im Block "};
 constexpr Wording kGerman = [] {
   Wording wording{};
   wording.language = "de";
-  auto& s = wording.sentences;
-  s[static_cast<size_t>(StepKind::kPlaced)] = [](const StepWords& w, std::string& out) {
+  Word(wording, StepKind::kPlaced, [](const StepWords& w, std::string& out) {
     Put(out, "Zelle [");
     out += w.Cell();
     Put(out, "] = ");
@@ -73,24 +74,24 @@ constexpr Wording kGerman = [] {
     Put(out, " aus Zeile, Spalte und Block gestrichen (noch ");
     AppendNumber(out, w.step.count);
     Put(out, ")");
-  };
+  });
   const WriteSentence strike = [](const StepWords& w, std::string& out) {
     Put(out, "Die ");
     AppendStrikeIn(w, " aus [", "] gestrichen, bleibt nur ", "] gestrichen, bleiben ", out);
   };
-  s[static_cast<size_t>(StepKind::kPeerLeftOne)] = strike;
-  s[static_cast<size_t>(StepKind::kClaimStrike)] = strike;
-  s[static_cast<size_t>(StepKind::kPointStrike)] = strike;
-  s[static_cast<size_t>(StepKind::kPairStrike)] = strike;
-  s[static_cast<size_t>(StepKind::kHiddenSingle)] = [](const StepWords& w, std::string& out) {
+  Word(wording, StepKind::kPeerLeftOne, strike);
+  Word(wording, StepKind::kClaimStrike, strike);
+  Word(wording, StepKind::kPointStrike, strike);
+  Word(wording, StepKind::kPairStrike, strike);
+  Word(wording, StepKind::kHiddenSingle, [](const StepWords& w, std::string& out) {
     Put(out, "Die ");
     out += w.Digit();
     Put(out, " passt nur in [");
     out += w.Cell();
     Put(out, "] ");
     AppendUnit(w, kGermanUnits, out);
-  };
-  s[static_cast<size_t>(StepKind::kClaimed)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kClaimed, [](const StepWords& w, std::string& out) {
     Put(out, "Die ");
     out += w.Digit();
     Put(out, " steht ");
@@ -98,16 +99,16 @@ constexpr Wording kGerman = [] {
     Put(out, " nur im Block [");
     out += w.Cell();
     Put(out, "]");
-  };
-  s[static_cast<size_t>(StepKind::kPointed)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kPointed, [](const StepWords& w, std::string& out) {
     Put(out, "Im Block [");
     out += w.Cell();
     Put(out, "] steht die ");
     out += w.Digit();
     Put(out, " nur ");
     AppendUnit(w, kGermanUnits, out);
-  };
-  s[static_cast<size_t>(StepKind::kHiddenSubset)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kHiddenSubset, [](const StepWords& w, std::string& out) {
     Put(out, "Die Ziffern ");
     AppendDigits(out, w.step.digits, ", ");
     Put(out, " passen nur in ");
@@ -118,15 +119,15 @@ constexpr Wording kGerman = [] {
       out += w.Cell(static_cast<size_t>(i));
       out += ']';
     }
-  };
-  s[static_cast<size_t>(StepKind::kSquare)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kSquare, [](const StepWords& w, std::string& out) {
     Put(out, "Quadrat von [");
     out += w.Cell();
     Put(out, "] bis [");
     out += w.Cell(1);
     Put(out, "] gefunden");
-  };
-  s[static_cast<size_t>(StepKind::kNakedPair)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kNakedPair, [](const StepWords& w, std::string& out) {
     Put(out, "Paar ");
     AppendDigits(out, w.step.digits);
     Put(out, " in [");
@@ -135,8 +136,8 @@ constexpr Wording kGerman = [] {
     out += w.Cell(1);
     Put(out, "] ");
     AppendUnit(w, kGermanUnits, out);
-  };
-  s[static_cast<size_t>(StepKind::kAttempt)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kAttempt, [](const StepWords& w, std::string& out) {
     AppendDigits(out, w.step.digits, " oder ");
     Put(out, " in [");
     out += w.Cell(1);
@@ -145,15 +146,15 @@ constexpr Wording kGerman = [] {
     Put(out, " in [");
     out += w.Cell();
     Put(out, "]");
-  };
-  s[static_cast<size_t>(StepKind::kGuess)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kGuess, [](const StepWords& w, std::string& out) {
     Put(out, "Geraten: ");
     out += w.Digit();
     Put(out, " in [");
     out += w.Cell();
     Put(out, "]");
-  };
-  s[static_cast<size_t>(StepKind::kSummary)] = [](const StepWords&, std::string&) {};
+  });
+  Word(wording, StepKind::kSummary, [](const StepWords&, std::string&) {});
   wording.method_header = "Lösen mit Methode ";
   wording.guessing_header = "Lösen durch Raten";
   wording.solutions_if_solved = "Anzahl der Lösungen: ";
@@ -174,8 +175,7 @@ constexpr UnitWords kFrenchUnits{"dans la ligne ", "dans la colonne ", "dans le 
 constexpr Wording kFrench = [] {
   Wording wording{};
   wording.language = "fr";
-  auto& s = wording.sentences;
-  s[static_cast<size_t>(StepKind::kPlaced)] = [](const StepWords& w, std::string& out) {
+  Word(wording, StepKind::kPlaced, [](const StepWords& w, std::string& out) {
     Put(out, "Case [");
     out += w.Cell();
     Put(out, "] = ");
@@ -185,24 +185,24 @@ constexpr Wording kFrench = [] {
     Put(out, " retiré de sa ligne, sa colonne et son bloc (reste ");
     AppendNumber(out, w.step.count);
     Put(out, ")");
-  };
+  });
   const WriteSentence strike = [](const StepWords& w, std::string& out) {
     Put(out, "Le ");
     AppendStrikeIn(w, " retiré de [", "] laisse seulement ", "] laisse ", out);
   };
-  s[static_cast<size_t>(StepKind::kPeerLeftOne)] = strike;
-  s[static_cast<size_t>(StepKind::kClaimStrike)] = strike;
-  s[static_cast<size_t>(StepKind::kPointStrike)] = strike;
-  s[static_cast<size_t>(StepKind::kPairStrike)] = strike;
-  s[static_cast<size_t>(StepKind::kHiddenSingle)] = [](const StepWords& w, std::string& out) {
+  Word(wording, StepKind::kPeerLeftOne, strike);
+  Word(wording, StepKind::kClaimStrike, strike);
+  Word(wording, StepKind::kPointStrike, strike);
+  Word(wording, StepKind::kPairStrike, strike);
+  Word(wording, StepKind::kHiddenSingle, [](const StepWords& w, std::string& out) {
     Put(out, "Le ");
     out += w.Digit();
     Put(out, " ne peut aller qu'en [");
     out += w.Cell();
     Put(out, "] ");
     AppendUnit(w, kFrenchUnits, out);
-  };
-  s[static_cast<size_t>(StepKind::kClaimed)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kClaimed, [](const StepWords& w, std::string& out) {
     Put(out, "Le ");
     out += w.Digit();
     Put(out, " n'est ");
@@ -210,16 +210,16 @@ constexpr Wording kFrench = [] {
     Put(out, " que dans le bloc [");
     out += w.Cell();
     Put(out, "]");
-  };
-  s[static_cast<size_t>(StepKind::kPointed)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kPointed, [](const StepWords& w, std::string& out) {
     Put(out, "Dans le bloc [");
     out += w.Cell();
     Put(out, "], le ");
     out += w.Digit();
     Put(out, " n'est que ");
     AppendUnit(w, kFrenchUnits, out);
-  };
-  s[static_cast<size_t>(StepKind::kHiddenSubset)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kHiddenSubset, [](const StepWords& w, std::string& out) {
     Put(out, "Les chiffres ");
     AppendDigits(out, w.step.digits, ", ");
     Put(out, " ne vont que dans ");
@@ -230,15 +230,15 @@ constexpr Wording kFrench = [] {
       out += w.Cell(static_cast<size_t>(i));
       out += ']';
     }
-  };
-  s[static_cast<size_t>(StepKind::kSquare)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kSquare, [](const StepWords& w, std::string& out) {
     Put(out, "Carré trouvé de [");
     out += w.Cell();
     Put(out, "] à [");
     out += w.Cell(1);
     Put(out, "]");
-  };
-  s[static_cast<size_t>(StepKind::kNakedPair)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kNakedPair, [](const StepWords& w, std::string& out) {
     Put(out, "Paire ");
     AppendDigits(out, w.step.digits);
     Put(out, " en [");
@@ -247,8 +247,8 @@ constexpr Wording kFrench = [] {
     out += w.Cell(1);
     Put(out, "] ");
     AppendUnit(w, kFrenchUnits, out);
-  };
-  s[static_cast<size_t>(StepKind::kAttempt)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kAttempt, [](const StepWords& w, std::string& out) {
     AppendDigits(out, w.step.digits, " ou ");
     Put(out, " en [");
     out += w.Cell(1);
@@ -257,15 +257,15 @@ constexpr Wording kFrench = [] {
     Put(out, " en [");
     out += w.Cell();
     Put(out, "]");
-  };
-  s[static_cast<size_t>(StepKind::kGuess)] = [](const StepWords& w, std::string& out) {
+  });
+  Word(wording, StepKind::kGuess, [](const StepWords& w, std::string& out) {
     Put(out, "Essai\u00a0: ");
     out += w.Digit();
     Put(out, " en [");
     out += w.Cell();
     Put(out, "]");
-  };
-  s[static_cast<size_t>(StepKind::kSummary)] = [](const StepWords&, std::string&) {};
+  });
+  Word(wording, StepKind::kSummary, [](const StepWords&, std::string&) {});
   wording.method_header = "Résolution par la méthode ";
   wording.guessing_header = "Résolution par essais";
   wording.solutions_if_solved = "Nombre de solutions\u00a0: ";

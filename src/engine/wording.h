@@ -18,6 +18,7 @@ namespace zentha {
 struct Wording {
   std::string_view language;  // "en", "de", "fr"
   std::array<WriteSentence, kStepKindCount> sentences;
+  std::array<bool, kStepKindCount> worded;  // which kinds have their sentence
   std::string_view method_header;       // followed by the method's number
   std::string_view guessing_header;
   std::string_view solutions_if_solved;   // followed by the number of solutions
@@ -32,12 +33,18 @@ const Wording& EnglishWording();
 // The wording of a language ("de", "fr"); English for any other.
 const Wording& WordingFor(std::string_view language);
 
-// Every sentence there: a wording made without one fails the build where it is made.
+// Gives a kind of step its sentence.
+constexpr void Word(Wording& wording, StepKind kind, WriteSentence sentence) {
+  wording.sentences[static_cast<size_t>(kind)] = sentence;
+  wording.worded[static_cast<size_t>(kind)] = true;
+}
+
+// Every kind of step worded: a wording made without one fails the build where it is made.
 constexpr bool HasEverySentence(const Wording& wording) {
-  for (const WriteSentence sentence : wording.sentences) {
-    if (sentence == nullptr) return false;
+  for (const bool worded : wording.worded) {
+    if (!worded) return false;
   }
-  return wording.set_cell != nullptr;
+  return true;
 }
 
 }  // namespace zentha

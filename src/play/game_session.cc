@@ -333,7 +333,7 @@ void GameSession::Hint() {
   }
   const play::Hint& hint = *next.hint;
   const ShownPlaces shown(grid_.observer(), hint.cell, HintPlaces(g, hint));  // shows the player where
-  if (host_.AskYesNo(hint.reason + "\r\nPut number in place ?", kDefaultTitle,
+  if (host_.AskYesNo(MessageText{kPutNumberQuestion, {hint.reason}}, kDefaultTitle,
                      MessageIcon::kQuestion)) {
     PlayerWrite(hint.cell, std::string(1, hint.digit));
   }

@@ -21,6 +21,8 @@ namespace zentha::play {
 inline constexpr std::string_view kProgramTitle = "Zentha Sudoku 2.0";
 // The level label's caption before the level's name.
 inline constexpr std::string_view kLevelCaption = "Level : ";
+// Hint's question after the step's reason.
+inline constexpr std::string_view kPutNumberQuestion = "%1\r\nPut number in place ?";
 // Save to book files only puzzles with exactly one solution.
 inline constexpr std::string_view kNoSolutionNotSaved =
     "This puzzle has no solution\r\nIt was not saved";

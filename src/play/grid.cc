@@ -97,10 +97,8 @@ void Grid::Write(int n, std::string_view text) {
     const DigitMask kept_notes = notes(n);
     SetEntry(n, ch);
     if (FindCellFree(g, entries_, n).find(ch) == std::string::npos) {
-      host_.ShowMessage(std::string("the digit ") + ch +
-                            " is not possible here.\r\nIt must already have been used in this "
-                            "row,column or 3x3 block",
-                        kDefaultTitle, MessageIcon::kNone);
+      host_.ShowMessage(MessageText{kDigitNotPossible, {std::string(1, ch)}}, kDefaultTitle,
+                        MessageIcon::kNone);
       Write(n, "");  // this change moves the focus and refreshes the side boxes
       SetNotes(n, kept_notes);
       return;

@@ -33,9 +33,8 @@ HintCheck CheckGridForHint(std::string_view puzzle, std::string_view grid) {
   return check;
 }
 
-std::string WrongDigitQuestion(std::string_view cell_ref, char digit) {
-  return "The [" + std::string(cell_ref) + "] " + digit +
-         " is not part of the solution.\r\nRemove it ?";
+MessageText WrongDigitQuestion(std::string_view cell_ref, char digit) {
+  return MessageText{kWrongDigitPattern, {std::string(cell_ref), std::string(1, digit)}};
 }
 
 }  // namespace zentha::play

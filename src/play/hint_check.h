@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/host.h"
+
 namespace zentha::play {
 
 // What Hint finds before it looks for a next step: whether the puzzle can be solved at all
@@ -27,7 +29,9 @@ HintCheck CheckGridForHint(std::string_view puzzle, std::string_view grid);
 
 // The question Hint asks about a wrong digit: "The [A1] 9 is not part of the solution.", CR LF,
 // "Remove it ?".
-std::string WrongDigitQuestion(std::string_view cell_ref, char digit);
+inline constexpr std::string_view kWrongDigitPattern =
+    "The [%1] %2 is not part of the solution.\r\nRemove it ?";
+MessageText WrongDigitQuestion(std::string_view cell_ref, char digit);
 // The messages for a puzzle without a sure next step.
 inline constexpr std::string_view kNoSolutionMessage =
     "Sorry.Unable to provide any hints.The puzzle has no solution";

@@ -14,6 +14,7 @@
 
 #include "book/level_names.h"
 #include "play/game_session.h"
+#include "play/grid.h"
 #include "play/hint_check.h"
 
 namespace zentha::ui {
@@ -69,6 +70,24 @@ constexpr std::string_view kSeveralSolutionsMessageText = QT_TRANSLATE_NOOP(
                       "set, and the user has no home folder), so there is no puzzle book."),
 };
 
+// Messages made from a pattern: %1, %2 stand for a digit, a cell, a level's name, a number or
+// Hint's reason.
+constexpr std::string_view kDigitNotPossibleText = QT_TRANSLATE_NOOP(
+    "Messages",
+    "the digit %1 is not possible here.\r\nIt must already have been used in this row,column "
+    "or 3x3 block");
+constexpr std::string_view kWrongDigitText =
+    QT_TRANSLATE_NOOP("Messages", "The [%1] %2 is not part of the solution.\r\nRemove it ?");
+constexpr std::string_view kPutNumberText =
+    QT_TRANSLATE_NOOP("Messages", "%1\r\nPut number in place ?");
+[[maybe_unused]] constexpr const char* kPatterns[] = {
+    QT_TRANSLATE_NOOP("Messages",
+                      "No puzzle of level %1 could be created after %2 attempts. Please try "
+                      "again, or choose another level."),
+    QT_TRANSLATE_NOOP("Messages", "Puzzle saved as %1"),
+    QT_TRANSLATE_NOOP("Messages", "Puzzle belongs to the %1 level of sudokus"),
+};
+
 // The level label's caption and the level names.
 constexpr std::string_view kLevelCaptionText = QT_TRANSLATE_NOOP("Levels", "Level : ");
 constexpr std::string_view kLevelNameTexts[] = {
@@ -87,6 +106,9 @@ static_assert(kSeveralSolutionsNotSavedText == play::kSeveralSolutionsNotSaved);
 static_assert(kNoSolutionMessageText == play::kNoSolutionMessage);
 static_assert(kSeveralSolutionsMessageText == play::kSeveralSolutionsMessage);
 static_assert(kLevelCaptionText == play::kLevelCaption);
+static_assert(kDigitNotPossibleText == play::kDigitNotPossible);
+static_assert(kWrongDigitText == play::kWrongDigitPattern);
+static_assert(kPutNumberText == play::kPutNumberQuestion);
 static_assert(std::size(kLevelNameTexts) == kLevelNameTable.size() &&
               std::equal(std::begin(kLevelNameTexts), std::end(kLevelNameTexts),
                          kLevelNameTable.begin()));

@@ -28,6 +28,26 @@ QString Translated(std::string_view text) {
   return QCoreApplication::translate("Messages", key.c_str());
 }
 
+// A pattern's translation filled in with its arguments in one pass, so that an argument that
+// holds "%2" is left as it is.
+QString Translated(const MessageText& text) {
+  const QString pattern = Translated(text.pattern);
+  QString filled;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar next = i + 1 < pattern.size() ? pattern[i + 1] : QChar();
+    const int index = next.digitValue() - 1;
+    if (pattern[i] == QLatin1Char('%') && index >= 0 &&
+        static_cast<size_t>(index) < text.args.size()) {
+      filled += QCoreApplication::translate("Levels",
+                                            text.args[static_cast<size_t>(index)].c_str());
+      ++i;
+    } else {
+      filled += pattern[i];
+    }
+  }
+  return filled;
+}
+
 QString Title(std::string_view title) {
   if (title.empty()) title = kDefaultTitle;
   return Translated(title);
@@ -91,8 +111,24 @@ void QtHost::ShowMessage(std::string_view text, std::string_view title, MessageI
   box.exec();
 }
 
+void QtHost::ShowMessage(const MessageText& text, std::string_view title, MessageIcon icon) {
+  QMessageBox box(BoxIcon(icon), Title(title), WithLineBreaks(Translated(text)), QMessageBox::Ok,
+                  parent_);
+  box.setTextFormat(Qt::PlainText);
+  WidenForTitle(box);
+  box.exec();
+}
+
+bool QtHost::AskYesNo(const MessageText& text, std::string_view title, MessageIcon icon) {
+  return Ask(WithLineBreaks(Translated(text)), title, icon);
+}
+
 bool QtHost::AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), Title(title), WithLineBreaks(Translated(text)),
+  return Ask(WithLineBreaks(Translated(text)), title, icon);
+}
+
+bool QtHost::Ask(const QString& text, std::string_view title, MessageIcon icon) {
+  QMessageBox box(BoxIcon(icon), Title(title), text,
                   QMessageBox::Yes | QMessageBox::No, parent_);
   box.setTextFormat(Qt::PlainText);
   WidenForTitle(box);

@@ -31,6 +31,10 @@ class QtHost : public Host {
   // An empty title stands for the application's default title, "Zentha Sudoku".
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
   bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override;
+  // A message made from a pattern: the pattern in the user's language, filled in with its
+  // arguments (a level's name in the user's words too).
+  void ShowMessage(const MessageText& text, std::string_view title, MessageIcon icon) override;
+  bool AskYesNo(const MessageText& text, std::string_view title, MessageIcon icon) override;
   void ShowBusy(BusyWindow window) override;
   void CloseBusy(BusyWindow window) override;
   // Runs the pending events once. Input that arrives meanwhile waits for the end of the
@@ -41,6 +45,7 @@ class QtHost : public Host {
   QWidget* busy_window(BusyWindow window) const;
 
  private:
+  bool Ask(const QString& text, std::string_view title, MessageIcon icon);
   QPointer<QWidget> parent_;
   std::map<BusyWindow, std::unique_ptr<BusyDialog>> busy_;
 };

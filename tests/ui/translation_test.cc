@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "play/grid.h"
 #include "test_support.h"
 #include "ui/qt_host.h"
 #include "ui/translations.h"
@@ -69,6 +70,10 @@ class TranslationTest : public QObject {
     const ShownBox asked =
         Capture([&] { host.AskYesNo("Do you like to continue", "", MessageIcon::kQuestion); });
     QCOMPARE(asked.buttons, (QStringList{"&No", "&Yes"}));
+    const ShownBox saved = Capture([&] {
+      host.ShowMessage(MessageText{"Puzzle saved as %1", {"Easy"}}, "", MessageIcon::kNone);
+    });
+    QCOMPARE(saved.text, QString("Puzzle saved as Easy"));
     WriteGrid(*f.window, kEasyPuzzle);
     f.window->Solve();
     QVERIFY(f.window->ProcedureText().starts_with(
@@ -95,6 +100,18 @@ class TranslationTest : public QObject {
     const ShownBox asked =
         Capture([&] { host.AskYesNo("Do you like to continue", "", MessageIcon::kQuestion); });
     QCOMPARE(asked.buttons, (QStringList{"&Ja", "&Nein"}));
+    // A message made from a pattern: German words around the same digit, a level's German name.
+    const ShownBox refused = Capture([&] {
+      host.ShowMessage(MessageText{play::kDigitNotPossible, {"5"}}, "", MessageIcon::kNone);
+    });
+    QVERIFY2(refused.text.contains("5") && !refused.text.startsWith("the digit"),
+             qPrintable(refused.text));
+    const ShownBox saved = Capture([&] {
+      host.ShowMessage(MessageText{"Puzzle saved as %1", {"Easy"}}, "", MessageIcon::kNone);
+    });
+    QVERIFY2(saved.text.contains(QCoreApplication::translate("Levels", "Easy")) &&
+                 !saved.text.contains("Easy"),
+             qPrintable(saved.text));
     // The procedure in the engine's German words.
     WriteGrid(*f.window, kEasyPuzzle);
     f.window->Solve();
