@@ -104,36 +104,31 @@ QtHost::QtHost() = default;
 QtHost::~QtHost() = default;
 
 void QtHost::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), Title(title), WithLineBreaks(Translated(text)), QMessageBox::Ok,
-                  parent_);
-  box.setTextFormat(Qt::PlainText);
-  WidenForTitle(box);
-  box.exec();
+  Show(WithLineBreaks(Translated(text)), title, icon, QMessageBox::Ok);
 }
 
 void QtHost::ShowMessage(const MessageText& text, std::string_view title, MessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), Title(title), WithLineBreaks(Translated(text)), QMessageBox::Ok,
-                  parent_);
-  box.setTextFormat(Qt::PlainText);
-  WidenForTitle(box);
-  box.exec();
+  Show(WithLineBreaks(Translated(text)), title, icon, QMessageBox::Ok);
 }
 
 bool QtHost::AskYesNo(const MessageText& text, std::string_view title, MessageIcon icon) {
-  return Ask(WithLineBreaks(Translated(text)), title, icon);
+  return Show(WithLineBreaks(Translated(text)), title, icon,
+              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtHost::AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) {
-  return Ask(WithLineBreaks(Translated(text)), title, icon);
+  return Show(WithLineBreaks(Translated(text)), title, icon,
+              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool QtHost::Ask(const QString& text, std::string_view title, MessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), Title(title), text,
-                  QMessageBox::Yes | QMessageBox::No, parent_);
+int QtHost::Show(const QString& text, std::string_view title, MessageIcon icon,
+                 QMessageBox::StandardButtons buttons) {
+  QMessageBox box(BoxIcon(icon), Title(title), text, buttons, parent_);
   box.setTextFormat(Qt::PlainText);
   WidenForTitle(box);
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  // A question's default answer is Yes.
+  if (buttons.testFlag(QMessageBox::Yes)) box.setDefaultButton(QMessageBox::Yes);
+  return box.exec();
 }
 
 void QtHost::ShowBusy(BusyWindow window) {

@@ -45,7 +45,9 @@ class QtHost : public Host {
   QWidget* busy_window(BusyWindow window) const;
 
  private:
-  bool Ask(const QString& text, std::string_view title, MessageIcon icon);
+  // Shows a message box with the buttons and waits for it; the button pressed.
+  int Show(const QString& text, std::string_view title, MessageIcon icon,
+           QMessageBox::StandardButtons buttons);
   QPointer<QWidget> parent_;
   std::map<BusyWindow, std::unique_ptr<BusyDialog>> busy_;
 };
