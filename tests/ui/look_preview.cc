@@ -3,7 +3,9 @@
 // on a 16 x 16 grid (--sixteen), with a puzzle file loaded (--load FILE), so that it can be
 // looked at and photographed under a virtual display. --play fills the notes, places a digit
 // and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
-// mode on; --options opens the options window; --hint asks for a hint; --shot FILE saves the screen a moment later and ends.
+// mode on; --options opens the options window; --hint asks for a hint; --procedure solves the
+// grid and shows the solving procedure; --shot FILE saves the screen a moment later and ends.
+// The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -18,9 +20,11 @@
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  const zentha::ui::Translations translations(app, QLocale::system());
   zentha::ui::InstallFontSubstitutes();
   QApplication::setFont(zentha::ui::SansSerifFont(8));
   const QStringList args = QApplication::arguments();
@@ -32,7 +36,11 @@ int main(int argc, char* argv[]) {
   zentha::ui::QtHost host;
   zentha::ui::testing::ScriptedDialogs dialogs;
   const QString folder = QCoreApplication::applicationDirPath();  // SudHelp.rtf is there
-  zentha::ui::MainWindow window(host, dialogs, random, folder);
+  // Solving for the procedure tells "solved" in a box that would hide it: no boxes then.
+  zentha::ui::testing::RecordingHost quiet;
+  zentha::Host& used_host = args.contains("--procedure") ? static_cast<zentha::Host&>(quiet)
+                                                         : static_cast<zentha::Host&>(host);
+  zentha::ui::MainWindow window(used_host, dialogs, random, folder);
   host.set_parent(&window);
   if (args.contains("--sixteen")) {
     window.options().grid_size = 4;
@@ -61,5 +69,11 @@ int main(int argc, char* argv[]) {
     });
   }
   if (args.contains("--hint")) QTimer::singleShot(300, [&window] { window.ShowHint(); });
+  if (args.contains("--procedure")) {
+    QTimer::singleShot(300, [&window] {
+      window.session().Solve();
+      window.ShowProcedure();
+    });
+  }
   return QApplication::exec();
 }
