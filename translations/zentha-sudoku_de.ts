@@ -238,6 +238,22 @@ Ziffer eintragen?</translation>
         <source>Puzzle belongs to the %1 level of sudokus</source>
         <translation>Das Rätsel gehört zur Stufe %1</translation>
     </message>
+    <message>
+        <source>%1 not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2). It was left as it was.</source>
+        <translation>%1 konnte nicht geschrieben werden (%2). Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The puzzle &quot;%1&quot; of section [%2] in %3 is damaged; it was not used.</source>
+        <translation>Das Rätsel „%1“ im Abschnitt [%2] von %3 ist beschädigt und wurde nicht verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

@@ -238,6 +238,22 @@ Placer ce chiffre&#xa0;?</translation>
         <source>Puzzle belongs to the %1 level of sudokus</source>
         <translation>Ce sudoku est de niveau %1</translation>
     </message>
+    <message>
+        <source>%1 not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2). It was left as it was.</source>
+        <translation>%1 n’a pas pu être écrit (%2). Le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The puzzle &quot;%1&quot; of section [%2] in %3 is damaged; it was not used.</source>
+        <translation>Le sudoku «&#xa0;%1&#xa0;» de la section [%2] de %3 est endommagé&#xa0;; il n’a pas été utilisé.</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

@@ -97,8 +97,9 @@ std::string CommitKeyValue(const ProfileChange& change, std::string_view section
 }
 
 void ShowWriteFailure(const std::string& path, const std::string& reason, Host& host) {
-  host.ShowMessage(path + " could not be written (" + reason + "). It was left as it was.",
-                   kDefaultTitle, MessageIcon::kCritical);
+  host.ShowMessage(
+      MessageText{"%1 could not be written (%2). It was left as it was.", {path, reason}},
+      kDefaultTitle, MessageIcon::kCritical);
 }
 
 bool WriteKeyValue(const std::string& path, std::string_view section, std::string_view key,

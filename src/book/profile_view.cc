@@ -167,10 +167,12 @@ long ProfileView::FindKey(long begin, long end, std::string_view key) const {
 bool ProfileView::ReportMissingFile(Host& host) const {
   switch (state_) {
     case State::kMissing:
-      host.ShowMessage(path_ + " not found.", kFileNotFoundTitle, MessageIcon::kCritical);
+      host.ShowMessage(MessageText{"%1 not found.", {path_}}, kFileNotFoundTitle,
+                       MessageIcon::kCritical);
       return true;
     case State::kUnreadable:
-      host.ShowMessage(path_ + " could not be read.", kDefaultTitle, MessageIcon::kCritical);
+      host.ShowMessage(MessageText{"%1 could not be read.", {path_}}, kDefaultTitle,
+                       MessageIcon::kCritical);
       return true;
     case State::kRead:
       break;

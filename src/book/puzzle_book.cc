@@ -132,9 +132,10 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
       stored = view.GetKeyValue(section, key, host, kMaxProfileValue + 1);
       // A key without a value is as damaged as a value that is not a puzzle.
       if (!IsStoredPuzzle(stored, grid_size)) {
-        host.ShowMessage("The puzzle \"" + key + "\" of section [" + section + "] in " +
-                             book_path_ + " is damaged; it was not used.",
-                         kDefaultTitle, MessageIcon::kCritical);
+        host.ShowMessage(
+            MessageText{"The puzzle \"%1\" of section [%2] in %3 is damaged; it was not used.",
+                        {key, std::string(section), book_path_}},
+            kDefaultTitle, MessageIcon::kCritical);
         return "";
       }
     }

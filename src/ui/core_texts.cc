@@ -86,6 +86,11 @@ constexpr std::string_view kPutNumberText =
                       "again, or choose another level."),
     QT_TRANSLATE_NOOP("Messages", "Puzzle saved as %1"),
     QT_TRANSLATE_NOOP("Messages", "Puzzle belongs to the %1 level of sudokus"),
+    QT_TRANSLATE_NOOP("Messages", "%1 not found."),
+    QT_TRANSLATE_NOOP("Messages", "%1 could not be read."),
+    QT_TRANSLATE_NOOP("Messages", "%1 could not be written (%2). It was left as it was."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The puzzle \"%1\" of section [%2] in %3 is damaged; it was not used."),
 };
 
 // The level label's caption and the level names.
