@@ -23,6 +23,7 @@
 
 #include "book/level_names.h"
 #include "ui/candidate_menu.h"
+#include "ui/translations.h"
 #include "ui/cell_box.h"
 #include "ui/file_dialogs.h"
 #include "ui/grid_view.h"
@@ -52,9 +53,8 @@ QString FromStd(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A fixed text of the game or the book in the user's language, looked up by its English text.
 QString Translated(const char* context, std::string_view text) {
-  return QCoreApplication::translate(context, std::string(text).c_str());
+  return TranslatedText(context, text);
 }
 
 // The level label in the user's language: its caption, and the level's name when it has one.

@@ -14,19 +14,14 @@
 #include "book/level_names.h"
 #include "ui/busy_window.h"
 #include "ui/look.h"
+#include "ui/translations.h"
 
 namespace zentha::ui {
 namespace {
 
 // A message's text or title in the user's language. The English text is the key: a text without
 // a translation, as every text with a file name or a number in it, comes back as it is.
-QString Translated(std::string_view text) {
-  const std::string key(text);
-  if (key.find('\0') != std::string::npos) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  }
-  return QCoreApplication::translate("Messages", key.c_str());
-}
+QString Translated(std::string_view text) { return TranslatedText("Messages", text); }
 
 // A pattern's translation filled in with its arguments in one pass, so that an argument that
 // holds "%2" is left as it is.

@@ -3,8 +3,17 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <string>
 
 namespace zentha::ui {
+
+QString TranslatedText(const char* context, std::string_view text) {
+  const std::string key(text);
+  if (key.find('\0') != std::string::npos) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  return QCoreApplication::translate(context, key.c_str());
+}
 
 Translations::Translations(QCoreApplication& app, const QLocale& locale) : app_(app) {
   auto own = std::make_unique<QTranslator>();

@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <QObject>
 #include <QTranslator>
+#include <QString>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QCoreApplication;
@@ -14,6 +16,11 @@ namespace zentha::ui {
 // The window's translation into a language, with Qt's own for its standard buttons and
 // dialogs. English, and every language without a translation, installs nothing: the window
 // keeps its own texts.
+// A fixed text of the game or the book in the user's language, looked up by its English text
+// in the context; a text without a translation (or with a NUL, which no key holds) comes back
+// as it is.
+QString TranslatedText(const char* context, std::string_view text);
+
 class Translations {
  public:
   // Installs into `app` what there is for `locale`.
