@@ -254,6 +254,99 @@ Ziffer eintragen?</translation>
         <source>The puzzle &quot;%1&quot; of section [%2] in %3 is damaged; it was not used.</source>
         <translation>Das Rätsel „%1“ im Abschnitt [%2] von %3 ist beschädigt und wurde nicht verwendet.</translation>
     </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was not used (%2). It was left as it was.</source>
+        <translation>%1 wurde nicht verwendet (%2). Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2).</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Section, %1, Not Found. ~(%2)<byte value="xd"/>
+Verify spelling and capitilization is correct.  Case-sensative.</source>
+        <translation>Abschnitt %1 nicht gefunden. ~(%2)<byte value="xd"/>
+Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is not locked</source>
+        <translation>die Datei ist nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>a name or value that does not fit on one line</source>
+        <translation>ein Name oder Wert passt nicht in eine Textzeile</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself</source>
+        <translation>es ist eine Verknüpfung, die auf sich selbst verweist</translation>
+    </message>
+    <message>
+        <source>it is a link to a file, which does not exist</source>
+        <translation>es ist eine Verknüpfung auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>es ist eine Verknüpfung auf das nicht vorhandene Ziel %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a folder</source>
+        <translation>die zugehörige Sperrdatei %1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a link</source>
+        <translation>die zugehörige Sperrdatei %1 ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be opened: %2</source>
+        <translation>die zugehörige Sperrdatei %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>die zugehörige Sperrdatei %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be locked: %2</source>
+        <translation>die zugehörige Sperrdatei %1 konnte nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>another program kept its lock file %1 locked for %2 seconds</source>
+        <translation>ein anderes Programm hielt die zugehörige Sperrdatei %1 %2 Sekunden lang gesperrt</translation>
+    </message>
+    <message>
+        <source>another program kept its lock file %1 locked for %2 milliseconds</source>
+        <translation>ein anderes Programm hielt die zugehörige Sperrdatei %1 %2 Millisekunden lang gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>PdfOutput</name>
+    <message>
+        <source>Sudoku puzzles</source>
+        <translation>Sudoku-Rätsel</translation>
+    </message>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>die Seiten konnten nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

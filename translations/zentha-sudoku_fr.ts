@@ -254,6 +254,99 @@ Placer ce chiffre&#xa0;?</translation>
         <source>The puzzle &quot;%1&quot; of section [%2] in %3 is damaged; it was not used.</source>
         <translation>Le sudoku «&#xa0;%1&#xa0;» de la section [%2] de %3 est endommagé&#xa0;; il n’a pas été utilisé.</translation>
     </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was not used (%2). It was left as it was.</source>
+        <translation>%1 n’a pas été utilisé (%2). Le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2).</source>
+        <translation>Le dossier %1 n’a pas pu être créé (%2).</translation>
+    </message>
+    <message>
+        <source>Section, %1, Not Found. ~(%2)<byte value="xd"/>
+Verify spelling and capitilization is correct.  Case-sensative.</source>
+        <translation>Section %1 introuvable. ~(%2)<byte value="xd"/>
+Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>the file is not locked</source>
+        <translation>le fichier n’est pas verrouillé</translation>
+    </message>
+    <message>
+        <source>a name or value that does not fit on one line</source>
+        <translation>un nom ou une valeur ne tient pas sur une ligne de texte</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself</source>
+        <translation>c’est un lien qui renvoie à lui-même</translation>
+    </message>
+    <message>
+        <source>it is a link to a file, which does not exist</source>
+        <translation>c’est un lien vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>c’est un lien vers %1, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a folder</source>
+        <translation>son fichier de verrou %1 est un dossier</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a link</source>
+        <translation>son fichier de verrou %1 est un lien</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be opened: %2</source>
+        <translation>son fichier de verrou %1 n’a pas pu être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>son fichier de verrou %1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be locked: %2</source>
+        <translation>son fichier de verrou %1 n’a pas pu être verrouillé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>another program kept its lock file %1 locked for %2 seconds</source>
+        <translation>un autre programme a gardé son fichier de verrou %1 verrouillé pendant %2&#xa0;secondes</translation>
+    </message>
+    <message>
+        <source>another program kept its lock file %1 locked for %2 milliseconds</source>
+        <translation>un autre programme a gardé son fichier de verrou %1 verrouillé pendant %2&#xa0;millisecondes</translation>
+    </message>
+</context>
+<context>
+    <name>PdfOutput</name>
+    <message>
+        <source>Sudoku puzzles</source>
+        <translation>Sudokus</translation>
+    </message>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>les pages n’ont pas pu être créées</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,17 @@ class DeferredMessages : public Host {
   DeferredMessages& operator=(const DeferredMessages&) = delete;
 
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
-    held_.push_back({std::string(text), std::string(title), icon});
+    held_.push_back({std::string(text), std::nullopt, std::string(title), icon});
+  }
+  // A pattern is held as a pattern, so that a window can still show it in the user's language.
+  void ShowMessage(const MessageText& text, std::string_view title, MessageIcon icon) override {
+    held_.push_back({{}, text, std::string(title), icon});
   }
   bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override {
+    Show();
+    return host_.AskYesNo(text, title, icon);
+  }
+  bool AskYesNo(const MessageText& text, std::string_view title, MessageIcon icon) override {
     Show();
     return host_.AskYesNo(text, title, icon);
   }
@@ -34,12 +43,19 @@ class DeferredMessages : public Host {
   void Show() {
     std::vector<Held> held = std::move(held_);
     held_.clear();
-    for (const Held& message : held) host_.ShowMessage(message.text, message.title, message.icon);
+    for (const Held& message : held) {
+      if (message.pattern) {
+        host_.ShowMessage(*message.pattern, message.title, message.icon);
+      } else {
+        host_.ShowMessage(message.text, message.title, message.icon);
+      }
+    }
   }
 
  private:
   struct Held {
     std::string text;
+    std::optional<MessageText> pattern;
     std::string title;
     MessageIcon icon;
   };

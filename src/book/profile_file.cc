@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "book/file_messages.h"
 #include "book/level_names.h"
 
 namespace zentha {
@@ -31,15 +32,15 @@ bool CanOpenForReading(const std::string& path) {
   return true;
 }
 
-// Why the file may not be changed at all, before its lock is taken; "" when it may.
-std::string Refusal(const std::string& path) {
-  if (path.empty()) return "no file name";
-  if (std::string broken = BrokenLinkReason(path); !broken.empty()) return broken;
+// Why the file may not be changed at all, before its lock is taken; no reason when it may.
+MessageText Refusal(const std::string& path) {
+  if (path.empty()) return MessageText{file_messages::kNoFileName, {}};
+  if (MessageText broken = BrokenLinkReason(path); !broken.empty()) return broken;
   std::error_code ec;
   if (fs::exists(path, ec)) {
-    if (!ProfileFileExists(path)) return "not a file";
+    if (!ProfileFileExists(path)) return MessageText{file_messages::kNotAFile, {}};
     // Never write a file that could not be read whole: its contents would be lost.
-    if (!CanOpenForReading(path)) return "the file could not be read";
+    if (!CanOpenForReading(path)) return MessageText{file_messages::kUnreadable, {}};
   }
   return WritableReason(ResolveFileLinks(path));
 }
@@ -85,32 +86,34 @@ ProfileChange OpenForChange(const std::string& path, std::chrono::milliseconds l
   return change;
 }
 
-std::string CommitKeyValue(const ProfileChange& change, std::string_view section,
+MessageText CommitKeyValue(const ProfileChange& change, std::string_view section,
                            std::string_view key, std::string_view value) {
   if (!change.refusal.empty()) return change.refusal;
-  if (!change.lock.held()) return "the file is not locked";
-  if (change.view.state() == ProfileView::State::kUnreadable) return "the file could not be read";
+  if (!change.lock.held()) return MessageText{file_messages::kNotLocked, {}};
+  if (change.view.state() == ProfileView::State::kUnreadable) {
+    return MessageText{file_messages::kUnreadable, {}};
+  }
   std::string scratch;
   const std::vector<std::string_view> pieces =
       change.view.WithKeyValue(section, key, value, scratch);
   return ReplaceFileContents(ResolveFileLinks(change.view.path()), pieces);
 }
 
-void ShowWriteFailure(const std::string& path, const std::string& reason, Host& host) {
+void ShowWriteFailure(const std::string& path, const MessageText& reason, Host& host) {
   host.ShowMessage(
-      MessageText{"%1 could not be written (%2). It was left as it was.", {path, reason}},
+      MessageText{file_messages::kNotWritten, {path, reason}},
       kDefaultTitle, MessageIcon::kCritical);
 }
 
 bool WriteKeyValue(const std::string& path, std::string_view section, std::string_view key,
                    std::string_view value, Host& host) {
-  std::string reason;
+  MessageText reason;
   if (path.empty()) {
-    reason = "no file name";
+    reason = MessageText{file_messages::kNoFileName, {}};
   } else if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
              key.find('=') != std::string_view::npos || section.empty() ||
              TrimBlanks(key).empty()) {
-    reason = "a name or value that does not fit on one line";
+    reason = MessageText{file_messages::kNotOneLine, {}};
   } else {
     reason = CommitKeyValue(OpenForChange(path), section, key, value);
   }

@@ -41,7 +41,7 @@ bool WriteKeyValue(const std::string& path, std::string_view section, std::strin
 // that what a change decides from the contents still holds when it is written. When the file
 // may not be changed, `refusal` says why, the lock is not held and the view is read anyway.
 struct ProfileChange {
-  std::string refusal;
+  MessageText refusal;
   FileLock lock;
   ProfileView view;
 };
@@ -50,13 +50,13 @@ ProfileChange OpenForChange(const std::string& path,
                             std::chrono::milliseconds lock_wait = kProfileLockWait,
                             const std::function<void()>& waiting = nullptr);
 
-// Writes a key's value into the opened file (see WriteKeyValue); "" when it was written, else
-// the reason it was not, the file then being as it was.
-std::string CommitKeyValue(const ProfileChange& change, std::string_view section,
+// Writes a key's value into the opened file (see WriteKeyValue); no reason (empty) when it was
+// written, else the reason it was not, the file then being as it was.
+MessageText CommitKeyValue(const ProfileChange& change, std::string_view section,
                            std::string_view key, std::string_view value);
 
 // "<path> could not be written (<reason>). It was left as it was."
-void ShowWriteFailure(const std::string& path, const std::string& reason, Host& host);
+void ShowWriteFailure(const std::string& path, const MessageText& reason, Host& host);
 
 // Number of key lines (lines holding "=") in the section whose header is exactly
 // "[" + section + "]"; 0 after a message when the file or the section is missing.

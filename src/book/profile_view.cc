@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "book/file_messages.h"
 #include "book/level_names.h"
 
 namespace zentha {
@@ -74,11 +75,11 @@ bool ReadBytes(const std::string& path, std::string& bytes) {
   return true;
 }
 
-// "capitilization" and "Case-sensative": the program's own spelling, kept on purpose.
-void ShowSectionMissing(std::string_view section, std::string_view suffix, Host& host) {
-  host.ShowMessage("Section, " + std::string(section) + std::string(suffix) +
-                       "\r\nVerify spelling and capitilization is correct.  Case-sensative.",
-                   "Section Not Found.", MessageIcon::kInformation);
+// `call` names the lookup that missed it.
+void ShowSectionMissing(std::string_view section, std::string_view call, Host& host) {
+  host.ShowMessage(
+      MessageText{file_messages::kSectionMissing, {std::string(section), std::string(call)}},
+      "Section Not Found.", MessageIcon::kInformation);
 }
 
 }  // namespace
@@ -167,11 +168,11 @@ long ProfileView::FindKey(long begin, long end, std::string_view key) const {
 bool ProfileView::ReportMissingFile(Host& host) const {
   switch (state_) {
     case State::kMissing:
-      host.ShowMessage(MessageText{"%1 not found.", {path_}}, kFileNotFoundTitle,
+      host.ShowMessage(MessageText{file_messages::kNotFound, {path_}}, kFileNotFoundTitle,
                        MessageIcon::kCritical);
       return true;
     case State::kUnreadable:
-      host.ShowMessage(MessageText{"%1 could not be read.", {path_}}, kDefaultTitle,
+      host.ShowMessage(MessageText{file_messages::kNotRead, {path_}}, kDefaultTitle,
                        MessageIcon::kCritical);
       return true;
     case State::kRead:
@@ -189,7 +190,7 @@ int ProfileView::NumKeys(std::string_view section, Host& host) const {
   if (ReportMissingFile(host)) return 0;
   const long header = FindHeader(section);
   if (header < 0) {
-    ShowSectionMissing(section, ", Not Found. ~(NumKeys)", host);
+    ShowSectionMissing(section, "NumKeys", host);
     return 0;
   }
   int count = 0;
@@ -207,7 +208,7 @@ std::string ProfileView::GetKey(std::string_view section, int index, Host& host)
   if (ReportMissingFile(host)) return "";
   const long header = FindHeader(section);
   if (header < 0) {
-    ShowSectionMissing(section, ", Not Found. ~(GetKey)", host);
+    ShowSectionMissing(section, "GetKey", host);
     return "";
   }
   int number = 0;

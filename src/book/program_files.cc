@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "book/file_messages.h"
 #include "book/profile_file.h"
 #include "book/puzzle_book.h"
 #include "book/safe_file.h"
@@ -145,34 +146,37 @@ fs::path ProgramFolderOfHelper(const fs::path& helper_folder) {
   return IsInstalledProgramFolder(installed) ? installed : helper_folder;
 }
 
-std::string PrepareUserBook(const ProgramFiles& files) {
-  if (!files.in_user_folder) return "";
+MessageText PrepareUserBook(const ProgramFiles& files) {
+  if (!files.in_user_folder) return {};
   if (files.book.empty()) {
-    return "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is set, and "
-           "the user has no home folder), so there is no puzzle book.";
+    return MessageText{file_messages::kNoDataFolder, {}};
   }
-  if (const std::string broken = BrokenLinkReason(files.book.string()); !broken.empty()) {
-    return files.book.string() + " was not used (" + broken + "). It was left as it was.";
+  if (MessageText broken = BrokenLinkReason(files.book.string()); !broken.empty()) {
+    return MessageText{file_messages::kLinkNotUsed,
+                       {files.book.string(), std::move(broken)}};
   }
   std::error_code ec;
-  if (fs::exists(files.book, ec)) return "";
+  if (fs::exists(files.book, ec)) return {};
   const fs::path folder = files.book.parent_path();
   fs::create_directories(folder, ec);
-  if (ec) return "The folder " + folder.string() + " could not be created (" + ec.message() + ").";
-  if (files.starter.empty()) return "";  // the first puzzle written makes the book
+  if (ec) {
+    return MessageText{file_messages::kFolderNotMade,
+                       {folder.string(), ec.message()}};
+  }
+  if (files.starter.empty()) return {};  // the first puzzle written makes the book
   std::ifstream in(files.starter, std::ios::binary);
   std::ostringstream starter;
   starter << in.rdbuf();
-  if (!in || in.bad()) return files.starter.string() + " could not be read.";
+  if (!in || in.bad()) return MessageText{file_messages::kNotRead, {files.starter.string()}};
   const std::string bytes = starter.str();
-  std::string reason;
+  MessageText reason;
   const FileLock lock = FileLock::Acquire(files.book.string(), kProfileLockWait, reason);
   // Another program may have made the book meanwhile: then it is left as it is.
   if (lock.held() && !fs::exists(files.book, ec)) {
     reason = ReplaceFileContents(files.book.string(), {bytes});
   }
-  if (reason.empty()) return "";
-  return files.book.string() + " could not be written (" + reason + ").";
+  if (reason.empty()) return {};
+  return MessageText{file_messages::kStarterNotWritten, {files.book.string(), std::move(reason)}};
 }
 
 }  // namespace zentha

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/host.h"
+
 namespace zentha {
 
 // The help document's file name.
@@ -71,8 +73,9 @@ std::filesystem::path ProgramFolderOfHelper(const std::filesystem::path& helper_
 // user's data folder and is not there (the first run, or the folder was removed since), makes
 // the folder and copies the installed starter book into it (the starter itself is never
 // written). A link the user put at the book's place is theirs: one whose target is missing is
-// left as it is and told. Returns "" when the book is ready or will be made by its first
-// write, else what went wrong, naming the folder or the file; the book is then not to be used.
-std::string PrepareUserBook(const ProgramFiles& files);
+// left as it is and told. Returns no message (empty) when the book is ready or will be made by
+// its first write, else what went wrong, naming the folder or the file; the book is then not to
+// be used.
+MessageText PrepareUserBook(const ProgramFiles& files);
 
 }  // namespace zentha

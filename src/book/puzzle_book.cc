@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "book/file_messages.h"
 #include "book/deferred_messages.h"
 #include "book/generator.h"
 #include "book/level_rating.h"
@@ -45,7 +46,7 @@ void PuzzleBook::UseProgramFiles(const ProgramFiles& files) {
 }
 
 bool PuzzleBook::Ready(Host& host) const {
-  const std::string problem = PrepareUserBook(files_);
+  const MessageText problem = PrepareUserBook(files_);
   if (problem.empty()) return true;
   host.ShowMessage(problem, kDefaultTitle, MessageIcon::kCritical);
   return false;
@@ -133,7 +134,7 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
       // A key without a value is as damaged as a value that is not a puzzle.
       if (!IsStoredPuzzle(stored, grid_size)) {
         host.ShowMessage(
-            MessageText{"The puzzle \"%1\" of section [%2] in %3 is damaged; it was not used.",
+            MessageText{file_messages::kDamagedPuzzle,
                         {key, std::string(section), book_path_}},
             kDefaultTitle, MessageIcon::kCritical);
         return "";
@@ -168,7 +169,7 @@ AddResult PuzzleBook::FileRatedPuzzle(std::string& puzzle, int level, int grid_s
   AddResult result;
   result.level = level;
   const std::string section = BookSection(grid_size, result.level);
-  std::string failure;
+  MessageText failure;
   {
     // From the count to the write the book is locked, so that no other writer's puzzle is
     // lost or gets the same key; what the user is told waits until the lock is given back.

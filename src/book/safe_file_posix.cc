@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "book/safe_file.h"
+#include "book/file_messages.h"
 
 namespace zentha {
 namespace {
@@ -75,20 +76,16 @@ bool WriteAll(int fd, const std::vector<std::string_view>& pieces) {
   return true;
 }
 
-// What is wrong with the lock file, naming it: "its lock file <path> <what>".
-std::string LockFileProblem(const std::string& lock_path, std::string_view what) {
-  return "its lock file " + lock_path + " " + std::string(what);
-}
-
-// Why the lock file could not be opened.
-std::string LockFileOpenProblem(const std::string& lock_path, int error) {
+// Why the lock file could not be opened, naming it.
+MessageText LockFileOpenProblem(const std::string& lock_path, int error) {
   switch (error) {
     case EISDIR:
-      return LockFileProblem(lock_path, "is a folder");
+      return MessageText{file_messages::kLockIsFolder, {lock_path}};
     case ELOOP:
-      return LockFileProblem(lock_path, "is a link");
+      return MessageText{file_messages::kLockIsLink, {lock_path}};
     default:
-      return LockFileProblem(lock_path, "could not be opened: " + ErrnoText(error));
+      return MessageText{file_messages::kLockNotOpened,
+                         {lock_path, ErrnoText(error)}};
   }
 }
 
@@ -109,29 +106,30 @@ std::string ResolveFileLinks(const std::string& path) {
   return ec ? path : resolved.string();
 }
 
-std::string BrokenLinkReason(const std::string& path) {
+MessageText BrokenLinkReason(const std::string& path) {
   std::error_code ec;
-  if (!fs::is_symlink(path, ec)) return "";
+  if (!fs::is_symlink(path, ec)) return {};
   const fs::file_status target = fs::status(path, ec);
-  if (ec.value() == ELOOP) return "it is a link that leads back to itself";
-  if (target.type() != fs::file_type::not_found) return "";
+  if (ec.value() == ELOOP) return MessageText{file_messages::kLinkToItself, {}};
+  if (target.type() != fs::file_type::not_found) return {};
   const fs::path first = fs::read_symlink(path, ec);
-  return "it is a link to " + (ec ? std::string("a file") : first.string()) +
-         ", which does not exist";
+  if (ec) return MessageText{file_messages::kLinkToMissingFile, {}};
+  return MessageText{file_messages::kLinkToMissing, {first.string()}};
 }
 
-std::string WritableReason(const std::string& path) {
+MessageText WritableReason(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return "";  // a new file: the folder decides
+  if (::stat(path.c_str(), &info) != 0) return {};  // a new file: the folder decides
   // A user who took away the write permission means the file to stay as it is; root may
   // write anything, so the bit itself is looked at. Anyone else must have the right: the
   // rename would replace a file they may not write whenever the folder is writable.
-  if ((info.st_mode & S_IWUSR) == 0) return "the file is read-only";
+  const MessageText read_only{file_messages::kReadOnly, {}};
+  if ((info.st_mode & S_IWUSR) == 0) return read_only;
   if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
       (errno == EACCES || errno == EPERM)) {
-    return "the file is read-only";
+    return read_only;
   }
-  return "";
+  return {};
 }
 
 FileLock::FileLock(FileLock&& other) noexcept
@@ -157,7 +155,7 @@ void FileLock::Release() {
 }
 
 FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wait,
-                           std::string& reason, const std::function<void()>& waiting) {
+                           MessageText& reason, const std::function<void()>& waiting) {
   FileLock lock;
   lock.lock_path_ = file + ".lock";
   const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -175,7 +173,7 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
       ::close(fd);
-      reason = LockFileProblem(lock.lock_path_, "is not a regular file");
+      reason = MessageText{file_messages::kLockNotRegular, {lock.lock_path_}};
       return FileLock();
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -193,15 +191,18 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
     const int error = errno;
     ::close(fd);
     if (error != EWOULDBLOCK && error != EINTR) {
-      reason = LockFileProblem(lock.lock_path_, "could not be locked: " + ErrnoText(error));
+      reason = MessageText{file_messages::kLockNotLocked,
+                           {lock.lock_path_, ErrnoText(error)}};
       return FileLock();
     }
     if (waiting && pause == std::chrono::milliseconds(1)) waiting();
     if (std::chrono::steady_clock::now() >= deadline) {
-      reason = "another program kept " +
-               LockFileProblem(lock.lock_path_, "locked for ") +
-               (wait.count() % 1000 == 0 ? std::to_string(wait.count() / 1000) + " seconds"
-                                         : std::to_string(wait.count()) + " milliseconds");
+      reason = wait.count() % 1000 == 0
+                   ? MessageText{file_messages::kLockHeldSeconds,
+                                 {lock.lock_path_, std::to_string(wait.count() / 1000)}}
+                   : MessageText{
+                         file_messages::kLockHeldMilliseconds,
+                         {lock.lock_path_, std::to_string(wait.count())}};
       return FileLock();
     }
     std::this_thread::sleep_for(pause);
@@ -209,7 +210,7 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
   }
 }
 
-std::string ReplaceFileContents(const std::string& file,
+MessageText ReplaceFileContents(const std::string& file,
                                 const std::vector<std::string_view>& pieces) {
   const fs::path target(file);
   RemoveStaleTemps(target);
@@ -224,12 +225,12 @@ std::string ReplaceFileContents(const std::string& file,
     // Never an existing file, and never through a link planted at the name.
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                 replacing ? 0600 : 0666);
-    if (fd < 0 && (errno != EEXIST || attempt == 100)) return ErrnoText(errno);
+    if (fd < 0 && (errno != EEXIST || attempt == 100)) return PlainText(ErrnoText(errno));
   }
   auto fail = [&](int error) {
     ::close(fd);
     ::unlink(temp.c_str());
-    return ErrnoText(error);
+    return PlainText(ErrnoText(error));
   };
   if (replacing) {
     // The new book keeps the old one's permissions and, where we may, its owner.
@@ -242,16 +243,16 @@ std::string ReplaceFileContents(const std::string& file,
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    return ErrnoText(error);
+    return PlainText(ErrnoText(error));
   }
   if (::rename(temp.c_str(), file.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    return ErrnoText(error);
+    return PlainText(ErrnoText(error));
   }
   // The rename happened: the file is replaced, whatever the folder's flush says.
   SyncFolder(target);
-  return "";
+  return {};
 }
 
 }  // namespace zentha

@@ -57,9 +57,9 @@ std::optional<std::string> BookPathOrDefault(const std::string& given,
                                              const std::string& program_folder) {
   if (!given.empty()) return given;
   const ProgramFiles files = LocateProgramFiles(program_folder);
-  const std::string problem = PrepareUserBook(files);
+  const MessageText problem = PrepareUserBook(files);
   if (!problem.empty()) {
-    std::cerr << "zsudoku: " << problem << "\n";
+    std::cerr << "zsudoku: " << problem.English() << "\n";
     return std::nullopt;
   }
   return files.book.string();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zentha {
@@ -18,12 +20,36 @@ enum class BusyWindow {
   kPrinting,    // "Printing puzzles"
 };
 
-// A message made from a pattern with %1 .. %9 and what goes in their places (a digit, a cell,
-// a level's name, a number): a window may show the pattern in the user's language with the
-// same arguments. In English it is the pattern filled in.
+struct MessageText;
+
+// What goes into a pattern's place: a value shown as it is (a digit, a cell, a level's name, a
+// file's name, a number, the system's own words), or a message of its own, such as the reason
+// a file could not be written, which a window translates as well.
+class MessageArg {
+ public:
+  MessageArg(std::string value) : value_(std::move(value)) {}  // NOLINT: a value is an argument
+  MessageArg(const char* value) : value_(value) {}             // NOLINT
+  MessageArg(MessageText message);                             // NOLINT
+
+  // The value; "" for a message.
+  const std::string& value() const { return value_; }
+  // The message, or nullptr for a value.
+  const MessageText* message() const { return message_.get(); }
+  std::string English() const;
+
+ private:
+  std::string value_;
+  std::shared_ptr<const MessageText> message_;
+};
+
+// A message made from a pattern with %1 .. %9 and what goes in their places: a window may show
+// the pattern in the user's language with the same arguments. In English it is the pattern
+// filled in. An empty pattern is no message at all (a reason where there is none).
 struct MessageText {
   std::string_view pattern;
-  std::vector<std::string> args;
+  std::vector<MessageArg> args;
+
+  bool empty() const { return pattern.empty(); }
 
   std::string English() const {
     std::string text;
@@ -31,7 +57,7 @@ struct MessageText {
       const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
       if (pattern[i] == '%' && next >= '1' && next <= '9' &&
           static_cast<size_t>(next - '1') < args.size()) {
-        text += args[static_cast<size_t>(next - '1')];
+        text += args[static_cast<size_t>(next - '1')].English();
         ++i;
       } else {
         text += pattern[i];
@@ -40,6 +66,14 @@ struct MessageText {
     return text;
   }
 };
+
+inline MessageArg::MessageArg(MessageText message)
+    : message_(std::make_shared<const MessageText>(std::move(message))) {}
+
+inline std::string MessageArg::English() const { return message_ ? message_->English() : value_; }
+
+// A message that is a value only, such as the system's own words for an error.
+inline MessageText PlainText(std::string value) { return MessageText{"%1", {std::move(value)}}; }
 
 // The one way core code reaches the user. The desktop program implements it with
 // windows, the command-line tool with standard error, tests by recording every call.

@@ -5,13 +5,14 @@
 // translates them where it shows them, looking them up by their English text; this list is
 // where the translation tools find them. Each is copied exactly as the game or the book writes
 // it, the program's own spellings ("Illigal", "succesfully", "someware", "possebilities",
-// "geussing", ...) included: a copy that differs by one byte is never looked up. Texts put
-// together with a file name, a digit or a level name in them are not here; they are shown as
-// they are.
+// "geussing", ...) included: a copy that differs by one byte is never looked up, so copies of
+// shared constants are checked against them. Messages made around a file name, a digit or a
+// level name are here as patterns with %1, %2.
 #include <QtGlobal>
 #include <algorithm>
 #include <string_view>
 
+#include "book/file_messages.h"
 #include "book/level_names.h"
 #include "play/game_session.h"
 #include "play/grid.h"
@@ -65,9 +66,6 @@ constexpr std::string_view kSeveralSolutionsMessageText = QT_TRANSLATE_NOOP(
         "Do you like to continue"),
     QT_TRANSLATE_NOOP("Messages", "There are no puzzles for this level"),
     QT_TRANSLATE_NOOP("Messages", "This puzzle is already in the book"),
-    QT_TRANSLATE_NOOP("Messages",
-                      "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is "
-                      "set, and the user has no home folder), so there is no puzzle book."),
 };
 
 // Messages made from a pattern: %1, %2 stand for a digit, a cell, a level's name, a number or
@@ -86,11 +84,42 @@ constexpr std::string_view kPutNumberText =
                       "again, or choose another level."),
     QT_TRANSLATE_NOOP("Messages", "Puzzle saved as %1"),
     QT_TRANSLATE_NOOP("Messages", "Puzzle belongs to the %1 level of sudokus"),
+};
+
+// What the book says about its files, and the reasons it gives inside those messages, in the
+// order of file_messages::kAll.
+constexpr std::string_view kFileMessageTexts[] = {
     QT_TRANSLATE_NOOP("Messages", "%1 not found."),
     QT_TRANSLATE_NOOP("Messages", "%1 could not be read."),
     QT_TRANSLATE_NOOP("Messages", "%1 could not be written (%2). It was left as it was."),
+    QT_TRANSLATE_NOOP("Messages", "%1 could not be written (%2)."),
+    QT_TRANSLATE_NOOP("Messages", "%1 was not used (%2). It was left as it was."),
+    QT_TRANSLATE_NOOP("Messages", "The folder %1 could not be created (%2)."),
     QT_TRANSLATE_NOOP("Messages",
                       "The puzzle \"%1\" of section [%2] in %3 is damaged; it was not used."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is "
+                      "set, and the user has no home folder), so there is no puzzle book."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Section, %1, Not Found. ~(%2)\r\nVerify spelling and capitilization is "
+                      "correct.  Case-sensative."),
+    QT_TRANSLATE_NOOP("Messages", "no file name"),
+    QT_TRANSLATE_NOOP("Messages", "not a file"),
+    QT_TRANSLATE_NOOP("Messages", "the file could not be read"),
+    QT_TRANSLATE_NOOP("Messages", "the file is not locked"),
+    QT_TRANSLATE_NOOP("Messages", "a name or value that does not fit on one line"),
+    QT_TRANSLATE_NOOP("Messages", "the file is read-only"),
+    QT_TRANSLATE_NOOP("Messages", "it is a link that leads back to itself"),
+    QT_TRANSLATE_NOOP("Messages", "it is a link to a file, which does not exist"),
+    QT_TRANSLATE_NOOP("Messages", "it is a link to %1, which does not exist"),
+    QT_TRANSLATE_NOOP("Messages", "its lock file %1 is a folder"),
+    QT_TRANSLATE_NOOP("Messages", "its lock file %1 is a link"),
+    QT_TRANSLATE_NOOP("Messages", "its lock file %1 could not be opened: %2"),
+    QT_TRANSLATE_NOOP("Messages", "its lock file %1 is not a regular file"),
+    QT_TRANSLATE_NOOP("Messages", "its lock file %1 could not be locked: %2"),
+    QT_TRANSLATE_NOOP("Messages", "another program kept its lock file %1 locked for %2 seconds"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "another program kept its lock file %1 locked for %2 milliseconds"),
 };
 
 // The level label's caption and the level names.
@@ -114,6 +143,9 @@ static_assert(kLevelCaptionText == play::kLevelCaption);
 static_assert(kDigitNotPossibleText == play::kDigitNotPossible);
 static_assert(kWrongDigitText == play::kWrongDigitPattern);
 static_assert(kPutNumberText == play::kPutNumberQuestion);
+static_assert(std::size(kFileMessageTexts) == file_messages::kAll.size() &&
+              std::equal(std::begin(kFileMessageTexts), std::end(kFileMessageTexts),
+                         file_messages::kAll.begin()));
 static_assert(std::size(kLevelNameTexts) == kLevelNameTable.size() &&
               std::equal(std::begin(kLevelNameTexts), std::end(kLevelNameTexts),
                          kLevelNameTable.begin()));

@@ -24,7 +24,8 @@ namespace {
 QString Translated(std::string_view text) { return TranslatedText("Messages", text); }
 
 // A pattern's translation filled in with its arguments in one pass, so that an argument that
-// holds "%2" is left as it is.
+// holds "%2" is left as it is. An argument that is a message of its own (a reason) is
+// translated the same way; a value is shown as it is, but for a level's name.
 QString Translated(const MessageText& text) {
   const QString pattern = Translated(text.pattern);
   QString filled;
@@ -33,8 +34,9 @@ QString Translated(const MessageText& text) {
     const int index = next.digitValue() - 1;
     if (pattern[i] == QLatin1Char('%') && index >= 0 &&
         static_cast<size_t>(index) < text.args.size()) {
-      filled += QCoreApplication::translate("Levels",
-                                            text.args[static_cast<size_t>(index)].c_str());
+      const MessageArg& arg = text.args[static_cast<size_t>(index)];
+      filled += arg.message() ? Translated(*arg.message())
+                              : TranslatedText("Levels", arg.value());
       ++i;
     } else {
       filled += pattern[i];

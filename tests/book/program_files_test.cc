@@ -83,7 +83,7 @@ TEST(ProgramFilesTest, InstalledBookFollowsTheUsersDataFolder) {
         LocateProgramFiles(bin, Variables(c.variables), [&] { return c.account_home; });
     EXPECT_TRUE(files.in_user_folder);
     EXPECT_EQ(files.book, fs::path(c.book));
-    const std::string problem = PrepareUserBook(files);
+    const std::string problem = PrepareUserBook(files).English();
     if (c.book.empty()) {
       EXPECT_EQ(problem,
                 "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is set, "
@@ -112,19 +112,19 @@ TEST(ProgramFilesTest, UsersBookIsMadeAgainButLinksStay) {
     return bytes.str();
   };
 
-  EXPECT_EQ(PrepareUserBook(files), "");
+  EXPECT_EQ(PrepareUserBook(files).English(), "");
   std::ofstream(files.book, std::ios::app) << "1=x\n";  // the user's own puzzle
-  EXPECT_EQ(PrepareUserBook(files), "");
+  EXPECT_EQ(PrepareUserBook(files).English(), "");
   EXPECT_EQ(contents(files.book), "[3Easy]\n1=x\n");  // an existing book is left alone
   fs::remove_all(folder);
-  EXPECT_EQ(PrepareUserBook(files), "");
+  EXPECT_EQ(PrepareUserBook(files).English(), "");
   EXPECT_EQ(contents(files.book), "[3Easy]\n");
 
   fs::remove(files.book);
   for (const std::string target : {"elsewhere/mine.sbk", "Sudokubook.sbk"}) {
     SCOPED_TRACE(target);
     fs::create_symlink(target, files.book);
-    EXPECT_EQ(PrepareUserBook(files),
+    EXPECT_EQ(PrepareUserBook(files).English(),
               files.book.string() + " was not used (" +
                   (target == "Sudokubook.sbk"
                        ? std::string("it is a link that leads back to itself")

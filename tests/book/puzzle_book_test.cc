@@ -147,10 +147,10 @@ TEST_F(PuzzleBookTest, AddNeverOverwritesAnExistingKey) {
 
 TEST_F(PuzzleBookTest, LockHeldElsewhereIsReportedNotSaved) {
   Write("[3Easy]\n");
-  std::string reason;
+  MessageText reason;
   // Another writer holds the book's lock and never gives it back.
   const FileLock other = FileLock::Acquire(book_.book_path(), std::chrono::seconds(1), reason);
-  ASSERT_TRUE(other.held()) << reason;
+  ASSERT_TRUE(other.held()) << reason.English();
   book_.set_lock_wait(std::chrono::milliseconds(200));
   std::string puzzle = EasyPuzzle(3);
   const AddResult added = book_.AddToBook(puzzle, false, board_, host_, random_);

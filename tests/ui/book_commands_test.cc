@@ -196,7 +196,7 @@ class BookCommandsTest : public QObject {
         });
     QVERIFY(files.in_user_folder);
     QCOMPARE(files.book, root / "data/zentha-sudoku/Sudokubook.sbk");
-    QCOMPARE(QString::fromStdString(PrepareUserBook(files)), QString());
+    QCOMPARE(QString::fromStdString(PrepareUserBook(files).English()), QString());
     const auto line_count = [](const std::filesystem::path& path) {
       QFile file(QString::fromStdString(path.string()));
       return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : -1;

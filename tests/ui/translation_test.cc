@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include "book/random_source.h"
 #include "play/grid.h"
 #include "test_support.h"
 #include "ui/qt_host.h"
@@ -39,6 +41,23 @@ ShownBox Capture(Show show) {
     box->done(box->defaultButton() != nullptr ? box->standardButton(box->defaultButton())
                                               : QMessageBox::Ok);
   });
+  show();
+  return shown;
+}
+
+// Every message box the host shows while `show` runs, each answered with its default button.
+template <typename Show>
+std::vector<ShownBox> CaptureAll(Show show) {
+  std::vector<ShownBox> shown;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    shown.push_back({box->windowTitle(), box->text(), {}});
+    box->done(box->defaultButton() != nullptr ? box->standardButton(box->defaultButton())
+                                              : QMessageBox::Ok);
+  });
+  answer.start(5);
   show();
   return shown;
 }
@@ -112,6 +131,28 @@ class TranslationTest : public QObject {
     QVERIFY2(saved.text.contains(QCoreApplication::translate("Levels", "Easy")) &&
                  !saved.text.contains("Easy"),
              qPrintable(saved.text));
+    // The book's messages: a missing section told while the book is locked, and a write
+    // failure whose reason is a text of its own, both in German around the same file name.
+    {
+      QTemporaryDir folder;
+      const QString book = folder.filePath("Sudokubook.sbk");
+      QFile file(book);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[3Hardest]\n1=" + QByteArray(kNeedsGuessing.data()) + "\n");
+      file.close();
+      QVERIFY(QFile::setPermissions(book, QFileDevice::ReadOwner));
+      ScriptedDialogs dialogs;
+      RandomSource random(7);
+      MainWindow window(host, dialogs, random, folder.path());
+      WriteGrid(window, kEasyPuzzle);
+      const std::vector<ShownBox> told = CaptureAll([&] { window.SaveToBook(); });
+      QVERIFY(told.size() >= 2);
+      QCOMPARE(told.front().text,
+               QString("Abschnitt 3Moderate nicht gefunden. ~(NumKeys)\nBitte prüfen Sie die "
+                       "Schreibweise, auch Groß- und Kleinbuchstaben."));
+      QCOMPARE(told.back().text, book + " konnte nicht geschrieben werden (die Datei ist "
+                                        "schreibgeschützt). Die Datei blieb unverändert.");
+    }
     // The procedure in the engine's German words.
     WriteGrid(*f.window, kEasyPuzzle);
     f.window->Solve();
