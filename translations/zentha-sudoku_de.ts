@@ -494,6 +494,10 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
         <source>entered</source>
         <translation>eingetragen</translation>
     </message>
+    <message>
+        <source>row %1, column %2, empty, notes %3</source>
+        <translation>Zeile %1, Spalte %2, leer, Notizen %3</translation>
+    </message>
 </context>
 <context>
     <name>zentha::ui::HelpWindow</name>

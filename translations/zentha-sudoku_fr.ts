@@ -494,6 +494,10 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <source>entered</source>
         <translation>saisi</translation>
     </message>
+    <message>
+        <source>row %1, column %2, empty, notes %3</source>
+        <translation>ligne %1, colonne %2, vide, notes %3</translation>
+    </message>
 </context>
 <context>
     <name>zentha::ui::HelpWindow</name>

@@ -267,6 +267,14 @@ QString GridView::CellDescription(int n) const {
   const QString row = QString::number(g.Row(n) + 1);
   const QString column = QString::number(g.Column(n) + 1);
   if (n >= grid_.cell_count() || grid_.entry(n) == '0') {
+    // A screen reader tells the notes too: they are the player's work in an empty cell.
+    QString notes;
+    if (n < grid_.cell_count()) {
+      for (int d = 0; d < g.grid_side(); ++d) {
+        if ((grid_.notes(n) >> d) & 1u) notes += QChar::fromLatin1(g.Digit(d));
+      }
+    }
+    if (!notes.isEmpty()) return tr("row %1, column %2, empty, notes %3").arg(row, column, notes);
     return tr("row %1, column %2, empty").arg(row, column);
   }
   return tr("row %1, column %2, %3, %4")

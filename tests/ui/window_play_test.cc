@@ -629,6 +629,10 @@ class WindowPlayTest : public QObject {
     QCOMPARE(w().cell(0)->accessibleName(), QString("row 1, column 1, 4, entered"));
     QCOMPARE(w().cell(1)->accessibleName(), QString("row 1, column 2, 7, given"));
     QCOMPARE(w().cell(2)->accessibleName(), QString("row 1, column 3, empty"));
+    // Notes are heard with the empty cell, in the order of the digits.
+    QTest::keyClick(w().cell(2), Qt::Key_8, Qt::ControlModifier);
+    QTest::keyClick(w().cell(2), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(w().cell(2)->accessibleName(), QString("row 1, column 3, empty, notes 38"));
     QCOMPARE(w().row_box(0)->accessibleName(), QString("row 1 missing digits"));
     QCOMPARE(w().row_box(0)->accessibleDescription(), QString("missing from row 1: 125689"));
     QCOMPARE(w().column_box(1)->accessibleDescription(), QString("missing from column 2: 123458"));
