@@ -197,7 +197,7 @@ constexpr Wording kFrench = [] {
   Word(wording, StepKind::kHiddenSingle, [](const StepWords& w, std::string& out) {
     Put(out, "Le ");
     out += w.Digit();
-    Put(out, " ne peut aller qu'en [");
+    Put(out, " ne peut aller qu’en [");
     out += w.Cell();
     Put(out, "] ");
     AppendUnit(w, kFrenchUnits, out);
@@ -205,7 +205,7 @@ constexpr Wording kFrench = [] {
   Word(wording, StepKind::kClaimed, [](const StepWords& w, std::string& out) {
     Put(out, "Le ");
     out += w.Digit();
-    Put(out, " n'est ");
+    Put(out, " n’est ");
     AppendUnit(w, kFrenchUnits, out);
     Put(out, " que dans le bloc [");
     out += w.Cell();
@@ -216,7 +216,7 @@ constexpr Wording kFrench = [] {
     out += w.Cell();
     Put(out, "], le ");
     out += w.Digit();
-    Put(out, " n'est que ");
+    Put(out, " n’est que ");
     AppendUnit(w, kFrenchUnits, out);
   });
   Word(wording, StepKind::kHiddenSubset, [](const StepWords& w, std::string& out) {
