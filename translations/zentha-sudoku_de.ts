@@ -176,7 +176,7 @@ Klicken Sie auf „Zurücksetzen“ und versuchen Sie es erneut mit der Option �
     </message>
     <message>
         <source>Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or 2.The sudoku grid is full</source>
-        <translation>Leider ist kein Tipp möglich. Mögliche Gründe: 1. Das Spielfeld ist leer, oder 2. das Spielfeld ist voll.</translation>
+        <translation>Leider ist kein Tipp möglich: Das Spielfeld ist leer oder voll.</translation>
     </message>
     <message>
         <source>This option will fill the book until 15 puzzles of every level is reached<byte value="xd"/>
@@ -232,7 +232,7 @@ Ziffer eintragen?</translation>
     </message>
     <message>
         <source>Puzzle saved as %1</source>
-        <translation>Rätsel unter %1 gespeichert</translation>
+        <translation>Rätsel in der Stufe „%1“ gespeichert</translation>
     </message>
     <message>
         <source>Puzzle belongs to the %1 level of sudokus</source>
@@ -457,7 +457,7 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     </message>
     <message>
         <source>Printer settings</source>
-        <translation>Drucker</translation>
+        <translation>Drucker…</translation>
     </message>
 </context>
 <context>

@@ -176,7 +176,7 @@ Cliquez sur «&#xa0;Réinitialiser&#xa0;» et réessayez avec l’option «&#xa0
     </message>
     <message>
         <source>Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or 2.The sudoku grid is full</source>
-        <translation>Désolé, aucun indice n’est possible. Raisons possibles&#xa0;: 1. la grille est vide, ou 2. la grille est pleine.</translation>
+        <translation>Désolé, aucun indice n’est possible&#xa0;: la grille est vide ou pleine.</translation>
     </message>
     <message>
         <source>This option will fill the book until 15 puzzles of every level is reached<byte value="xd"/>
@@ -457,7 +457,7 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     </message>
     <message>
         <source>Printer settings</source>
-        <translation>Imprimante</translation>
+        <translation>Imprimante…</translation>
     </message>
 </context>
 <context>
