@@ -53,13 +53,11 @@ inline constexpr std::string_view kLockHeldMilliseconds =
 
 // Every one of them, for the window's list of texts to translate.
 inline constexpr std::array kAll = {
-    kNotFound,     kNotRead,          kNotWritten,     kStarterNotWritten,
-    kLinkNotUsed,  kFolderNotMade,    kDamagedPuzzle,  kNoDataFolder,
-    kSectionMissing, kNoFileName,     kNotAFile,       kUnreadable,
-    kNotLocked,    kNotOneLine,       kReadOnly,       kLinkToItself,
-    kLinkToMissingFile, kLinkToMissing, kLockIsFolder, kLockIsLink,
-    kLockNotOpened, kLockNotRegular,  kLockNotLocked,  kLockHeldSeconds,
-    kLockHeldMilliseconds,
+    kNotFound,      kNotRead,           kNotWritten,    kStarterNotWritten, kLinkNotUsed,
+    kFolderNotMade, kDamagedPuzzle,     kNoDataFolder,  kSectionMissing,    kNoFileName,
+    kNotAFile,      kUnreadable,        kNotLocked,     kNotOneLine,        kReadOnly,
+    kLinkToItself,  kLinkToMissingFile, kLinkToMissing, kLockIsFolder,      kLockIsLink,
+    kLockNotOpened, kLockNotRegular,    kLockNotLocked, kLockHeldSeconds,   kLockHeldMilliseconds,
 };
 
 }  // namespace zentha::file_messages

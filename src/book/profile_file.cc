@@ -100,9 +100,8 @@ MessageText CommitKeyValue(const ProfileChange& change, std::string_view section
 }
 
 void ShowWriteFailure(const std::string& path, const MessageText& reason, Host& host) {
-  host.ShowMessage(
-      MessageText{file_messages::kNotWritten, {path, reason}},
-      kDefaultTitle, MessageIcon::kCritical);
+  host.ShowMessage(MessageText{file_messages::kNotWritten, {path, reason}}, kDefaultTitle,
+                   MessageIcon::kCritical);
 }
 
 bool WriteKeyValue(const std::string& path, std::string_view section, std::string_view key,

@@ -152,16 +152,14 @@ MessageText PrepareUserBook(const ProgramFiles& files) {
     return MessageText{file_messages::kNoDataFolder, {}};
   }
   if (MessageText broken = BrokenLinkReason(files.book.string()); !broken.empty()) {
-    return MessageText{file_messages::kLinkNotUsed,
-                       {files.book.string(), std::move(broken)}};
+    return MessageText{file_messages::kLinkNotUsed, {files.book.string(), std::move(broken)}};
   }
   std::error_code ec;
   if (fs::exists(files.book, ec)) return {};
   const fs::path folder = files.book.parent_path();
   fs::create_directories(folder, ec);
   if (ec) {
-    return MessageText{file_messages::kFolderNotMade,
-                       {folder.string(), ec.message()}};
+    return MessageText{file_messages::kFolderNotMade, {folder.string(), ec.message()}};
   }
   if (files.starter.empty()) return {};  // the first puzzle written makes the book
   std::ifstream in(files.starter, std::ios::binary);

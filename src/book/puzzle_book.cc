@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "book/file_messages.h"
 #include "book/deferred_messages.h"
+#include "book/file_messages.h"
 #include "book/generator.h"
 #include "book/level_rating.h"
 #include "book/profile_file.h"
@@ -134,8 +134,7 @@ std::string PuzzleBook::FetchPuzzle(int level, Board& board, Host& host, RandomS
       // A key without a value is as damaged as a value that is not a puzzle.
       if (!IsStoredPuzzle(stored, grid_size)) {
         host.ShowMessage(
-            MessageText{file_messages::kDamagedPuzzle,
-                        {key, std::string(section), book_path_}},
+            MessageText{file_messages::kDamagedPuzzle, {key, std::string(section), book_path_}},
             kDefaultTitle, MessageIcon::kCritical);
         return "";
       }

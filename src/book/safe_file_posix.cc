@@ -13,8 +13,8 @@
 #include <thread>
 #include <utility>
 
-#include "book/safe_file.h"
 #include "book/file_messages.h"
+#include "book/safe_file.h"
 
 namespace zentha {
 namespace {
@@ -84,8 +84,7 @@ MessageText LockFileOpenProblem(const std::string& lock_path, int error) {
     case ELOOP:
       return MessageText{file_messages::kLockIsLink, {lock_path}};
     default:
-      return MessageText{file_messages::kLockNotOpened,
-                         {lock_path, ErrnoText(error)}};
+      return MessageText{file_messages::kLockNotOpened, {lock_path, ErrnoText(error)}};
   }
 }
 
@@ -191,8 +190,7 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
     const int error = errno;
     ::close(fd);
     if (error != EWOULDBLOCK && error != EINTR) {
-      reason = MessageText{file_messages::kLockNotLocked,
-                           {lock.lock_path_, ErrnoText(error)}};
+      reason = MessageText{file_messages::kLockNotLocked, {lock.lock_path_, ErrnoText(error)}};
       return FileLock();
     }
     if (waiting && pause == std::chrono::milliseconds(1)) waiting();
@@ -200,9 +198,8 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
       reason = wait.count() % 1000 == 0
                    ? MessageText{file_messages::kLockHeldSeconds,
                                  {lock.lock_path_, std::to_string(wait.count() / 1000)}}
-                   : MessageText{
-                         file_messages::kLockHeldMilliseconds,
-                         {lock.lock_path_, std::to_string(wait.count())}};
+                   : MessageText{file_messages::kLockHeldMilliseconds,
+                                 {lock.lock_path_, std::to_string(wait.count())}};
       return FileLock();
     }
     std::this_thread::sleep_for(pause);

@@ -150,8 +150,9 @@ class TranslationTest : public QObject {
       QCOMPARE(told.front().text,
                QString("Abschnitt 3Moderate nicht gefunden. ~(NumKeys)\nBitte prüfen Sie die "
                        "Schreibweise, auch Groß- und Kleinbuchstaben."));
-      QCOMPARE(told.back().text, book + " konnte nicht geschrieben werden (die Datei ist "
-                                        "schreibgeschützt). Die Datei blieb unverändert.");
+      QCOMPARE(told.back().text, book +
+                                     " konnte nicht geschrieben werden (die Datei ist "
+                                     "schreibgeschützt). Die Datei blieb unverändert.");
     }
     // The procedure in the engine's German words.
     WriteGrid(*f.window, kEasyPuzzle);
