@@ -23,8 +23,16 @@ Translations::Translations(QCoreApplication& app, const QLocale& locale) : app_(
     return;
   }
   translated_ = true;
+  // The translation found may be a later choice of the user's list of languages (LANGUAGE=es:fr
+  // finds French): the procedure, Hint and the help, which follow the default locale, then
+  // speak the same language as the window, and so do Qt's own buttons.
+  const QLocale spoken(own->language());
+  if (spoken.language() != locale.language()) {
+    previous_default_ = QLocale();
+    QLocale::setDefault(spoken);
+  }
   auto qt = std::make_unique<QTranslator>();
-  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (qt->load(spoken, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     app.installTranslator(qt.get());
     installed_.push_back(std::move(qt));
@@ -35,6 +43,7 @@ Translations::Translations(QCoreApplication& app, const QLocale& locale) : app_(
 
 Translations::~Translations() {
   for (const auto& translator : installed_) app_.removeTranslator(translator.get());
+  if (previous_default_) QLocale::setDefault(*previous_default_);
 }
 
 }  // namespace zentha::ui

@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,8 @@ class Translations {
   QCoreApplication& app_;
   std::vector<std::unique_ptr<QTranslator>> installed_;
   bool translated_ = false;
+  // The default locale before this translation set its own, to be given back.
+  std::optional<QLocale> previous_default_;
 };
 
 }  // namespace zentha::ui
