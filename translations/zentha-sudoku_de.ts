@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Trying to solve puzzle</source>
-        <translation>Lösung des Rätsels wird versucht</translation>
+        <translation>Lösungsversuch läuft</translation>
     </message>
     <message>
         <source>Zentha Sudoku 2.0</source>
@@ -90,7 +90,7 @@
     <name>Messages</name>
     <message>
         <source>There is no Puzzle to print</source>
-        <translation>Es gibt kein Rätsel zum Drucken</translation>
+        <translation>Es gibt kein Rätsel zum Drucken.</translation>
     </message>
     <message>
         <source>Which levels do i need to print</source>
@@ -150,7 +150,7 @@ Es wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Right click not activated</source>
-        <translation>Der Rechtsklick ist nicht eingeschaltet</translation>
+        <translation>Der Rechtsklick ist nicht eingeschaltet.</translation>
     </message>
     <message>
         <source>You must have made an error someware<byte value="xd"/>
@@ -172,7 +172,7 @@ Klicken Sie auf „Zurücksetzen“ und versuchen Sie es erneut mit der Option �
     </message>
     <message>
         <source>There is nothing to be saved</source>
-        <translation>Es gibt nichts zu speichern</translation>
+        <translation>Es gibt nichts zu speichern.</translation>
     </message>
     <message>
         <source>Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or 2.The sudoku grid is full</source>
@@ -190,11 +190,11 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>There are no puzzles for this level</source>
-        <translation>Für diese Stufe gibt es keine Rätsel</translation>
+        <translation>Für diese Stufe gibt es keine Rätsel.</translation>
     </message>
     <message>
         <source>This puzzle is already in the book</source>
-        <translation>Dieses Rätsel ist bereits im Rätselbuch</translation>
+        <translation>Dieses Rätsel ist bereits im Rätselbuch.</translation>
     </message>
     <message>
         <source>There is no folder for the user&apos;s data (neither XDG_DATA_HOME nor HOME is set, and the user has no home folder), so there is no puzzle book.</source>
@@ -202,7 +202,7 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Helpfile is not availlible</source>
-        <translation>Die Hilfedatei ist nicht verfügbar</translation>
+        <translation>Die Hilfedatei ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>File already exists<byte value="xd"/><byte value="xd"/>Overwrite</source>
@@ -228,15 +228,15 @@ Ziffer eintragen?</translation>
     </message>
     <message>
         <source>No puzzle of level %1 could be created after %2 attempts. Please try again, or choose another level.</source>
-        <translation>Nach %2 Versuchen ließ sich kein Rätsel der Stufe %1 erstellen. Bitte versuchen Sie es noch einmal oder wählen Sie eine andere Stufe.</translation>
+        <translation>Nach %2 Versuchen ließ sich kein Rätsel der Stufe „%1“ erstellen. Bitte versuchen Sie es noch einmal oder wählen Sie eine andere Stufe.</translation>
     </message>
     <message>
         <source>Puzzle saved as %1</source>
-        <translation>Rätsel in der Stufe „%1“ gespeichert</translation>
+        <translation>Rätsel in der Stufe „%1“ ins Rätselbuch aufgenommen.</translation>
     </message>
     <message>
         <source>Puzzle belongs to the %1 level of sudokus</source>
-        <translation>Das Rätsel gehört zur Stufe %1</translation>
+        <translation>Das Rätsel gehört zur Stufe „%1“.</translation>
     </message>
     <message>
         <source>%1 not found.</source>
@@ -384,7 +384,7 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     <message>
         <source>The puzzle could not be saved as %1<byte value="xd"/>
 %2</source>
-        <translation>Das Rätsel konnte nicht als %1 gespeichert werden<byte value="xd"/>
+        <translation>Das Rätsel konnte nicht als %1 gespeichert werden.<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -405,12 +405,12 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     <message>
         <source>The puzzles could not be saved as %1<byte value="xd"/>
 %2</source>
-        <translation>Die Rätsel konnten nicht als %1 gespeichert werden<byte value="xd"/>
+        <translation>Die Rätsel konnten nicht als %1 gespeichert werden.<byte value="xd"/>
 %2</translation>
     </message>
     <message>
         <source>The puzzles could not be printed on %1</source>
-        <translation>Die Rätsel konnten nicht auf %1 gedruckt werden</translation>
+        <translation>Die Rätsel konnten nicht auf %1 gedruckt werden.</translation>
     </message>
     <message>
         <source>level : </source>

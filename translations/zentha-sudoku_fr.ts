@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Collecting puzzles</source>
-        <translation>Rassemblement des sudokus</translation>
+        <translation>Collecte des sudokus</translation>
     </message>
     <message>
         <source>Print puzzles</source>
@@ -90,7 +90,7 @@
     <name>Messages</name>
     <message>
         <source>There is no Puzzle to print</source>
-        <translation>Il n’y a aucun sudoku à imprimer</translation>
+        <translation>Il n’y a aucun sudoku à imprimer.</translation>
     </message>
     <message>
         <source>Which levels do i need to print</source>
@@ -150,7 +150,7 @@ Il n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>Right click not activated</source>
-        <translation>Le clic droit n’est pas activé</translation>
+        <translation>Le clic droit n’est pas activé.</translation>
     </message>
     <message>
         <source>You must have made an error someware<byte value="xd"/>
@@ -172,7 +172,7 @@ Cliquez sur «&#xa0;Réinitialiser&#xa0;» et réessayez avec l’option «&#xa0
     </message>
     <message>
         <source>There is nothing to be saved</source>
-        <translation>Il n’y a rien à enregistrer</translation>
+        <translation>Il n’y a rien à enregistrer.</translation>
     </message>
     <message>
         <source>Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or 2.The sudoku grid is full</source>
@@ -190,11 +190,11 @@ Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>There are no puzzles for this level</source>
-        <translation>Il n’y a aucun sudoku pour ce niveau</translation>
+        <translation>Il n’y a aucun sudoku pour ce niveau.</translation>
     </message>
     <message>
         <source>This puzzle is already in the book</source>
-        <translation>Ce sudoku est déjà dans le recueil</translation>
+        <translation>Ce sudoku est déjà dans le recueil.</translation>
     </message>
     <message>
         <source>There is no folder for the user&apos;s data (neither XDG_DATA_HOME nor HOME is set, and the user has no home folder), so there is no puzzle book.</source>
@@ -202,7 +202,7 @@ Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Helpfile is not availlible</source>
-        <translation>Le fichier d’aide n’est pas disponible</translation>
+        <translation>Le fichier d’aide n’est pas disponible.</translation>
     </message>
     <message>
         <source>File already exists<byte value="xd"/><byte value="xd"/>Overwrite</source>
@@ -218,7 +218,7 @@ Il figure déjà dans cette ligne, cette colonne ou ce bloc.</translation>
         <source>The [%1] %2 is not part of the solution.<byte value="xd"/>
 Remove it ?</source>
         <translation>Le %2 en [%1] ne fait pas partie de la solution.<byte value="xd"/>
-L’effacer&#xa0;?</translation>
+Le retirer&#xa0;?</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -228,15 +228,15 @@ Placer ce chiffre&#xa0;?</translation>
     </message>
     <message>
         <source>No puzzle of level %1 could be created after %2 attempts. Please try again, or choose another level.</source>
-        <translation>Aucun sudoku de niveau %1 n’a pu être créé en %2 essais. Réessayez ou choisissez un autre niveau.</translation>
+        <translation>Aucun sudoku de niveau «&#xa0;%1&#xa0;» n’a pu être créé après %2&#xa0;tentatives. Réessayez ou choisissez un autre niveau.</translation>
     </message>
     <message>
         <source>Puzzle saved as %1</source>
-        <translation>Sudoku enregistré au niveau %1</translation>
+        <translation>Sudoku ajouté au recueil au niveau «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Puzzle belongs to the %1 level of sudokus</source>
-        <translation>Ce sudoku est de niveau %1</translation>
+        <translation>Ce sudoku est de niveau «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 not found.</source>
@@ -330,11 +330,11 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     </message>
     <message>
         <source>another program kept its lock file %1 locked for %2 seconds</source>
-        <translation>un autre programme a gardé son fichier de verrou %1 verrouillé pendant %2&#xa0;secondes</translation>
+        <translation>un autre programme a gardé le fichier de verrou %1 verrouillé pendant %2&#xa0;secondes</translation>
     </message>
     <message>
         <source>another program kept its lock file %1 locked for %2 milliseconds</source>
-        <translation>un autre programme a gardé son fichier de verrou %1 verrouillé pendant %2&#xa0;millisecondes</translation>
+        <translation>un autre programme a gardé le fichier de verrou %1 verrouillé pendant %2&#xa0;millisecondes</translation>
     </message>
 </context>
 <context>
@@ -384,7 +384,7 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     <message>
         <source>The puzzle could not be saved as %1<byte value="xd"/>
 %2</source>
-        <translation>Impossible d’enregistrer le sudoku sous %1<byte value="xd"/>
+        <translation>Impossible d’enregistrer le sudoku sous %1.<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -405,12 +405,12 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     <message>
         <source>The puzzles could not be saved as %1<byte value="xd"/>
 %2</source>
-        <translation>Impossible d’enregistrer les sudokus sous %1<byte value="xd"/>
+        <translation>Impossible d’enregistrer les sudokus sous %1.<byte value="xd"/>
 %2</translation>
     </message>
     <message>
         <source>The puzzles could not be printed on %1</source>
-        <translation>Impossible d’imprimer les sudokus sur %1</translation>
+        <translation>Impossible d’imprimer les sudokus sur %1.</translation>
     </message>
     <message>
         <source>level : </source>
@@ -503,7 +503,7 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     <name>zentha::ui::HelpWindow</name>
     <message>
         <source>Sudoku help</source>
-        <translation>Aide de Sudoku</translation>
+        <translation>Aide de Zentha Sudoku</translation>
     </message>
     <message>
         <source>Close</source>

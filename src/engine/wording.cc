@@ -49,6 +49,16 @@ void AppendUnit(const StepWords& w, const UnitWords& words, std::string& out) {
   AppendLineName(out, w.step);
 }
 
+// The digits of a mask from the lowest as a list: "1, 2 and 3" with the language's "and".
+void AppendDigitList(std::string& out, DigitMask mask, std::string_view and_word) {
+  const int n = CountDigits(mask);
+  int i = 0;
+  for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1), ++i) {
+    if (i > 0) out += i + 1 == n ? and_word : std::string_view(", ");
+    out += kAllDigits[LowestDigit(rest)];
+  }
+}
+
 // A strike and what it leaves.
 void AppendStrikeIn(const StepWords& w, std::string_view struck, std::string_view leaves_one,
                     std::string_view leaves, std::string& out) {
@@ -77,7 +87,7 @@ constexpr Wording kGerman = [] {
   });
   const WriteSentence strike = [](const StepWords& w, std::string& out) {
     Put(out, "Die ");
-    AppendStrikeIn(w, " aus [", "] gestrichen, bleibt nur ", "] gestrichen, bleiben ", out);
+    AppendStrikeIn(w, " aus [", "] gestrichen, es bleibt nur ", "] gestrichen, es bleiben ", out);
   };
   Word(wording, StepKind::kPeerLeftOne, strike);
   Word(wording, StepKind::kClaimStrike, strike);
@@ -86,31 +96,33 @@ constexpr Wording kGerman = [] {
   Word(wording, StepKind::kHiddenSingle, [](const StepWords& w, std::string& out) {
     Put(out, "Die ");
     out += w.Digit();
-    Put(out, " passt nur in [");
-    out += w.Cell();
-    Put(out, "] ");
+    Put(out, " passt ");
     AppendUnit(w, kGermanUnits, out);
+    Put(out, " nur in [");
+    out += w.Cell();
+    Put(out, "]");
   });
   Word(wording, StepKind::kClaimed, [](const StepWords& w, std::string& out) {
     Put(out, "Die ");
     out += w.Digit();
-    Put(out, " steht ");
+    Put(out, " kann ");
     AppendUnit(w, kGermanUnits, out);
     Put(out, " nur im Block [");
     out += w.Cell();
-    Put(out, "]");
+    Put(out, "] stehen");
   });
   Word(wording, StepKind::kPointed, [](const StepWords& w, std::string& out) {
     Put(out, "Im Block [");
     out += w.Cell();
-    Put(out, "] steht die ");
+    Put(out, "] kann die ");
     out += w.Digit();
     Put(out, " nur ");
     AppendUnit(w, kGermanUnits, out);
+    Put(out, " stehen");
   });
   Word(wording, StepKind::kHiddenSubset, [](const StepWords& w, std::string& out) {
     Put(out, "Die Ziffern ");
-    AppendDigits(out, w.step.digits, ", ");
+    AppendDigitList(out, w.step.digits, " und ");
     Put(out, " passen nur in ");
     const int n = CountDigits(w.step.digits);
     for (int i = 0; i < n; ++i) {
@@ -155,7 +167,7 @@ constexpr Wording kGerman = [] {
     Put(out, "]");
   });
   Word(wording, StepKind::kSummary, [](const StepWords&, std::string&) {});
-  wording.method_header = "Lösen mit Methode ";
+  wording.method_header = "Lösen mit Technik ";
   wording.guessing_header = "Lösen durch Raten";
   wording.solutions_if_solved = "Anzahl der Lösungen: ";
   wording.solutions_if_unsolved = "Mindestzahl der Lösungen: ";
@@ -171,6 +183,8 @@ constexpr Wording kGerman = [] {
 static_assert(HasEverySentence(kGerman));
 
 constexpr UnitWords kFrenchUnits{"dans la ligne ", "dans la colonne ", "dans le bloc "};
+// The same at the start of a sentence.
+constexpr UnitWords kFrenchUnitsFirst{"Dans la ligne ", "Dans la colonne ", "Dans le bloc "};
 
 constexpr Wording kFrench = [] {
   Wording wording{};
@@ -188,26 +202,25 @@ constexpr Wording kFrench = [] {
   });
   const WriteSentence strike = [](const StepWords& w, std::string& out) {
     Put(out, "Le ");
-    AppendStrikeIn(w, " retiré de [", "] laisse seulement ", "] laisse ", out);
+    AppendStrikeIn(w, " retiré de [", "] ne laisse que ", "] laisse ", out);
   };
   Word(wording, StepKind::kPeerLeftOne, strike);
   Word(wording, StepKind::kClaimStrike, strike);
   Word(wording, StepKind::kPointStrike, strike);
   Word(wording, StepKind::kPairStrike, strike);
   Word(wording, StepKind::kHiddenSingle, [](const StepWords& w, std::string& out) {
-    Put(out, "Le ");
+    AppendUnit(w, kFrenchUnitsFirst, out);
+    Put(out, ", le ");
     out += w.Digit();
     Put(out, " ne peut aller qu’en [");
     out += w.Cell();
-    Put(out, "] ");
-    AppendUnit(w, kFrenchUnits, out);
+    Put(out, "]");
   });
   Word(wording, StepKind::kClaimed, [](const StepWords& w, std::string& out) {
-    Put(out, "Le ");
+    AppendUnit(w, kFrenchUnitsFirst, out);
+    Put(out, ", le ");
     out += w.Digit();
-    Put(out, " n’est ");
-    AppendUnit(w, kFrenchUnits, out);
-    Put(out, " que dans le bloc [");
+    Put(out, " ne peut être que dans le bloc [");
     out += w.Cell();
     Put(out, "]");
   });
@@ -216,13 +229,13 @@ constexpr Wording kFrench = [] {
     out += w.Cell();
     Put(out, "], le ");
     out += w.Digit();
-    Put(out, " n’est que ");
+    Put(out, " ne peut être que ");
     AppendUnit(w, kFrenchUnits, out);
   });
   Word(wording, StepKind::kHiddenSubset, [](const StepWords& w, std::string& out) {
     Put(out, "Les chiffres ");
-    AppendDigits(out, w.step.digits, ", ");
-    Put(out, " ne vont que dans ");
+    AppendDigitList(out, w.step.digits, " et ");
+    Put(out, " ne peuvent aller qu’en ");
     const int n = CountDigits(w.step.digits);
     for (int i = 0; i < n; ++i) {
       if (i > 0) out += i + 1 == n ? std::string_view(" et ") : std::string_view(", ");
@@ -252,22 +265,22 @@ constexpr Wording kFrench = [] {
     AppendDigits(out, w.step.digits, " ou ");
     Put(out, " en [");
     out += w.Cell(1);
-    Put(out, "] donne chaque fois ");
+    Put(out, "] donne à chaque fois ");
     out += w.Digit();
     Put(out, " en [");
     out += w.Cell();
     Put(out, "]");
   });
   Word(wording, StepKind::kGuess, [](const StepWords& w, std::string& out) {
-    Put(out, "Essai\u00a0: ");
+    Put(out, "Chiffre deviné\u00a0: ");
     out += w.Digit();
     Put(out, " en [");
     out += w.Cell();
     Put(out, "]");
   });
   Word(wording, StepKind::kSummary, [](const StepWords&, std::string&) {});
-  wording.method_header = "Résolution par la méthode ";
-  wording.guessing_header = "Résolution par essais";
+  wording.method_header = "Résolution par la technique ";
+  wording.guessing_header = "Résolution en devinant";
   wording.solutions_if_solved = "Nombre de solutions\u00a0: ";
   wording.solutions_if_unsolved = "Nombre minimal de solutions\u00a0: ";
   wording.last_status = "Dernier état";

@@ -158,7 +158,7 @@ class TranslationTest : public QObject {
     WriteGrid(*f.window, kEasyPuzzle);
     f.window->Solve();
     const std::string procedure = f.window->ProcedureText();
-    QVERIFY2(procedure.starts_with("\r\nLösen mit Methode 1\r\nZelle [A2] = 7: 7 aus Zeile"),
+    QVERIFY2(procedure.starts_with("\r\nLösen mit Technik 1\r\nZelle [A2] = 7: 7 aus Zeile"),
              procedure.substr(0, 80).c_str());
   }
 };
