@@ -15,19 +15,28 @@ QString TranslatedText(const char* context, std::string_view text) {
   return QCoreApplication::translate(context, key.c_str());
 }
 
-Translations::Translations(QCoreApplication& app, const QLocale& locale) : app_(app) {
+Translations::Translations(QCoreApplication& app, const QLocale& locale)
+    : Translations(app, locale.uiLanguages()) {}
+
+Translations::Translations(QCoreApplication& app, const QStringList& languages) : app_(app) {
   auto own = std::make_unique<QTranslator>();
-  // Built into the program (":/i18n/zentha-sudoku_de.qm"); none for English.
-  if (!own->load(locale, QStringLiteral("zentha-sudoku"), QStringLiteral("_"),
-                 QStringLiteral(":/i18n"))) {
-    return;
+  // The user's languages in their order; English, the window's own, ends the search, so that
+  // LANGUAGE=en_US:de keeps English. Built into the program (":/i18n/zentha-sudoku_de.qm").
+  for (const QString& language : languages) {
+    const QLocale choice(language);
+    if (choice.language() == QLocale::English || choice.language() == QLocale::C) return;
+    if (own->load(choice, QStringLiteral("zentha-sudoku"), QStringLiteral("_"),
+                  QStringLiteral(":/i18n"))) {
+      translated_ = true;
+      break;
+    }
   }
-  translated_ = true;
-  // The translation found may be a later choice of the user's list of languages (LANGUAGE=es:fr
-  // finds French): the procedure, Hint and the help, which follow the default locale, then
-  // speak the same language as the window, and so do Qt's own buttons.
+  if (!translated_) return;
+  // The translation found may be a later choice of the list (LANGUAGE=es:fr finds French):
+  // the procedure, Hint and the help, which follow the default locale, then speak the same
+  // language as the window, and so do Qt's own buttons.
   const QLocale spoken(own->language());
-  if (spoken.language() != locale.language()) {
+  if (spoken.language() != QLocale().language()) {
     previous_default_ = QLocale();
     QLocale::setDefault(spoken);
   }

@@ -99,6 +99,33 @@ class TranslationTest : public QObject {
         "\r\nSolving using method 1\r\nSet cell [A2] to 7: Removing 7 from related row"));
   }
 
+  // The user's languages in their order: the first with a translation speaks, unless English
+  // comes first; the window, the procedure and the help then share that language.
+  void TheUsersOrderOfLanguages_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("spoken");  // "" for the window's own English
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("no Spanish, then French") << QStringList{"es-ES", "es", "fr"} << "fr";
+    QTest::newRow("English before German") << QStringList{"en-US", "en", "de"} << "";
+    QTest::newRow("C locale") << QStringList{"C"} << "";
+    QTest::newRow("none translated") << QStringList{"es", "it"} << "";
+  }
+  void TheUsersOrderOfLanguages() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, spoken);
+    const QString before = QLocale().name();
+    {
+      const Translations translations(*QCoreApplication::instance(), languages);
+      QCOMPARE(translations.translated(), !spoken.isEmpty());
+      if (!spoken.isEmpty()) {
+        QCOMPARE(QLocale().name().section('_', 0, 0), spoken);
+        QVERIFY(QCoreApplication::translate("zentha::ui::MainWindow", "Solve") != "Solve");
+      }
+    }
+    QCOMPARE(QLocale().name(), before);
+    QCOMPARE(QCoreApplication::translate("zentha::ui::MainWindow", "Solve"), QString("Solve"));
+  }
+
   void GermanWindowMessagesButtonsAndProcedure() {
     const QLocale german(QLocale::German, QLocale::Germany);
     const Translations translations(*QCoreApplication::instance(), german);
