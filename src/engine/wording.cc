@@ -49,14 +49,31 @@ void AppendUnit(const StepWords& w, const UnitWords& words, std::string& out) {
   AppendLineName(out, w.step);
 }
 
-// The digits of a mask from the lowest as a list: "1, 2 and 3" with the language's "and".
-void AppendDigitList(std::string& out, DigitMask mask, std::string_view and_word) {
-  const int n = CountDigits(mask);
-  int i = 0;
-  for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1), ++i) {
+// n items written by `item` as a list, "a, b and c" with the language's "and".
+template <typename Item>
+void AppendList(std::string& out, int n, std::string_view and_word, Item item) {
+  for (int i = 0; i < n; ++i) {
     if (i > 0) out += i + 1 == n ? and_word : std::string_view(", ");
-    out += kAllDigits[LowestDigit(rest)];
+    item(static_cast<size_t>(i));
   }
+}
+
+// A hidden subset: its digits, then the cells they are left in, each a list.
+void AppendSubset(const StepWords& w, std::string_view digits_word, std::string_view only_in,
+                  std::string_view and_word, std::string& out) {
+  const int n = CountDigits(w.step.digits);
+  out += digits_word;
+  DigitMask rest = w.step.digits;
+  AppendList(out, n, and_word, [&](size_t) {
+    out += kAllDigits[LowestDigit(rest)];
+    rest &= static_cast<DigitMask>(rest - 1);
+  });
+  out += only_in;
+  AppendList(out, n, and_word, [&](size_t i) {
+    out += '[';
+    out += w.Cell(i);
+    out += ']';
+  });
 }
 
 // A strike and what it leaves.
@@ -121,16 +138,7 @@ constexpr Wording kGerman = [] {
     Put(out, " stehen");
   });
   Word(wording, StepKind::kHiddenSubset, [](const StepWords& w, std::string& out) {
-    Put(out, "Die Ziffern ");
-    AppendDigitList(out, w.step.digits, " und ");
-    Put(out, " passen nur in ");
-    const int n = CountDigits(w.step.digits);
-    for (int i = 0; i < n; ++i) {
-      if (i > 0) out += i + 1 == n ? std::string_view(" und ") : std::string_view(", ");
-      out += '[';
-      out += w.Cell(static_cast<size_t>(i));
-      out += ']';
-    }
+    AppendSubset(w, "Die Ziffern ", " passen nur in ", " und ", out);
   });
   Word(wording, StepKind::kSquare, [](const StepWords& w, std::string& out) {
     Put(out, "Quadrat von [");
@@ -233,16 +241,7 @@ constexpr Wording kFrench = [] {
     AppendUnit(w, kFrenchUnits, out);
   });
   Word(wording, StepKind::kHiddenSubset, [](const StepWords& w, std::string& out) {
-    Put(out, "Les chiffres ");
-    AppendDigitList(out, w.step.digits, " et ");
-    Put(out, " ne peuvent aller qu’en ");
-    const int n = CountDigits(w.step.digits);
-    for (int i = 0; i < n; ++i) {
-      if (i > 0) out += i + 1 == n ? std::string_view(" et ") : std::string_view(", ");
-      out += '[';
-      out += w.Cell(static_cast<size_t>(i));
-      out += ']';
-    }
+    AppendSubset(w, "Les chiffres ", " ne peuvent aller qu’en ", " et ", out);
   });
   Word(wording, StepKind::kSquare, [](const StepWords& w, std::string& out) {
     Put(out, "Carré trouvé de [");

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "engine/step_words.h"
 #include "ui/cell_box.h"
 #include "ui/look.h"
 
@@ -268,13 +269,11 @@ QString GridView::CellDescription(int n) const {
   const QString column = QString::number(g.Column(n) + 1);
   if (n >= grid_.cell_count() || grid_.entry(n) == '0') {
     // A screen reader tells the notes too: they are the player's work in an empty cell.
-    QString notes;
-    if (n < grid_.cell_count()) {
-      for (int d = 0; d < g.grid_side(); ++d) {
-        if ((grid_.notes(n) >> d) & 1u) notes += QChar::fromLatin1(g.Digit(d));
-      }
+    std::string notes;
+    if (n < grid_.cell_count()) AppendDigits(notes, grid_.notes(n));
+    if (!notes.empty()) {
+      return tr("row %1, column %2, empty, notes %3").arg(row, column, FromStd(notes));
     }
-    if (!notes.isEmpty()) return tr("row %1, column %2, empty, notes %3").arg(row, column, notes);
     return tr("row %1, column %2, empty").arg(row, column);
   }
   return tr("row %1, column %2, %3, %4")
