@@ -21,7 +21,33 @@ void SetPrinterScale(PrintSurface& surface);
 // centred in its share of the page, with a page number at the foot of every page. Puzzles are
 // of the grid size (block side 3 or 4). Nothing at all happens when the count is below 1. A
 // PuzzlesPerPage other than 2 or 4 is taken as 1.
+//
+// With print_solutions, every puzzle carries its number ("Puzzle 7") at the left end of its
+// caption's line, and after the puzzle pages come the pages of the solutions in the settings
+// (PrintSolutionPages), their page numbers running on; without a solution to print there are
+// none.
 void PrintPuzzlePages(const PrintSettings& settings, int grid_size, PrintSurface& surface);
+
+// Solutions to a page: three by three 9 x 9 grids on an upright page, three by two on a page
+// lying on its side; two by two 16 x 16 grids.
+int SolutionsPerPage(int grid_size, bool portrait);
+// The solutions of the settings that get a place: those of the grid's cell count.
+int SolutionPlaces(const PrintSettings& settings, int grid_size);
+
+// The solution pages: the settings' solutions in puzzle order, SolutionsPerPage to a page in
+// columns and rows, each grid centred in its share and 0.85 of it, filled left to right and
+// top to bottom; a puzzle without a solution is passed over. Pages are numbered from
+// first_page on, as the puzzle pages are.
+void PrintSolutionPages(const PrintSettings& settings, int grid_size, int first_page,
+                        PrintSurface& surface);
+
+// One solved grid with its top-left corner at (left, top): the lines as DrawPuzzle draws them,
+// "Solution <number>" centred above it in bold at the digits' size (cell x 20 points), with
+// show_level_names the level caption under it at 0.8 of that size, and every digit of the
+// solution: the puzzle's givens bold and black, the digits filled in plain and grey.
+void DrawSolution(PrintSurface& surface, double top, double left, double cell,
+                  std::string_view puzzle, std::string_view solution, int level, int grid_size,
+                  bool show_level_names, int number, const PageWords& words = PageWords{});
 
 // One grid with its top-left corner at (left, top) and cells of the given side, in
 // centimetres: thick frame and block borders, thin lines between, the clues of the puzzle

@@ -14,6 +14,8 @@ void InitPrintSettings(PrintSettings& settings) {
   settings.print_levels.clear();
   settings.puzzles_per_page = 1;
   settings.show_level_names = false;
+  settings.print_solutions = false;
+  settings.solutions.clear();
 }
 
 double LeadingNumber(std::string_view text) {

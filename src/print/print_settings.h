@@ -10,12 +10,15 @@ namespace zentha::print {
 // The print window offers counts up to this; a larger typed count is taken as this.
 inline constexpr int kMaxPrintCount = 500;
 
-// The words the pages print: the caption under a grid, the level names in it and the page
-// number's word. English unless the window sets the player's language.
+// The words the pages print: the caption under a grid, the level names in it, the page
+// number's word and, when solutions are printed, the words before a puzzle's and a solution's
+// number. English unless the window sets the player's language.
 struct PageWords {
   std::string level_caption = "level : ";
   std::vector<std::string> level_names;  // by level; none: the English names
   std::string page = "Page ";
+  std::string puzzle = "Puzzle ";
+  std::string solution = "Solution ";
 };
 
 // What the next print job prints. The print commands fill it; it keeps its last values
@@ -29,6 +32,11 @@ struct PrintSettings {
   std::string print_levels;
   int puzzles_per_page = 1;  // 1, 2 or 4
   bool show_level_names = false;
+  // After the puzzle pages, pages of their solutions; every puzzle then carries its number.
+  bool print_solutions = false;
+  // With print_solutions: the one solution of puzzle i, "" where it has none or several (it
+  // gets no place on the solution pages). FindSolutions fills it for each job.
+  std::vector<std::string> solutions;
   PageWords words;
 };
 

@@ -77,7 +77,7 @@ void QtPrintSurface::PrintText(std::string_view text) {
   StartPendingPage();
   const QFontMetricsF metrics(font_, &device_);
   painter_.setFont(font_);
-  painter_.setPen(Qt::black);
+  painter_.setPen(QColor::fromRgb(text_colour_));
   painter_.drawText(QPointF(PixelsX(current_x_), PixelsY(current_y_) + metrics.ascent()),
                     FromUtf8(text));
 }

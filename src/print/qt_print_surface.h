@@ -33,6 +33,7 @@ class QtPrintSurface : public PrintSurface {
   void SetFontBold(bool bold) override;
   void SetFontSize(double points) override;
   double FontSize() const override { return font_size_; }
+  void SetTextColour(std::uint32_t colour) override { text_colour_ = colour; }
   void SetLineWidth(int device_pixels) override { line_width_ = device_pixels; }
   void DrawLine(double x1, double y1, double x2, double y2, std::uint32_t colour) override;
   double TextWidth(std::string_view text) const override;
@@ -54,6 +55,7 @@ class QtPrintSurface : public PrintSurface {
   double font_size_;
   Qt::PenStyle line_style_ = Qt::SolidLine;
   int line_width_ = 1;
+  std::uint32_t text_colour_ = kBlack;
   double current_x_ = 0;
   double current_y_ = 0;
   double dpi_x_;

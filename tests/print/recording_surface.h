@@ -29,6 +29,7 @@ class RecordingSurface : public PrintSurface {
     double size;
     bool bold;
     int page;
+    std::uint32_t colour = kBlack;
   };
 
   RecordingSurface(double width, double height) : width_(width), height_(height) {}
@@ -40,6 +41,7 @@ class RecordingSurface : public PrintSurface {
   void SetFontBold(bool bold) override { bold_ = bold; }
   void SetFontSize(double points) override { size_ = points; }
   double FontSize() const override { return size_; }
+  void SetTextColour(std::uint32_t colour) override { text_colour_ = colour; }
   void SetLineWidth(int device_pixels) override { line_width_ = device_pixels; }
   void DrawLine(double x1, double y1, double x2, double y2, std::uint32_t colour) override {
     lines.push_back({x1, y1, x2, y2, line_width_, colour, page});
@@ -51,7 +53,7 @@ class RecordingSurface : public PrintSurface {
   void SetCurrentX(double x) override { x_ = x; }
   void SetCurrentY(double y) override { y_ = y; }
   void PrintText(std::string_view text) override {
-    texts.push_back({std::string(text), x_, y_, size_, bold_, page});
+    texts.push_back({std::string(text), x_, y_, size_, bold_, page, text_colour_});
   }
   void NewPage() override {
     calls.push_back("NewPage");
@@ -78,6 +80,7 @@ class RecordingSurface : public PrintSurface {
   bool bold_ = false;
   double size_ = 10;
   int line_width_ = 1;
+  std::uint32_t text_colour_ = kBlack;
   double x_ = 0, y_ = 0;
 };
 
