@@ -22,6 +22,7 @@
 #include "engine/board.h"
 #include "print/page_layout.h"
 #include "print/pdf_output.h"
+#include "print/print_solutions.h"
 #include "print/puzzle_collection.h"
 
 namespace zentha::cli {
@@ -77,7 +78,7 @@ bool CheckFlags(const PrintFlags& flags, const CLI::App& command) {
 // Reads the puzzles of the files into the settings; with names, rates each for its caption.
 // False when a line or a file was wrong (the others are still read).
 bool ReadFilePuzzles(const PrintFlags& flags, print::PrintSettings& settings, int& grid_size,
-                     Host& host, RandomSource& random) {
+                     std::vector<std::string>& origins, Host& host, RandomSource& random) {
   Board board;
   grid_size = 0;
   bool sizes_agree = true;
@@ -92,6 +93,7 @@ bool ReadFilePuzzles(const PrintFlags& flags, print::PrintSettings& settings, in
       return;
     }
     settings.print_puzzles.push_back(line.puzzle);
+    origins.push_back(line.source + ":" + std::to_string(line.line_number));
     const int level = flags.names ? RatePuzzle(board, line.puzzle, kRateSilent, host, random) : 0;
     settings.print_levels += static_cast<char>('0' + level);
   });
@@ -107,6 +109,26 @@ void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& mess
   }
 }
 
+// Finds the solution of every puzzle; each one without exactly one is named on standard
+// error. False when there was such a puzzle.
+bool FindSolutions(print::PrintSettings& settings, const std::vector<std::string>& origins) {
+  const std::vector<print::SolutionState> states = print::FindSolutions(settings);
+  bool all = true;
+  for (size_t i = 0; i < states.size(); ++i) {
+    if (states[i] == print::SolutionState::kOne) continue;
+    // A puzzle the book could not hand out has been reported already.
+    if (states[i] == print::SolutionState::kMissing) continue;
+    std::string name = "puzzle " + std::to_string(i + 1);
+    if (i < origins.size()) name += " (" + origins[i] + ")";
+    Fail(name +
+         (states[i] == print::SolutionState::kNone ? " has no solution"
+                                                   : " has more than one solution") +
+         "; no solution is printed for it");
+    all = false;
+  }
+  return all;
+}
+
 }  // namespace
 
 int RunPrint(const PrintFlags& flags, const CLI::App& command) {
@@ -120,7 +142,9 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
   print::PrintSettings settings;
   settings.puzzles_per_page = flags.per_page;
   settings.show_level_names = flags.names;
+  settings.print_solutions = flags.solutions;
   int grid_size = GridSizeOfSide(flags.size);
+  std::vector<std::string> origins;  // where each puzzle of the files was read
   bool ok = true;
   if (flags.from_book()) {
     // This program runs in place of zsudoku, so the default book is zsudoku's.
@@ -142,7 +166,7 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
     // A level the book could not hand out prints as empty grids, as in the print window.
     for (const std::string& puzzle : settings.print_puzzles) ok &= !puzzle.empty();
   } else {
-    ok = ReadFilePuzzles(flags, settings, grid_size, host, random);
+    ok = ReadFilePuzzles(flags, settings, grid_size, origins, host, random);
     const char* refusal = nullptr;
     if (settings.print_count == 0) refusal = "no puzzles to print";
     if (grid_size == 4 && flags.per_page == 4) {
@@ -153,6 +177,8 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
       return 1;
     }
   }
+
+  if (flags.solutions) ok &= FindSolutions(settings, origins);
 
   // The fonts need a GUI application; it needs no display.
   static char arg0[] = "zsudoku";
@@ -170,6 +196,10 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
     Fail(flags.pdf + ": the PDF could not be written: " + result.error.toStdString());
     return 1;
   }
+  // The pages are upright; the solution pages follow the last puzzle page.
+  const int puzzle_pages = (settings.print_count + flags.per_page - 1) / flags.per_page;
+  const int solutions_per_page = print::SolutionsPerPage(grid_size, true);
+  int solution_place = 0;
   CheckedOutput output;
   for (int i = 0; i < settings.print_count && output.ok(); ++i) {
     nlohmann::ordered_json out;
@@ -179,6 +209,17 @@ int RunPrint(const PrintFlags& flags, const CLI::App& command) {
       const int level = settings.print_levels[static_cast<size_t>(i)] - '0';
       out["level"] = level;
       out["name"] = LevelNames(level);
+    }
+    if (flags.solutions) {
+      out["number"] = i + 1;
+      const std::string& solution = settings.solutions[static_cast<size_t>(i)];
+      if (solution.empty()) {
+        out["solution"] = nullptr;
+        out["solution_page"] = nullptr;
+      } else {
+        out["solution"] = solution;
+        out["solution_page"] = puzzle_pages + solution_place++ / solutions_per_page + 1;
+      }
     }
     output.Line(JsonText(out));
   }

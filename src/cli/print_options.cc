@@ -19,11 +19,15 @@ void AddPrintCommand(CLI::App& app, const PrintRunner& run, int& exit_code) {
       "given), each rated with ten runs for its caption when --names is given; or, with\n"
       "--book, from the book: --count puzzles shared out over the --levels, level after level\n"
       "or with --random in random order, as the print puzzles window collects them.\n"
-      "Prints {\"page\", \"puzzle\"} for each puzzle, with \"level\" and \"name\" when known.");
+      "With --solutions, the pages of their solutions follow, every puzzle numbered.\n"
+      "Prints {\"page\", \"puzzle\"} for each puzzle, with \"level\" and \"name\" when known,\n"
+      "and with --solutions \"number\", \"solution\" and \"solution_page\".");
   print->add_option("--pdf", flags->pdf, "The PDF file to write")->required()->type_name("OUT.pdf");
   print->add_option("--per-page", flags->per_page, "Puzzles on a page: 1, 2 or 4 (default 1)")
       ->transform(OneOfNumbers({1, 2, 4}));
   print->add_flag("--names", flags->names, "Print the level under each puzzle");
+  print->add_flag("--solutions", flags->solutions,
+                  "After the puzzles, pages of their solutions, each under its puzzle's number");
   print->add_option("--paper", flags->paper, "Paper size: A4 or Letter (default A4)")
       ->transform(CLI::IsMember({"A4", "Letter"}, CLI::ignore_case));
   flags->book_option =

@@ -15,6 +15,7 @@ struct PrintFlags {
   std::string pdf;
   int per_page = 1;
   bool names = false;
+  bool solutions = false;
   std::string paper = "A4";
   CLI::Option* book_option = nullptr;
   std::string book;

@@ -12,6 +12,7 @@
 #include "book/level_names.h"
 #include "print/page_layout.h"
 #include "print/pdf_output.h"
+#include "print/print_solutions.h"
 #include "print/print_window.h"
 #include "print/puzzle_collection.h"
 #include "print/qt_print_surface.h"
@@ -119,10 +120,14 @@ void PrintCommands::PrintThisPuzzle() {
   SetUpGridPuzzle(settings_, puzzle, work_board_, host_, random_);
   host_.ShowBusy(BusyWindow::kPrinting);
   host_.ProcessEvents();
+  const MessageText unsolved = FindJobSolutions();
   const QString error = PrintPages(pdf_path);
   host_.CloseBusy(BusyWindow::kPrinting);
-  if (!error.isEmpty())
+  if (!error.isEmpty()) {
     host_.ShowMessage(error.toStdString(), kDefaultTitle, MessageIcon::kCritical);
+  } else if (!unsolved.empty()) {
+    host_.ShowMessage(unsolved, kDefaultTitle, MessageIcon::kExclamation);
+  }
 }
 
 void PrintCommands::ShowPrintWindow() {
@@ -149,6 +154,7 @@ bool PrintCommands::PrintFromBook(const std::string& selected_levels, bool rando
   host_.ProcessEvents();
   host_.ShowBusy(BusyWindow::kPrinting);
   host_.ProcessEvents();
+  const MessageText unsolved = FindJobSolutions();
   const QString error = PrintPages(pdf_path);
   host_.CloseBusy(BusyWindow::kPrinting);
   host_.ProcessEvents();
@@ -156,7 +162,48 @@ bool PrintCommands::PrintFromBook(const std::string& selected_levels, bool rando
     host_.ShowMessage(error.toStdString(), kDefaultTitle, MessageIcon::kCritical);
     return false;
   }
+  if (!unsolved.empty()) host_.ShowMessage(unsolved, kDefaultTitle, MessageIcon::kExclamation);
   return true;
+}
+
+MessageText PrintCommands::FindJobSolutions() {
+  settings_.solutions.clear();
+  if (!settings_.print_solutions || settings_.print_count < 1) return MessageText{};
+  const std::vector<SolutionState> states = FindSolutions(settings_);
+  // The numbers of the puzzles with none and with several, each list in one sentence. A
+  // puzzle the book could not hand out has been told about already.
+  std::string none, several;
+  int none_count = 0, several_count = 0;
+  for (size_t i = 0; i < states.size(); ++i) {
+    const bool no_solution = states[i] == SolutionState::kNone;
+    if (!no_solution && states[i] != SolutionState::kSeveral) continue;
+    std::string& list = no_solution ? none : several;
+    if (!list.empty()) list += ", ";
+    list += std::to_string(i + 1);
+    ++(no_solution ? none_count : several_count);
+  }
+  MessageText none_text, several_text;
+  if (none_count > 0) {
+    none_text.pattern =
+        none_count == 1
+            ? QT_TRANSLATE_NOOP("Messages", "Puzzle %1 has no solution; no solution is printed for it.")
+            : QT_TRANSLATE_NOOP("Messages",
+                                "Puzzles %1 have no solution; no solutions are printed for them.");
+    none_text.args = {none};
+  }
+  if (several_count > 0) {
+    several_text.pattern =
+        several_count == 1
+            ? QT_TRANSLATE_NOOP("Messages",
+                                "Puzzle %1 has more than one solution; no solution is printed for it.")
+            : QT_TRANSLATE_NOOP(
+                  "Messages",
+                  "Puzzles %1 have more than one solution; no solutions are printed for them.");
+    several_text.args = {several};
+  }
+  if (none_text.empty()) return several_text;
+  if (several_text.empty()) return none_text;
+  return MessageText{"%1\r\n%2", {none_text, several_text}};
 }
 
 bool PrintCommands::ChooseOutput(QWidget* owner, QString& pdf_path) {
@@ -180,6 +227,8 @@ QString PrintCommands::PrintPages(const QString& pdf_path) {
   // The pages in the window's language.
   settings_.words.level_caption = tr("level : ").toStdString();
   settings_.words.page = tr("Page ").toStdString();
+  settings_.words.puzzle = tr("Puzzle ").toStdString();
+  settings_.words.solution = tr("Solution ").toStdString();
   settings_.words.level_names.clear();
   for (int level = 0; level < kLevelCount; ++level) {
     settings_.words.level_names.push_back(

@@ -45,7 +45,8 @@ class PrintCommands : public QObject {
   // `mnuPrint`, with `mnuPrintThis` and `mnuPrintBook`; to pop up at the mouse pointer.
   QMenu* menu() const { return menu_; }
 
-  // "This Puzzle": one page with the grid's puzzle and its level caption.
+  // "This Puzzle": one page with the grid's puzzle and its level caption; with solutions
+  // chosen in the print window, its solution on a second page.
   void PrintThisPuzzle();
   // "Print more puzzles": shows the print window, or raises it when it is open already.
   void ShowPrintWindow();
@@ -78,6 +79,9 @@ class PrintCommands : public QObject {
   bool ChooseOutput(QWidget* owner, QString& pdf_path);
   // One job of the settings to the printer or the PDF file; "" or what went wrong.
   QString PrintPages(const QString& pdf_path);
+  // With solutions chosen, finds the solution of every puzzle of the job; the message naming
+  // the puzzles without exactly one, or an empty one.
+  MessageText FindJobSolutions();
 
   QWidget* main_window_;
   const Board& board_;

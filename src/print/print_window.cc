@@ -43,7 +43,8 @@ PrintWindow::PrintWindow(PrintCommands& commands, QWidget* parent)
   QFont font(QStringLiteral("MS Sans Serif"), 8);
   font.setStyleHint(QFont::SansSerif);
   setFont(font);
-  setFixedSize(Twips(4335), Twips(3870));
+  // The window as designed was 3870 twips high; it grows by a row for the solutions box.
+  setFixedSize(Twips(4335), Twips(4230));
 
   frame_ = new QGroupBox(tr("Print puzzle level"), this);
   frame_->setObjectName(QStringLiteral("Frame1"));
@@ -99,6 +100,16 @@ PrintWindow::PrintWindow(PrintCommands& commands, QWidget* parent)
   settings_button_->setObjectName(QStringLiteral("btnSettings"));
   settings_button_->setGeometry(Twips(2880), Twips(3360), kButtonWidth, kButtonHeight);
   connect(settings_button_, &QPushButton::clicked, this, &PrintWindow::ShowPrinterSettings);
+
+  // Below the buttons, so that none of the window's own controls moves. The choice lasts for
+  // the run, as the level captions do, and This Puzzle follows it too.
+  solutions_box_ = new QCheckBox(tr("Print solutions"), this);
+  solutions_box_->setObjectName(QStringLiteral("chkSolutions"));
+  solutions_box_->setGeometry(Twips(240), Twips(3840), Twips(3855), kCheckHeight);
+  solutions_box_->setToolTip(
+      tr("After the puzzles, pages of their solutions; every puzzle carries its number"));
+  connect(solutions_box_, &QCheckBox::toggled, this,
+          [this](bool checked) { commands_.settings().print_solutions = checked; });
 }
 
 void PrintWindow::showEvent(QShowEvent* event) {
@@ -127,6 +138,7 @@ void PrintWindow::Activate() {
   random_box_->setChecked(false);
   random_box_->setEnabled(false);
   names_box_->setChecked(settings.show_level_names);
+  solutions_box_->setChecked(settings.print_solutions);
 }
 
 void PrintWindow::RebuildSelectedLevels() {

@@ -18,7 +18,8 @@ namespace zentha::print {
 class PrintCommands;
 
 // The print puzzles window (`frmPrint`): levels to print, random order, level captions, the
-// number of puzzles and of puzzles on a page, and the printer settings. Made fresh each time
+// number of puzzles and of puzzles on a page, and the printer settings; below the buttons, in
+// a window grown to hold it, the choice to print the solutions as well. Made fresh each time
 // it is shown; it closes itself once the puzzles are printed.
 class PrintWindow : public QWidget {
   Q_OBJECT
@@ -30,6 +31,7 @@ class PrintWindow : public QWidget {
   QCheckBox* level_box(int level) const { return level_boxes_[static_cast<size_t>(level)]; }
   QCheckBox* random_box() const { return random_box_; }
   QCheckBox* names_box() const { return names_box_; }
+  QCheckBox* solutions_box() const { return solutions_box_; }
   QComboBox* count_box() const { return count_box_; }
   QComboBox* per_page_box() const { return per_page_box_; }
   QPushButton* cancel_button() const { return cancel_button_; }
@@ -66,6 +68,7 @@ class PrintWindow : public QWidget {
   QPushButton* cancel_button_ = nullptr;
   QPushButton* print_button_ = nullptr;
   QPushButton* settings_button_ = nullptr;
+  QCheckBox* solutions_box_ = nullptr;
 };
 
 }  // namespace zentha::print
