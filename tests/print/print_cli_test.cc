@@ -95,6 +95,40 @@ TEST_F(PrintCliTest, ALevelTheBookLacksIsReported) {
   EXPECT_TRUE(fs::exists(pdf_)) << "the other puzzles are printed, the missing one empty";
 }
 
+// A puzzle with one solution gets its solution, one whose givens clash and one with many
+// solutions are named and get none; the exit status tells of them.
+TEST_F(PrintCliTest, SolutionsAfterThePuzzles) {
+  const std::string clashing = "55" + testing::kBookPuzzles[0].substr(2);
+  const std::string open = std::string(80, '0') + "1";
+  const std::string file =
+      WriteFile("three.txt", testing::kBookPuzzles[0] + "\n" + clashing + "\n" + open + "\n");
+  const zentha::testing::ToolRun run = Run("--pdf " + pdf_ + " --solutions --names " + file);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "zsudoku print: puzzle 2 (" + file +
+                         ":2) has no solution; no solution is printed for it\n"
+                         "zsudoku print: puzzle 3 (" + file +
+                         ":3) has more than one solution; no solution is printed for it\n");
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[0]["number"], 1);
+  EXPECT_EQ(run.lines[0]["solution_page"], 4);  // after three pages of one puzzle each
+  EXPECT_TRUE(run.lines[1]["solution"].is_null());
+  EXPECT_TRUE(run.lines[2]["solution_page"].is_null());
+  // The solution is the grid that zsudoku solve comes to.
+  const std::string one = WriteFile("one.txt", testing::kBookPuzzles[0] + "\n");
+  const zentha::testing::ToolRun solve = zentha::testing::RunTool(
+      ZSUDOKU, "solve --no-procedure " + one, "/dev/null", (dir_ / "err.txt").string());
+  ASSERT_EQ(solve.lines.size(), 1u);
+  EXPECT_EQ(run.lines[0]["solution"], solve.lines[0]["grid"]);
+  const std::string text = testing::PdfText(pdf_);
+  if (!text.empty()) {
+    EXPECT_EQ(testing::PageCount(text), 4);
+    EXPECT_NE(text.find("Puzzle 3"), std::string::npos);
+    EXPECT_NE(text.find("Solution 1"), std::string::npos);
+    EXPECT_EQ(text.find("Solution 2"), std::string::npos);
+    EXPECT_NE(text.find("Page 4"), std::string::npos);
+  }
+}
+
 TEST_F(PrintCliTest, BadInputIsRefusedWithAMessage) {
   const std::string puzzle9 = WriteFile("nine.txt", testing::kBookPuzzles[0] + "\n");
   const std::string puzzle16 = WriteFile("sixteen.txt", std::string(255, '0') + "A\n");

@@ -283,6 +283,52 @@ TEST_F(PrintCommandsTest, PrintsFromTheBookAndCloses) {
   EXPECT_EQ(window->selected_levels(), "");
 }
 
+// "Print solutions", below the window's own rows, adds the solution pages; This Puzzle
+// follows the choice, and a grid without one solution is told about and printed without it.
+TEST_F(PrintCommandsTest, PrintSolutionsAddsSolutionPages) {
+  PrintWindow* window = OpenWindow();
+  QCheckBox* solutions = window->solutions_box();
+  EXPECT_EQ(solutions->objectName(), "chkSolutions");
+  EXPECT_EQ(solutions->text(), "Print solutions");
+  EXPECT_FALSE(solutions->isChecked());
+  EXPECT_GT(solutions->geometry().top(), window->settings_button()->geometry().bottom());
+  EXPECT_LE(solutions->geometry().bottom(), window->height());
+  window->level_box(0)->click();
+  window->count_box()->setEditText(QStringLiteral("3"));
+  window->per_page_box()->setCurrentText(QStringLiteral("2"));
+  solutions->click();
+  window->print_button()->click();
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  const bool pdftotext = !std::string(PDFTOTEXT).empty();
+  if (pdftotext) {
+    const std::string text = testing::PdfText(pdf_);
+    EXPECT_EQ(testing::PageCount(text), 3);
+    for (const char* part : {"Puzzle 1", "Puzzle 3", "Solution 1", "Solution 3", "Page 3"}) {
+      EXPECT_TRUE(Contains(text, part)) << part;
+    }
+  }
+  Settle();
+  EXPECT_TRUE(OpenWindow()->solutions_box()->isChecked()) << "the choice lasts for the run";
+  commands_->CloseWindows();
+  Settle();
+
+  grid_ = std::string(80, '0') + "1";
+  commands_->PrintThisPuzzle();
+  EXPECT_EQ(host_.MessageTexts(),
+            std::vector<std::string>{
+                "Puzzle 1 has more than one solution; no solution is printed for it."});
+  if (pdftotext) EXPECT_EQ(testing::PageCount(testing::PdfText(pdf_)), 1);
+  host_.Clear();
+  grid_ = testing::kBookPuzzles[1];
+  commands_->PrintThisPuzzle();
+  EXPECT_TRUE(host_.messages.empty());
+  if (pdftotext) {
+    const std::string text = testing::PdfText(pdf_);
+    EXPECT_EQ(testing::PageCount(text), 2);
+    EXPECT_TRUE(Contains(text, "Solution 1"));
+  }
+}
+
 TEST_F(PrintCommandsTest, CancelledFileOrFailedWriteKeepsTheWindowOpen) {
   PrintWindow* window = OpenWindow();
   window->level_box(3)->click();
