@@ -336,6 +336,22 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
         <source>another program kept its lock file %1 locked for %2 milliseconds</source>
         <translation>ein anderes Programm hielt die zugehörige Sperrdatei %1 %2 Millisekunden lang gesperrt</translation>
     </message>
+    <message>
+        <source>Puzzle %1 has no solution; no solution is printed for it.</source>
+        <translation>Rätsel %1 hat keine Lösung. Es wird ohne Lösung gedruckt.</translation>
+    </message>
+    <message>
+        <source>Puzzles %1 have no solution; no solutions are printed for them.</source>
+        <translation>Die Rätsel %1 haben keine Lösung. Sie werden ohne Lösung gedruckt.</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 has more than one solution; no solution is printed for it.</source>
+        <translation>Rätsel %1 hat mehr als eine Lösung. Es wird ohne Lösung gedruckt.</translation>
+    </message>
+    <message>
+        <source>Puzzles %1 have more than one solution; no solutions are printed for them.</source>
+        <translation>Die Rätsel %1 haben mehr als eine Lösung. Sie werden ohne Lösung gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -420,6 +436,14 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
         <source>Page </source>
         <translation>Seite </translation>
     </message>
+    <message>
+        <source>Puzzle </source>
+        <translation>Rätsel </translation>
+    </message>
+    <message>
+        <source>Solution </source>
+        <translation>Lösung </translation>
+    </message>
 </context>
 <context>
     <name>zentha::print::PrintWindow</name>
@@ -458,6 +482,14 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     <message>
         <source>Printer settings</source>
         <translation>Drucker…</translation>
+    </message>
+    <message>
+        <source>Print solutions</source>
+        <translation>Lösungen drucken</translation>
+    </message>
+    <message>
+        <source>After the puzzles, pages of their solutions; every puzzle carries its number</source>
+        <translation>Nach den Rätseln Seiten mit ihren Lösungen; jedes Rätsel trägt seine Nummer</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,22 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <source>another program kept its lock file %1 locked for %2 milliseconds</source>
         <translation>un autre programme a gardé le fichier de verrou %1 verrouillé pendant %2&#xa0;millisecondes</translation>
     </message>
+    <message>
+        <source>Puzzle %1 has no solution; no solution is printed for it.</source>
+        <translation>Le sudoku %1 n’a pas de solution&#xa0;; il est imprimé sans solution.</translation>
+    </message>
+    <message>
+        <source>Puzzles %1 have no solution; no solutions are printed for them.</source>
+        <translation>Les sudokus %1 n’ont pas de solution&#xa0;; ils sont imprimés sans solution.</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 has more than one solution; no solution is printed for it.</source>
+        <translation>Le sudoku %1 a plus d’une solution&#xa0;; il est imprimé sans solution.</translation>
+    </message>
+    <message>
+        <source>Puzzles %1 have more than one solution; no solutions are printed for them.</source>
+        <translation>Les sudokus %1 ont plus d’une solution&#xa0;; ils sont imprimés sans solution.</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -420,6 +436,14 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <source>Page </source>
         <translation>Page </translation>
     </message>
+    <message>
+        <source>Puzzle </source>
+        <translation>Sudoku </translation>
+    </message>
+    <message>
+        <source>Solution </source>
+        <translation>Solution </translation>
+    </message>
 </context>
 <context>
     <name>zentha::print::PrintWindow</name>
@@ -458,6 +482,14 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     <message>
         <source>Printer settings</source>
         <translation>Imprimante…</translation>
+    </message>
+    <message>
+        <source>Print solutions</source>
+        <translation>Imprimer les solutions</translation>
+    </message>
+    <message>
+        <source>After the puzzles, pages of their solutions; every puzzle carries its number</source>
+        <translation>Après les sudokus, des pages avec leurs solutions&#xa0;; chaque sudoku porte son numéro</translation>
     </message>
 </context>
 <context>

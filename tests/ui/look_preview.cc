@@ -3,7 +3,8 @@
 // on a 16 x 16 grid (--sixteen), with a puzzle file loaded (--load FILE), so that it can be
 // looked at and photographed under a virtual display. --play fills the notes, places a digit
 // and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
-// mode on; --options opens the options window; --hint asks for a hint; --procedure solves the
+// mode on; --options opens the options window; --print-window opens the print puzzles window
+// with its solutions box ticked; --hint asks for a hint; --procedure solves the
 // grid and shows the solving procedure; --shot FILE saves the screen a moment later and ends.
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
@@ -51,6 +52,10 @@ int main(int argc, char* argv[]) {
   if (file > 0 && file + 1 < args.size()) window.LoadPuzzleFile(args[file + 1]);
   if (args.contains("--help-document")) window.ShowHelp();
   if (args.contains("--options")) window.ShowOptions();
+  if (args.contains("--print-window")) {
+    window.print_commands()->settings().print_solutions = true;
+    window.print_commands()->ShowPrintWindow();
+  }
   if (args.contains("--play")) window.session().FillNotes();
   if (args.contains("--notes-mode")) window.session().SetNotesMode(true);
   const int cursor = static_cast<int>(args.indexOf("--cursor"));
