@@ -207,7 +207,7 @@ void DrawSolution(PrintSurface& surface, double top, double left, double cell,
   surface.SetFontSize(digit_size);
   const std::string heading = words.solution + std::to_string(number);
   surface.SetCurrentX(left + side / 2 - surface.TextWidth(heading) / 2);
-  surface.SetCurrentY(top - 1.5 * surface.TextHeight(heading));
+  surface.SetCurrentY(top - 1.25 * surface.TextHeight(heading));
   surface.PrintText(heading);
 
   if (show_level_names) {
@@ -215,7 +215,7 @@ void DrawSolution(PrintSurface& surface, double top, double left, double cell,
     surface.SetFontSize(digit_size * 0.8);
     const std::string text = LevelCaption(words, level);
     surface.SetCurrentX(left + side / 2 - surface.TextWidth(text) / 2);
-    surface.SetCurrentY(top + side + surface.TextHeight(text) / 2);
+    surface.SetCurrentY(top + side + surface.TextHeight(text) / 4);
     surface.PrintText(text);
   }
 
