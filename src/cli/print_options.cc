@@ -27,7 +27,7 @@ void AddPrintCommand(CLI::App& app, const PrintRunner& run, int& exit_code) {
       ->transform(OneOfNumbers({1, 2, 4}));
   print->add_flag("--names", flags->names, "Print the level under each puzzle");
   print->add_flag("--solutions", flags->solutions,
-                  "After the puzzles, pages of their solutions, each under its puzzle's number");
+                  "After the puzzles, pages of their solutions");
   print->add_option("--paper", flags->paper, "Paper size: A4 or Letter (default A4)")
       ->transform(CLI::IsMember({"A4", "Letter"}, CLI::ignore_case));
   flags->book_option =
