@@ -4,12 +4,15 @@
 // looked at and photographed under a virtual display. --play fills the notes, places a digit
 // and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
 // mode on; --options opens the options window; --hint asks for a hint; --procedure solves the
-// grid and shows the solving procedure; --shot FILE saves the screen a moment later and ends.
+// grid and shows the solving procedure; --print-window opens the print puzzles window;
+// --test-level presses Test level; --help-at TEXT scrolls the help to TEXT's line; --message TEXT shows one of the program's messages by its
+// English text; --shot FILE saves the screen a moment later and ends.
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdlib>
 
@@ -50,6 +53,19 @@ int main(int argc, char* argv[]) {
   const int file = static_cast<int>(args.indexOf("--load"));
   if (file > 0 && file + 1 < args.size()) window.LoadPuzzleFile(args[file + 1]);
   if (args.contains("--help-document")) window.ShowHelp();
+  const int help_at = static_cast<int>(args.indexOf("--help-at"));
+  if (help_at > 0 && help_at + 1 < args.size()) {
+    window.ShowHelp();
+    const QString text = args[help_at + 1];
+    QTimer::singleShot(200, [&window, text] {
+      QTextBrowser* box = window.help_window()->rtb_help();
+      box->moveCursor(QTextCursor::End);  // the line found comes to the top
+      box->find(text, QTextDocument::FindBackward);
+      QTextCursor cursor = box->textCursor();
+      cursor.clearSelection();
+      box->setTextCursor(cursor);
+    });
+  }
   if (args.contains("--options")) window.ShowOptions();
   if (args.contains("--play")) window.session().FillNotes();
   if (args.contains("--notes-mode")) window.session().SetNotesMode(true);
@@ -69,6 +85,15 @@ int main(int argc, char* argv[]) {
     });
   }
   if (args.contains("--hint")) QTimer::singleShot(300, [&window] { window.ShowHint(); });
+  if (args.contains("--print-window")) window.print_commands()->ShowPrintWindow();
+  if (args.contains("--test-level")) QTimer::singleShot(300, [&window] { window.TestLevel(); });
+  const int message = static_cast<int>(args.indexOf("--message"));
+  if (message > 0 && message + 1 < args.size()) {
+    const std::string text = args[message + 1].toStdString();
+    QTimer::singleShot(300, [&host, text] {
+      host.ShowMessage(text, zentha::kDefaultTitle, zentha::MessageIcon::kNone);
+    });
+  }
   if (args.contains("--procedure")) {
     QTimer::singleShot(300, [&window] {
       window.session().Solve();
