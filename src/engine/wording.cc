@@ -227,7 +227,12 @@ constexpr Wording kFrench = [] {
     AppendDigits(out, w.step.left);
     Put(out, " retiré de sa ligne, sa colonne et son bloc (encore ");
     AppendNumber(out, w.step.count);
-    Put(out, " cases)");
+    // French counts 0 and 1 in the singular.
+    if (w.step.count > -2 && w.step.count < 2) {
+      Put(out, " case)");
+    } else {
+      Put(out, " cases)");
+    }
   });
   const WriteSentence strike = [](const StepWords& w, std::string& out) {
     AppendStrikeIn(w, " retiré de [", "]\u00a0: il ne reste que le ", "]\u00a0: il reste ", " et ",

@@ -128,6 +128,7 @@ struct WordedCase {
   int method;
   SolveStep step;
   const char* expected;
+  int cells_to_go = 81;  // before the step
 };
 
 void PrintTo(const WordedCase& c, std::ostream* out) { *out << c.expected; }
@@ -142,6 +143,7 @@ TEST_P(WordedEntryTest, SentenceInTheLanguage) {
   board.set_mask(22, MaskOf(board, "4"));
   board.set_current_method(c.method);
   board.record().set_last_logged_method(c.method);  // no header
+  board.record().RestoreCounts(c.cells_to_go, 1);
   board.LogStep(c.step);
   EXPECT_EQ(board.record().Procedure(WordingFor(c.language)), std::string(c.expected) + "\r\n");
 }
@@ -168,6 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         WordedCase{"fr", 1, kPlacedC5,
                    "Case [C5] = 4\u00a0: 4 retiré de sa ligne, sa colonne et son bloc (encore 80 "
                    "cases)"},
+        WordedCase{"fr", 1, kPlacedC5,
+                   "Case [C5] = 4\u00a0: 4 retiré de sa ligne, sa colonne et son bloc (encore 1 "
+                   "case)",
+                   2},
         WordedCase{"de", 1, kStrikeLeavingOne, "Die 7 aus [C5] gestrichen, es bleibt nur die 4"},
         WordedCase{"fr", 1, kStrikeLeavingOne, "7 retiré de [C5]\u00a0: il ne reste que le 4"},
         WordedCase{"de", 4, kStrikeLeavingThree, "Die 5 aus [E4] gestrichen, es bleiben 1, 2 und 9"},
