@@ -5,7 +5,7 @@
 // and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
 // mode on; --options opens the options window; --hint asks for a hint; --procedure solves the
 // grid and shows the solving procedure; --print-window opens the print puzzles window;
-// --test-level presses Test level; --help-at TEXT scrolls the help to TEXT's line; --message TEXT shows one of the program's messages by its
+// --test-level presses Test level; --file-dialog opens the puzzle files' open dialog; --help-at TEXT scrolls the help to TEXT's line; --message TEXT shows one of the program's messages by its
 // English text; --shot FILE saves the screen a moment later and ends.
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "ui/cell_box.h"
+#include "ui/file_dialogs.h"
 
 #include "book/random_source.h"
 #include "test_support.h"
@@ -87,6 +88,14 @@ int main(int argc, char* argv[]) {
   if (args.contains("--hint")) QTimer::singleShot(300, [&window] { window.ShowHint(); });
   if (args.contains("--print-window")) window.print_commands()->ShowPrintWindow();
   if (args.contains("--test-level")) QTimer::singleShot(300, [&window] { window.TestLevel(); });
+  zentha::ui::QtFileDialogs file_dialogs;
+  file_dialogs.set_parent(&window);
+  if (args.contains("--file-dialog")) {
+    QTimer::singleShot(300, [&file_dialogs] {
+      file_dialogs.OpenFileName(QCoreApplication::translate("zentha::ui::MainWindow",
+                                                            "Load Sudoku File"));
+    });
+  }
   const int message = static_cast<int>(args.indexOf("--message"));
   if (message > 0 && message + 1 < args.size()) {
     const std::string text = args[message + 1].toStdString();
