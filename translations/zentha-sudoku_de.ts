@@ -48,7 +48,7 @@
     <name>FileDialogs</name>
     <message>
         <source>Zentha Sudoku Puzzle(.sud)</source>
-        <translation>Rätseldatei von Zentha Sudoku (.sud)</translation>
+        <translation>Zentha-Sudoku-Rätsel (.sud)</translation>
     </message>
 </context>
 <context>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Which levels do i need to print</source>
-        <translation>Welche Stufen sollen gedruckt werden?</translation>
+        <translation>Bitte kreuzen Sie mindestens eine Stufe an.</translation>
     </message>
     <message>
         <source>Zentha Sudoku</source>
@@ -150,12 +150,12 @@ Es wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Right click not activated</source>
-        <translation>Der Rechtsklick ist nicht eingeschaltet.</translation>
+        <translation>Der Rechtsklick ist nicht eingeschaltet. Sie können ihn unter „Optionen“ einschalten.</translation>
     </message>
     <message>
         <source>You must have made an error someware<byte value="xd"/>
 There are no possebilities here</source>
-        <translation>Irgendwo muss ein Fehler passiert sein.<byte value="xd"/>
+        <translation>Irgendwo im Spielfeld steckt ein Fehler.<byte value="xd"/>
 Hier ist keine Ziffer möglich.</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@ Es ist extrem schwer, unlösbar oder hat mehrere Lösungen.</translation>
         <source>Could not solve this puzzle<byte value="xd"/>
 Push &apos;reset grid&apos; and try it again with option &apos;use geussing&apos;</source>
         <translation>Das Rätsel konnte nicht gelöst werden.<byte value="xd"/>
-Klicken Sie auf „Zurücksetzen“ und versuchen Sie es erneut mit der Option „Beim Lösen raten“.</translation>
+Kreuzen Sie zuerst unter „Optionen“ das Feld „Beim Lösen raten“ an, klicken Sie dann auf „Zurücksetzen“ und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>There is nothing to be saved</source>
@@ -212,7 +212,7 @@ Möchten Sie fortfahren?</translation>
         <source>the digit %1 is not possible here.<byte value="xd"/>
 It must already have been used in this row,column or 3x3 block</source>
         <translation>Die Ziffer %1 ist hier nicht möglich.<byte value="xd"/>
-Sie steht schon in dieser Zeile, Spalte oder diesem Block.</translation>
+Sie steht schon in dieser Zeile, dieser Spalte oder diesem Block.</translation>
     </message>
     <message>
         <source>The [%1] %2 is not part of the solution.<byte value="xd"/>
@@ -405,6 +405,13 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     </message>
 </context>
 <context>
+    <name>TestLevel</name>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Kein Rätsel im Spielfeld.</translation>
+    </message>
+</context>
+<context>
     <name>zentha::print::PrintCommands</name>
     <message>
         <source>Print</source>
@@ -461,7 +468,7 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     </message>
     <message>
         <source>Show level names</source>
-        <translation>Stufe anzeigen</translation>
+        <translation>Stufe mitdrucken</translation>
     </message>
     <message>
         <source>Number of puzzles to print</source>
@@ -649,11 +656,11 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     </message>
     <message>
         <source>3 x 3</source>
-        <translation>3×3</translation>
+        <translation>9×9</translation>
     </message>
     <message>
         <source>4 x 4</source>
-        <translation>4×4</translation>
+        <translation>16×16</translation>
     </message>
     <message>
         <source>Use guessing while solving</source>

@@ -48,7 +48,7 @@
     <name>FileDialogs</name>
     <message>
         <source>Zentha Sudoku Puzzle(.sud)</source>
-        <translation>Fichier de sudoku de Zentha Sudoku (.sud)</translation>
+        <translation>Sudoku Zentha (.sud)</translation>
     </message>
 </context>
 <context>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Which levels do i need to print</source>
-        <translation>Quels niveaux faut-il imprimer&#xa0;?</translation>
+        <translation>Cochez au moins un niveau.</translation>
     </message>
     <message>
         <source>Zentha Sudoku</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Create book</source>
-        <translation>Compléter le recueil</translation>
+        <translation>Alimenter le recueil</translation>
     </message>
     <message>
         <source>This puzzle has no solution<byte value="xd"/>
@@ -130,11 +130,11 @@ Il n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>Sorry.Unable to provide any hints.The puzzle has no solution</source>
-        <translation>Désolé, aucun indice n’est possible. Ce sudoku n’a pas de solution.</translation>
+        <translation>Désolé, impossible de donner un indice. Ce sudoku n’a pas de solution.</translation>
     </message>
     <message>
         <source>Sorry.Unable to provide any hints.The puzzle has more than one solution</source>
-        <translation>Désolé, aucun indice n’est possible. Ce sudoku a plus d’une solution.</translation>
+        <translation>Désolé, impossible de donner un indice. Ce sudoku a plus d’une solution.</translation>
     </message>
     <message>
         <source>Illigal puzzle file</source>
@@ -150,12 +150,12 @@ Il n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>Right click not activated</source>
-        <translation>Le clic droit n’est pas activé.</translation>
+        <translation>Le clic droit n’est pas activé. Vous pouvez l’activer dans «&#xa0;Options&#xa0;».</translation>
     </message>
     <message>
         <source>You must have made an error someware<byte value="xd"/>
 There are no possebilities here</source>
-        <translation>Vous avez dû faire une erreur quelque part.<byte value="xd"/>
+        <translation>Il y a une erreur quelque part dans la grille.<byte value="xd"/>
 Aucun chiffre n’est possible ici.</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@ Il est extrêmement difficile, n’a pas de solution ou en a plusieurs.</transla
         <source>Could not solve this puzzle<byte value="xd"/>
 Push &apos;reset grid&apos; and try it again with option &apos;use geussing&apos;</source>
         <translation>Impossible de résoudre ce sudoku.<byte value="xd"/>
-Cliquez sur «&#xa0;Réinitialiser&#xa0;» et réessayez avec l’option «&#xa0;Deviner pendant la résolution&#xa0;».</translation>
+Cliquez sur «&#xa0;Réinitialiser&#xa0;», activez l’option «&#xa0;Deviner pendant la résolution&#xa0;» (Options) et réessayez.</translation>
     </message>
     <message>
         <source>There is nothing to be saved</source>
@@ -176,7 +176,7 @@ Cliquez sur «&#xa0;Réinitialiser&#xa0;» et réessayez avec l’option «&#xa0
     </message>
     <message>
         <source>Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or 2.The sudoku grid is full</source>
-        <translation>Désolé, aucun indice n’est possible&#xa0;: la grille est vide ou pleine.</translation>
+        <translation>Désolé, impossible de donner un indice&#xa0;: la grille est vide ou pleine.</translation>
     </message>
     <message>
         <source>This option will fill the book until 15 puzzles of every level is reached<byte value="xd"/>
@@ -232,7 +232,7 @@ Placer ce chiffre&#xa0;?</translation>
     </message>
     <message>
         <source>Puzzle saved as %1</source>
-        <translation>Sudoku ajouté au recueil au niveau «&#xa0;%1&#xa0;».</translation>
+        <translation>Sudoku ajouté au recueil (niveau «&#xa0;%1&#xa0;»).</translation>
     </message>
     <message>
         <source>Puzzle belongs to the %1 level of sudokus</source>
@@ -310,31 +310,31 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     </message>
     <message>
         <source>its lock file %1 is a folder</source>
-        <translation>son fichier de verrou %1 est un dossier</translation>
+        <translation>son fichier de verrouillage %1 est un dossier</translation>
     </message>
     <message>
         <source>its lock file %1 is a link</source>
-        <translation>son fichier de verrou %1 est un lien</translation>
+        <translation>son fichier de verrouillage %1 est un lien</translation>
     </message>
     <message>
         <source>its lock file %1 could not be opened: %2</source>
-        <translation>son fichier de verrou %1 n’a pas pu être ouvert&#xa0;: %2</translation>
+        <translation>son fichier de verrouillage %1 n’a pas pu être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>its lock file %1 is not a regular file</source>
-        <translation>son fichier de verrou %1 n’est pas un fichier ordinaire</translation>
+        <translation>son fichier de verrouillage %1 n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>its lock file %1 could not be locked: %2</source>
-        <translation>son fichier de verrou %1 n’a pas pu être verrouillé&#xa0;: %2</translation>
+        <translation>son fichier de verrouillage %1 n’a pas pu être verrouillé&#xa0;: %2</translation>
     </message>
     <message>
         <source>another program kept its lock file %1 locked for %2 seconds</source>
-        <translation>un autre programme a gardé le fichier de verrou %1 verrouillé pendant %2&#xa0;secondes</translation>
+        <translation>un autre programme a bloqué le fichier de verrouillage %1 pendant %2&#xa0;secondes</translation>
     </message>
     <message>
         <source>another program kept its lock file %1 locked for %2 milliseconds</source>
-        <translation>un autre programme a gardé le fichier de verrou %1 verrouillé pendant %2&#xa0;millisecondes</translation>
+        <translation>un autre programme a bloqué le fichier de verrouillage %1 pendant %2&#xa0;millisecondes</translation>
     </message>
     <message>
         <source>Puzzle %1 has no solution; no solution is printed for it.</source>
@@ -402,6 +402,13 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
 %2</source>
         <translation>Impossible d’enregistrer le sudoku sous %1.<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TestLevel</name>
+    <message>
+        <source>Nothing to show</source>
+        <translation>La grille ne contient aucun sudoku.</translation>
     </message>
 </context>
 <context>
@@ -649,11 +656,11 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     </message>
     <message>
         <source>3 x 3</source>
-        <translation>3×3</translation>
+        <translation>9×9</translation>
     </message>
     <message>
         <source>4 x 4</source>
-        <translation>4×4</translation>
+        <translation>16×16</translation>
     </message>
     <message>
         <source>Use guessing while solving</source>
@@ -673,7 +680,7 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     </message>
     <message>
         <source>Fill book</source>
-        <translation>Compléter</translation>
+        <translation>Alimenter</translation>
     </message>
 </context>
 <context>

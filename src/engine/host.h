@@ -48,6 +48,10 @@ class MessageArg {
 struct MessageText {
   std::string_view pattern;
   std::vector<MessageArg> args;
+  // Where one use of a text needs words of its own in another language, the window's
+  // translation context for that use; nullptr for the messages' common one. The English text
+  // is the same either way.
+  const char* context = nullptr;
 
   bool empty() const { return pattern.empty(); }
 

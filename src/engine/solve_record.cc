@@ -127,6 +127,10 @@ void SolveRecord::WriteStep(const SolveStep& step, const Wording& wording,
     } else {
       out += wording.method_header;
       AppendNumber(out, step.method);
+      if (step.method < wording.method_names.size() && !wording.method_names[step.method].empty()) {
+        out += wording.method_name_separator;
+        out += wording.method_names[step.method];
+      }
     }
     out += kNewLine;
   }

@@ -58,16 +58,21 @@ void AppendList(std::string& out, int n, std::string_view and_word, Item item) {
   }
 }
 
+// The digits of a mask from the lowest as a list: "5 und 9", "1, 4 oder 7".
+void AppendDigitList(std::string& out, DigitMask mask, std::string_view and_word) {
+  DigitMask rest = mask;
+  AppendList(out, CountDigits(mask), and_word, [&](size_t) {
+    out += kAllDigits[LowestDigit(rest)];
+    rest &= static_cast<DigitMask>(rest - 1);
+  });
+}
+
 // A hidden subset: its digits, then the cells they are left in, each a list.
 void AppendSubset(const StepWords& w, std::string_view digits_word, std::string_view only_in,
                   std::string_view and_word, std::string& out) {
   const int n = CountDigits(w.step.digits);
   out += digits_word;
-  DigitMask rest = w.step.digits;
-  AppendList(out, n, and_word, [&](size_t) {
-    out += kAllDigits[LowestDigit(rest)];
-    rest &= static_cast<DigitMask>(rest - 1);
-  });
+  AppendDigitList(out, w.step.digits, and_word);
   out += only_in;
   AppendList(out, n, and_word, [&](size_t i) {
     out += '[';
@@ -76,17 +81,22 @@ void AppendSubset(const StepWords& w, std::string_view digits_word, std::string_
   });
 }
 
-// A strike and what it leaves.
+// A strike and what it leaves: one digit, or a list of them joined with `and_word`.
 void AppendStrikeIn(const StepWords& w, std::string_view struck, std::string_view leaves_one,
-                    std::string_view leaves, std::string& out) {
+                    std::string_view leaves, std::string_view and_word, std::string& out) {
   out += w.Digit();
   out += struck;
   out += w.Cell();
   out += CountDigits(w.step.left) == 1 ? leaves_one : leaves;
-  AppendDigits(out, w.step.left);
+  AppendDigitList(out, w.step.left, and_word);
 }
 
+// A naked pair's two digits, "4/7".
+void AppendPair(const StepWords& w, std::string& out) { AppendDigits(out, w.step.digits, "/"); }
+
 constexpr UnitWords kGermanUnits{"in Zeile ", "in Spalte ", "im Block "};
+// The same at the start of a sentence.
+constexpr UnitWords kGermanUnitsFirst{"In Zeile ", "In Spalte ", "Im Block "};
 
 constexpr Wording kGerman = [] {
   Wording wording{};
@@ -100,11 +110,12 @@ constexpr Wording kGerman = [] {
     AppendDigits(out, w.step.left);
     Put(out, " aus Zeile, Spalte und Block gestrichen (noch ");
     AppendNumber(out, w.step.count);
-    Put(out, ")");
+    Put(out, " offen)");
   });
   const WriteSentence strike = [](const StepWords& w, std::string& out) {
     Put(out, "Die ");
-    AppendStrikeIn(w, " aus [", "] gestrichen, es bleibt nur ", "] gestrichen, es bleiben ", out);
+    AppendStrikeIn(w, " aus [", "] gestrichen, es bleibt nur die ", "] gestrichen, es bleiben ",
+                   " und ", out);
   };
   Word(wording, StepKind::kPeerLeftOne, strike);
   Word(wording, StepKind::kClaimStrike, strike);
@@ -141,27 +152,27 @@ constexpr Wording kGerman = [] {
     AppendSubset(w, "Die Ziffern ", " passen nur in ", " und ", out);
   });
   Word(wording, StepKind::kSquare, [](const StepWords& w, std::string& out) {
-    Put(out, "Quadrat von [");
+    Put(out, "Rechteck von [");
     out += w.Cell();
     Put(out, "] bis [");
     out += w.Cell(1);
-    Put(out, "] gefunden");
+    Put(out, "]");
   });
   Word(wording, StepKind::kNakedPair, [](const StepWords& w, std::string& out) {
-    Put(out, "Paar ");
-    AppendDigits(out, w.step.digits);
+    AppendUnit(w, kGermanUnitsFirst, out);
+    Put(out, ": Paar ");
+    AppendPair(w, out);
     Put(out, " in [");
     out += w.Cell();
     Put(out, "] und [");
     out += w.Cell(1);
-    Put(out, "] ");
-    AppendUnit(w, kGermanUnits, out);
+    Put(out, "]");
   });
   Word(wording, StepKind::kAttempt, [](const StepWords& w, std::string& out) {
-    AppendDigits(out, w.step.digits, " oder ");
+    AppendDigitList(out, w.step.digits, " oder ");
     Put(out, " in [");
     out += w.Cell(1);
-    Put(out, "] ergibt jedes Mal ");
+    Put(out, "] ergibt jedes Mal die ");
     out += w.Digit();
     Put(out, " in [");
     out += w.Cell();
@@ -175,7 +186,17 @@ constexpr Wording kGerman = [] {
     Put(out, "]");
   });
   Word(wording, StepKind::kSummary, [](const StepWords&, std::string&) {});
-  wording.method_header = "Lösen mit Technik ";
+  wording.method_header = "Technik ";
+  wording.method_names = {"",
+                          "Vorgaben setzen",
+                          "Einziger Platz",
+                          "Zeile oder Spalte im Block",
+                          "Block in Zeile oder Spalte",
+                          "Versteckte Gruppen",
+                          "Rechtecke",
+                          "Paare",
+                          "Ausprobieren"};
+  wording.method_name_separator = ": ";
   wording.guessing_header = "Lösen durch Raten";
   wording.solutions_if_solved = "Anzahl der Lösungen: ";
   wording.solutions_if_unsolved = "Mindestzahl der Lösungen: ";
@@ -204,13 +225,18 @@ constexpr Wording kFrench = [] {
     AppendDigits(out, w.step.left);
     Put(out, "\u00a0: ");
     AppendDigits(out, w.step.left);
-    Put(out, " retiré de sa ligne, sa colonne et son bloc (reste ");
+    Put(out, " retiré de sa ligne, sa colonne et son bloc (encore ");
     AppendNumber(out, w.step.count);
-    Put(out, ")");
+    // French counts 0 and 1 in the singular.
+    if (w.step.count > -2 && w.step.count < 2) {
+      Put(out, " case)");
+    } else {
+      Put(out, " cases)");
+    }
   });
   const WriteSentence strike = [](const StepWords& w, std::string& out) {
-    Put(out, "Le ");
-    AppendStrikeIn(w, " retiré de [", "] ne laisse que ", "] laisse ", out);
+    AppendStrikeIn(w, " retiré de [", "]\u00a0: il ne reste que le ", "]\u00a0: il reste ", " et ",
+                   out);
   };
   Word(wording, StepKind::kPeerLeftOne, strike);
   Word(wording, StepKind::kClaimStrike, strike);
@@ -244,7 +270,7 @@ constexpr Wording kFrench = [] {
     AppendSubset(w, "Les chiffres ", " ne peuvent aller qu’en ", " et ", out);
   });
   Word(wording, StepKind::kSquare, [](const StepWords& w, std::string& out) {
-    Put(out, "Carré trouvé de [");
+    Put(out, "Rectangle de [");
     out += w.Cell();
     Put(out, "] à [");
     out += w.Cell(1);
@@ -252,7 +278,7 @@ constexpr Wording kFrench = [] {
   });
   Word(wording, StepKind::kNakedPair, [](const StepWords& w, std::string& out) {
     Put(out, "Paire ");
-    AppendDigits(out, w.step.digits);
+    AppendPair(w, out);
     Put(out, " en [");
     out += w.Cell();
     Put(out, "] et [");
@@ -261,14 +287,14 @@ constexpr Wording kFrench = [] {
     AppendUnit(w, kFrenchUnits, out);
   });
   Word(wording, StepKind::kAttempt, [](const StepWords& w, std::string& out) {
-    AppendDigits(out, w.step.digits, " ou ");
-    Put(out, " en [");
+    Put(out, "Que [");
     out += w.Cell(1);
-    Put(out, "] donne à chaque fois ");
-    out += w.Digit();
-    Put(out, " en [");
+    Put(out, "] soit ");
+    AppendDigitList(out, w.step.digits, " ou ");
+    Put(out, ", [");
     out += w.Cell();
-    Put(out, "]");
+    Put(out, "] vaut ");
+    out += w.Digit();
   });
   Word(wording, StepKind::kGuess, [](const StepWords& w, std::string& out) {
     Put(out, "Chiffre deviné\u00a0: ");
@@ -278,11 +304,21 @@ constexpr Wording kFrench = [] {
     Put(out, "]");
   });
   Word(wording, StepKind::kSummary, [](const StepWords&, std::string&) {});
-  wording.method_header = "Résolution par la technique ";
+  wording.method_header = "Technique ";
+  wording.method_names = {"",
+                          "chiffres de départ",
+                          "place unique",
+                          "ligne ou colonne dans un bloc",
+                          "bloc dans une ligne ou une colonne",
+                          "groupes cachés",
+                          "rectangles",
+                          "paires",
+                          "essais"};
+  wording.method_name_separator = "\u00a0: ";
   wording.guessing_header = "Résolution en devinant";
   wording.solutions_if_solved = "Nombre de solutions\u00a0: ";
   wording.solutions_if_unsolved = "Nombre minimal de solutions\u00a0: ";
-  wording.last_status = "Dernier état";
+  wording.last_status = "État final";
   wording.set_cell = [](const std::string& cell, char digit, std::string& out) {
     Put(out, "Case [");
     out += cell;

@@ -269,7 +269,8 @@ void GameSession::FillLevel(int level) {
 
 void GameSession::TestLevel() {
   if (!grid_.HoldsPuzzle()) {
-    host_.ShowMessage(kNothingToShow, kDefaultTitle, MessageIcon::kNone);
+    host_.ShowMessage(MessageText{kNothingToTest, {}, kTestLevelContext}, kDefaultTitle,
+                      MessageIcon::kNone);
     return;
   }
   work_board_.ResetBoard();

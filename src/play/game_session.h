@@ -23,6 +23,10 @@ inline constexpr std::string_view kProgramTitle = "Zentha Sudoku 2.0";
 inline constexpr std::string_view kLevelCaption = "Level : ";
 // Hint's question after the step's reason.
 inline constexpr std::string_view kPutNumberQuestion = "%1\r\nPut number in place ?";
+// Test level on a grid that holds no puzzle: the same English text as Hint's "Nothing to show",
+// with a translation context of its own, where another language says that there is no puzzle.
+inline constexpr std::string_view kNothingToTest = "Nothing to show";
+inline constexpr const char* kTestLevelContext = "TestLevel";
 // Save to book files only puzzles with exactly one solution.
 inline constexpr std::string_view kNoSolutionNotSaved =
     "This puzzle has no solution\r\nIt was not saved";

@@ -68,6 +68,9 @@ constexpr std::string_view kSeveralSolutionsMessageText = QT_TRANSLATE_NOOP(
     QT_TRANSLATE_NOOP("Messages", "This puzzle is already in the book"),
 };
 
+// Test level's message on a grid without a puzzle, in a context of its own.
+constexpr std::string_view kNothingToTestText = QT_TRANSLATE_NOOP("TestLevel", "Nothing to show");
+
 // Messages made from a pattern: %1, %2 stand for a digit, a cell, a level's name, a number or
 // Hint's reason.
 constexpr std::string_view kDigitNotPossibleText = QT_TRANSLATE_NOOP(
@@ -143,6 +146,8 @@ static_assert(kLevelCaptionText == play::kLevelCaption);
 static_assert(kDigitNotPossibleText == play::kDigitNotPossible);
 static_assert(kWrongDigitText == play::kWrongDigitPattern);
 static_assert(kPutNumberText == play::kPutNumberQuestion);
+static_assert(kNothingToTestText == play::kNothingToTest &&
+              std::string_view(play::kTestLevelContext) == "TestLevel");
 static_assert(std::size(kFileMessageTexts) == file_messages::kAll.size() &&
               std::equal(std::begin(kFileMessageTexts), std::end(kFileMessageTexts),
                          file_messages::kAll.begin()));

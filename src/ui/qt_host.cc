@@ -27,7 +27,8 @@ QString Translated(std::string_view text) { return TranslatedText("Messages", te
 // holds "%2" is left as it is. An argument that is a message of its own (a reason) is
 // translated the same way; a value is shown as it is, but for a level's name.
 QString Translated(const MessageText& text) {
-  const QString pattern = Translated(text.pattern);
+  const QString pattern = text.context != nullptr ? TranslatedText(text.context, text.pattern)
+                                                  : Translated(text.pattern);
   QString filled;
   for (qsizetype i = 0; i < pattern.size(); ++i) {
     const QChar next = i + 1 < pattern.size() ? pattern[i + 1] : QChar();

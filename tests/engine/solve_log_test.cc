@@ -2,6 +2,7 @@
 // Entry texts, points, headers and the status grid of the solving procedure.
 #include <gtest/gtest.h>
 
+#include "engine/wording.h"
 #include "test_board.h"
 
 namespace zentha {
@@ -119,6 +120,90 @@ INSTANTIATE_TEST_SUITE_P(
                   "Putting 1 or 2 or 9 in [B3] gives 7 in [E4]", 200},
         EntryCase{99, {.kind = StepKind::kGuess, .digit = 0, .cells = StepCells(39)},
                   "Guessing 1 at position [E4]", 0}));
+
+// The window's German and French words for the same steps: digits listed with "und"/"et"
+// (never run together), a pair as 3/8, the unit where German puts it first.
+struct WordedCase {
+  const char* language;
+  int method;
+  SolveStep step;
+  const char* expected;
+  int cells_to_go = 81;  // before the step
+};
+
+void PrintTo(const WordedCase& c, std::ostream* out) { *out << c.expected; }
+
+class WordedEntryTest : public ::testing::TestWithParam<WordedCase> {};
+
+TEST_P(WordedEntryTest, SentenceInTheLanguage) {
+  const WordedCase& c = GetParam();
+  Board board(3);
+  board.ResetBoard();
+  board.set_mask(39, MaskOf(board, "129"));
+  board.set_mask(22, MaskOf(board, "4"));
+  board.set_current_method(c.method);
+  board.record().set_last_logged_method(c.method);  // no header
+  board.record().RestoreCounts(c.cells_to_go, 1);
+  board.LogStep(c.step);
+  EXPECT_EQ(board.record().Procedure(WordingFor(c.language)), std::string(c.expected) + "\r\n");
+}
+
+constexpr SolveStep kPlacedC5{.kind = StepKind::kPlaced, .cells = StepCells(22)};
+constexpr SolveStep kStrikeLeavingOne{.kind = StepKind::kPeerLeftOne, .digit = 6,
+                                      .cells = StepCells(22)};
+constexpr SolveStep kStrikeLeavingThree{.kind = StepKind::kPointStrike, .digit = 4,
+                                        .cells = StepCells(39)};
+const SolveStep kPairInRow{.kind = StepKind::kNakedPair, .unit = UnitKind::kRow, .unit_index = 0,
+                           .cells = StepCells(1, 6), .digits = MaskOfDigits("38")};
+const SolveStep kPairInBlock{.kind = StepKind::kNakedPair, .unit = UnitKind::kBlock,
+                             .unit_index = 0, .cells = StepCells(1, 11),
+                             .digits = MaskOfDigits("38")};
+constexpr SolveStep kSquareA1B5{.kind = StepKind::kSquare, .cells = StepCells(0, 13)};
+const SolveStep kAttemptOfThree{.kind = StepKind::kAttempt, .digit = 6,
+                                .cells = StepCells(39, 11), .digits = MaskOfDigits("129")};
+
+INSTANTIATE_TEST_SUITE_P(
+    GermanAndFrench, WordedEntryTest,
+    ::testing::Values(
+        WordedCase{"de", 1, kPlacedC5,
+                   "Zelle [C5] = 4: 4 aus Zeile, Spalte und Block gestrichen (noch 80 offen)"},
+        WordedCase{"fr", 1, kPlacedC5,
+                   "Case [C5] = 4\u00a0: 4 retiré de sa ligne, sa colonne et son bloc (encore 80 "
+                   "cases)"},
+        WordedCase{"fr", 1, kPlacedC5,
+                   "Case [C5] = 4\u00a0: 4 retiré de sa ligne, sa colonne et son bloc (encore 1 "
+                   "case)",
+                   2},
+        WordedCase{"de", 1, kStrikeLeavingOne, "Die 7 aus [C5] gestrichen, es bleibt nur die 4"},
+        WordedCase{"fr", 1, kStrikeLeavingOne, "7 retiré de [C5]\u00a0: il ne reste que le 4"},
+        WordedCase{"de", 4, kStrikeLeavingThree, "Die 5 aus [E4] gestrichen, es bleiben 1, 2 und 9"},
+        WordedCase{"fr", 4, kStrikeLeavingThree, "5 retiré de [E4]\u00a0: il reste 1, 2 et 9"},
+        WordedCase{"de", 7, kPairInRow, "In Zeile A: Paar 3/8 in [A2] und [A7]"},
+        WordedCase{"fr", 7, kPairInRow, "Paire 3/8 en [A2] et [A7] dans la ligne A"},
+        WordedCase{"de", 7, kPairInBlock, "Im Block [A1]: Paar 3/8 in [A2] und [B3]"},
+        WordedCase{"fr", 7, kPairInBlock, "Paire 3/8 en [A2] et [B3] dans le bloc [A1]"},
+        WordedCase{"de", 6, kSquareA1B5, "Rechteck von [A1] bis [B5]"},
+        WordedCase{"fr", 6, kSquareA1B5, "Rectangle de [A1] à [B5]"},
+        WordedCase{"de", 8, kAttemptOfThree, "1, 2 oder 9 in [B3] ergibt jedes Mal die 7 in [E4]"},
+        WordedCase{"fr", 8, kAttemptOfThree, "Que [B3] soit 1, 2 ou 9, [E4] vaut 7"}));
+
+// German and French headers name the technique after its number, as the help lists them;
+// English gives the number alone, and guessing has a header of its own in every language.
+TEST(SolveLogTest, HeadersNameTheTechniqueOutsideEnglish) {
+  Board board(3);
+  board.ResetBoard();
+  board.set_current_method(kMethodHiddenSingles);
+  board.LogStep({.kind = StepKind::kHiddenSingle, .unit = UnitKind::kRow, .cells = StepCells(0)});
+  board.set_current_method(kMethodGuessing);
+  board.LogStep({.kind = StepKind::kGuess, .cells = StepCells(0)});
+  const SolveRecord& record = board.record();
+  EXPECT_TRUE(record.solve_log().starts_with("\r\nSolving using method 2\r\nNumber 1"));
+  EXPECT_TRUE(record.Procedure(WordingFor("de")).starts_with("\r\nTechnik 2: Einziger Platz\r\n"));
+  EXPECT_TRUE(record.Procedure(WordingFor("fr")).starts_with(
+      "\r\nTechnique 2\u00a0: place unique\r\n"));
+  EXPECT_NE(record.Procedure(WordingFor("de")).find("\r\nLösen durch Raten\r\nGeraten: 1 in [A1]"),
+            std::string::npos);
+}
 
 TEST(SolveLogTest, HeaderComesWithTheStatusGridOfThePreviousMethod) {
   Board board(3);

@@ -3,18 +3,23 @@
 // on a 16 x 16 grid (--sixteen), with a puzzle file loaded (--load FILE), so that it can be
 // looked at and photographed under a virtual display. --play fills the notes, places a digit
 // and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
-// mode on; --options opens the options window; --print-window opens the print puzzles window
-// with its solutions box ticked; --hint asks for a hint; --procedure solves the
-// grid and shows the solving procedure; --shot FILE saves the screen a moment later and ends.
+// mode on; --options opens the options window; --hint asks for a hint; --procedure solves the
+// grid and shows the solving procedure; --print-window opens the print puzzles window
+// (--print-solutions with its solutions box ticked); --test-level presses Test level;
+// --file-dialog opens the puzzle files' open dialog; --help-at TEXT scrolls the help to TEXT's
+// line; --message TEXT shows one of the program's messages by its English text; --shot FILE
+// saves the screen a moment later and ends.
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdlib>
 
 #include "ui/cell_box.h"
+#include "ui/file_dialogs.h"
 
 #include "book/random_source.h"
 #include "test_support.h"
@@ -51,11 +56,20 @@ int main(int argc, char* argv[]) {
   const int file = static_cast<int>(args.indexOf("--load"));
   if (file > 0 && file + 1 < args.size()) window.LoadPuzzleFile(args[file + 1]);
   if (args.contains("--help-document")) window.ShowHelp();
-  if (args.contains("--options")) window.ShowOptions();
-  if (args.contains("--print-window")) {
-    window.print_commands()->settings().print_solutions = true;
-    window.print_commands()->ShowPrintWindow();
+  const int help_at = static_cast<int>(args.indexOf("--help-at"));
+  if (help_at > 0 && help_at + 1 < args.size()) {
+    window.ShowHelp();
+    const QString text = args[help_at + 1];
+    QTimer::singleShot(200, [&window, text] {
+      QTextBrowser* box = window.help_window()->rtb_help();
+      box->moveCursor(QTextCursor::End);  // the line found comes to the top
+      box->find(text, QTextDocument::FindBackward);
+      QTextCursor cursor = box->textCursor();
+      cursor.clearSelection();
+      box->setTextCursor(cursor);
+    });
   }
+  if (args.contains("--options")) window.ShowOptions();
   if (args.contains("--play")) window.session().FillNotes();
   if (args.contains("--notes-mode")) window.session().SetNotesMode(true);
   const int cursor = static_cast<int>(args.indexOf("--cursor"));
@@ -74,6 +88,26 @@ int main(int argc, char* argv[]) {
     });
   }
   if (args.contains("--hint")) QTimer::singleShot(300, [&window] { window.ShowHint(); });
+  if (args.contains("--print-window")) {
+    if (args.contains("--print-solutions")) window.print_commands()->settings().print_solutions = true;
+    window.print_commands()->ShowPrintWindow();
+  }
+  if (args.contains("--test-level")) QTimer::singleShot(300, [&window] { window.TestLevel(); });
+  zentha::ui::QtFileDialogs file_dialogs;
+  file_dialogs.set_parent(&window);
+  if (args.contains("--file-dialog")) {
+    QTimer::singleShot(300, [&file_dialogs] {
+      file_dialogs.OpenFileName(QCoreApplication::translate("zentha::ui::MainWindow",
+                                                            "Load Sudoku File"));
+    });
+  }
+  const int message = static_cast<int>(args.indexOf("--message"));
+  if (message > 0 && message + 1 < args.size()) {
+    const std::string text = args[message + 1].toStdString();
+    QTimer::singleShot(300, [&host, text] {
+      host.ShowMessage(text, zentha::kDefaultTitle, zentha::MessageIcon::kNone);
+    });
+  }
   if (args.contains("--procedure")) {
     QTimer::singleShot(300, [&window] {
       window.session().Solve();

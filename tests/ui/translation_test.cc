@@ -181,11 +181,22 @@ class TranslationTest : public QObject {
                                      " konnte nicht geschrieben werden (die Datei ist "
                                      "schreibgeschützt). Die Datei blieb unverändert.");
     }
+    // One English text, two uses: Test level on an empty grid has words of its own.
+    {
+      ScriptedDialogs dialogs;
+      RandomSource random(3);
+      QTemporaryDir folder;
+      MainWindow window(host, dialogs, random, folder.path());
+      QCOMPARE(Capture([&] { window.TestLevel(); }).text, QString("Kein Rätsel im Spielfeld."));
+      QCOMPARE(Capture([&] { host.ShowMessage("Nothing to show", "", MessageIcon::kNone); }).text,
+               QString("Nichts anzuzeigen"));
+    }
     // The procedure in the engine's German words.
     WriteGrid(*f.window, kEasyPuzzle);
     f.window->Solve();
     const std::string procedure = f.window->ProcedureText();
-    QVERIFY2(procedure.starts_with("\r\nLösen mit Technik 1\r\nZelle [A2] = 7: 7 aus Zeile"),
+    QVERIFY2(procedure.starts_with(
+                 "\r\nTechnik 1: Vorgaben setzen\r\nZelle [A2] = 7: 7 aus Zeile"),
              procedure.substr(0, 80).c_str());
   }
 };
