@@ -201,7 +201,8 @@ bool CellBox::event(QEvent* event) {
 
 void CellBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (event->reason() != Qt::MouseFocusReason) selectAll();
+  // A digit the next key replaces is selected; the puzzle's own digits are not replaced.
+  if (event->reason() != Qt::MouseFocusReason && !isReadOnly()) selectAll();
   emit FocusEntered(number_, event->reason());
 }
 

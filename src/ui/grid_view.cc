@@ -168,6 +168,7 @@ void GridView::ShowCell(int n) {
   }
   const QColor colour = grid_.black(n) ? kCellBlack : kCellRed;
   if (box->text_color() != colour) box->SetTextColor(colour);
+  box->setReadOnly(grid_.IsGiven(n));  // the puzzle's own digits take no key
   box->SetNotes(grid_.notes(n), grid_.geometry().grid_size());
   box->setAccessibleName(CellDescription(n));
   if (!highlighting_) return;
@@ -243,6 +244,12 @@ void GridView::ShowColumnBox(int i) {
   SideBox* box = column_boxes_[static_cast<size_t>(i)];
   box->setText(free);
   box->setAccessibleDescription(tr("missing from column %1: %2").arg(QString::number(i + 1), free));
+}
+
+void GridView::ShowGivens() {
+  for (int n = 0; n < std::min(cell_count(), grid_.cell_count()); ++n) {
+    cells_[static_cast<size_t>(n)]->setReadOnly(grid_.IsGiven(n));
+  }
 }
 
 void GridView::DescribeCells() {

@@ -46,6 +46,8 @@ class GridView : public QObject {
   void ShowCell(int n);
   void ShowRowBox(int i);
   void ShowColumnBox(int i);
+  // The cells that hold the puzzle's own digits take no key.
+  void ShowGivens();
   // The accessible names of every cell (which digits are givens may have changed).
   void DescribeCells();
   void FocusCell(int n);

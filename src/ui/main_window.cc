@@ -168,7 +168,10 @@ void MainWindow::ColumnBoxChanged(int i) { grid_view_->ShowColumnBox(i); }
 void MainWindow::LevelTextChanged() {
   lev_label_->setText(LevelLabelText(session_.grid().level_text()));
 }
-void MainWindow::PuzzleChanged() { grid_view_->DescribeCells(); }
+void MainWindow::PuzzleChanged() {
+  grid_view_->ShowGivens();
+  grid_view_->DescribeCells();
+}
 void MainWindow::ProcedureChanged() { UpdateProcedureWindow(); }
 
 void MainWindow::UndoStateChanged() {

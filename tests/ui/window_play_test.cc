@@ -24,10 +24,12 @@
 #include <QTest>
 #include <QTimer>
 #include <bit>
+#include <chrono>
 #include <memory>
 #include <QUrl>
 
 #include "book/puzzle_book.h"
+#include "book/solution_counter.h"
 #include "test_support.h"
 #include "ui/cell_box.h"
 #include "play/free_digits.h"
@@ -438,26 +440,92 @@ class WindowPlayTest : public QObject {
     QVERIFY(host().calls.empty());
   }
 
+  void KeysLeaveThePuzzlesOwnDigits() {
+    LoadText(QByteArray(kEasyPuzzle.data(), 81));
+    CellBox* given = w().cell(1);  // a 7 of the puzzle
+    QTest::mouseClick(given, Qt::LeftButton);
+    host().Clear();
+    const size_t steps = w().session().grid().undo_steps();
+    for (int key : {int(Qt::Key_4), int(Qt::Key_Delete), int(Qt::Key_Backspace)}) {
+      QTest::keyClick(given, Qt::Key(key));
+      QCOMPARE(given->text(), QString("7"));
+    }
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+    QVERIFY(host().calls.empty());
+    QCOMPARE(w().session().grid().undo_steps(), steps);
+    // The player's own digit is typed over as before.
+    QTest::keyClick(w().cell(0), '3');
+    QTest::keyClick(w().cell(0), '4');
+    QCOMPARE(w().cell(0)->text(), QString("4"));
+    QVERIFY(!w().cell(0)->isReadOnly());
+  }
+
   // ---- A finished puzzle ----
 
   void TypingTheLastDigitSaysThePuzzleIsSolved() {
+    // A clock that moves only when the test says so.
+    auto now = std::chrono::steady_clock::time_point{};
+    w().session().set_clock([&now] { return now; });
     std::string almost(kEasySolution);
+    almost[79] = '0';
     almost[80] = '0';
     LoadText(QByteArray::fromStdString(almost));
+    now += std::chrono::seconds(83);
     host().Clear();
-    QTest::keyClick(w().cell(80), kEasySolution[80]);
-    QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
-    QCOMPARE(host().calls[0].title, std::string("Zentha Sudoku 2.0"));
-    QCOMPARE(host().calls[0].icon, MessageIcon::kInformation);
-    // Emptying and typing another cell of the full grid says it again only when it is solved.
+    QTest::keyClick(w().cell(79), kEasySolution[79]);
+    host().answers = {true};
+    w().ShowHint();  // fills in the last cell: finished with one hint
+    QCOMPARE(host().Messages().size(), size_t(2));  // the hint's question, then the finish
+    const HostCall& finish = host().calls.back();
+    QCOMPARE(finish.text,
+             std::string("Puzzle solved succesfully.\r\nTime: 1:23\r\nHints used: 1"));
+    QCOMPARE(finish.title, std::string("Zentha Sudoku 2.0"));
+    QCOMPARE(finish.icon, MessageIcon::kInformation);
+    // Emptying and typing a cell of the full grid says it again only when it is solved.
     host().Clear();
+    now += std::chrono::seconds(3600);
     QTest::keyClick(w().cell(80), Qt::Key_Delete);
     QTest::keyClick(w().cell(80), kEasySolution[80]);
-    QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
-    // Loading a full grid is no finishing move.
+    QCOMPARE(host().MessageList(),
+             QStringList{"Puzzle solved succesfully.\r\nTime: 1:01:23\r\nHints used: 1"});
+    // Loading a full grid is no finishing move, and Solve says what it always says.
     host().Clear();
     LoadText(QByteArray(kEasySolution.data(), 81));
     QVERIFY(host().calls.empty());
+    LoadText(QByteArray::fromStdString(almost));
+    w().Solve();
+    QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
+
+    // A puzzle of a level offers the next one of that level; the clock starts with it.
+    QFile book(f_->Path("Sudokubook.sbk"));
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    std::string stored(kEasyPuzzle);
+    EncodeBookPuzzle(stored);
+    book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(stored) + "\r\n");
+    book.close();
+    w().FillLevel(0);
+    const std::string puzzle = w().GridPuzzleString();
+    std::string solution;
+    QCOMPARE(CountSolutions(puzzle, 2, &solution), 1);
+    now += std::chrono::seconds(4 * 60 + 5);
+    const int last = static_cast<int>(puzzle.rfind('0'));
+    for (int n = 0; n < last; ++n) {
+      if (puzzle[static_cast<size_t>(n)] == '0') {
+        w().PlayerWrite(n, QString(QChar(solution[static_cast<size_t>(n)])));
+      }
+    }
+    host().Clear();
+    host().answers = {true};
+    QTest::keyClick(w().cell(last), solution[static_cast<size_t>(last)]);
+    QCOMPARE(host().MessageList(),
+             QStringList{"Puzzle solved succesfully.\r\nTime: 4:05\r\nHints used: 0\r\n\r\nA "
+                         "new puzzle of the level \"Easy\"?"});
+    QVERIFY(std::any_of(host().calls.begin(), host().calls.end(), [](const HostCall& call) {
+      return call.kind == HostCall::Kind::kQuestion;
+    }));
+    QVERIFY(w().GridPuzzleString().find('0') != std::string::npos);  // a new puzzle to play
+    QCOMPARE(w().level_label()->text(), QString("Level : Easy"));
+    QCOMPARE(w().session().Elapsed(), std::chrono::seconds(0));
   }
 
   // ---- Notes, highlights and a hint that shows where ----
