@@ -121,8 +121,14 @@ void PrintCommands::PrintThisPuzzle() {
   host_.ProcessEvents();
   const QString error = PrintPages(pdf_path);
   host_.CloseBusy(BusyWindow::kPrinting);
-  if (!error.isEmpty())
+  if (!error.isEmpty()) {
     host_.ShowMessage(error.toStdString(), kDefaultTitle, MessageIcon::kCritical);
+  } else if (!pdf_path.isEmpty()) {
+    // Where the file went: the dialog may have added the suffix or been given a folder's name.
+    host_.ShowMessage(
+        tr("The puzzle was saved as %1").arg(QDir::toNativeSeparators(pdf_path)).toStdString(),
+        kDefaultTitle, MessageIcon::kInformation);
+  }
 }
 
 void PrintCommands::ShowPrintWindow() {
@@ -155,6 +161,11 @@ bool PrintCommands::PrintFromBook(const std::string& selected_levels, bool rando
   if (!error.isEmpty()) {
     host_.ShowMessage(error.toStdString(), kDefaultTitle, MessageIcon::kCritical);
     return false;
+  }
+  if (!pdf_path.isEmpty() && settings_.print_count >= 1) {
+    host_.ShowMessage(
+        tr("The puzzles were saved as %1").arg(QDir::toNativeSeparators(pdf_path)).toStdString(),
+        kDefaultTitle, MessageIcon::kInformation);
   }
   return true;
 }
