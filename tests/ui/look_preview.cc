@@ -5,13 +5,19 @@
 // and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
 // mode on; --options opens the options window; --hint asks for a hint; --procedure solves the
 // grid and shows the solving procedure; --shot FILE saves the screen a moment later and ends.
+// --zoom PERCENT draws the window larger; --create LEVEL fills the grid from the book; --finish
+// fills in every empty cell but the last with the solution, then the last as the player would,
+// twelve and a half minutes later, and shows the finish.
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
+
+#include "book/solution_counter.h"
 
 #include "ui/cell_box.h"
 
@@ -49,6 +55,27 @@ int main(int argc, char* argv[]) {
   window.show();
   const int file = static_cast<int>(args.indexOf("--load"));
   if (file > 0 && file + 1 < args.size()) window.LoadPuzzleFile(args[file + 1]);
+  const int zoom = static_cast<int>(args.indexOf("--zoom"));
+  if (zoom > 0 && zoom + 1 < args.size()) window.SetZoom(args[zoom + 1].toInt());
+  const int create = static_cast<int>(args.indexOf("--create"));
+  if (create > 0 && create + 1 < args.size()) window.FillLevel(args[create + 1].toInt());
+  auto later = std::chrono::seconds(0);
+  window.session().set_clock([&later] { return std::chrono::steady_clock::now() + later; });
+  if (args.contains("--finish")) {
+    const std::string puzzle = window.GridPuzzleString();
+    std::string solution;
+    zentha::CountSolutions(puzzle, 2, &solution);
+    const int last = static_cast<int>(puzzle.rfind('0'));
+    for (int n = 0; n < last && !solution.empty(); ++n) {
+      if (puzzle[static_cast<size_t>(n)] == '0') {
+        window.PlayerWrite(n, QString(QChar::fromLatin1(solution[static_cast<size_t>(n)])));
+      }
+    }
+    QTimer::singleShot(400, [&window, &later, last, solution] {
+      later = std::chrono::seconds(12 * 60 + 34);
+      window.PlayerWrite(last, QString(QChar::fromLatin1(solution[static_cast<size_t>(last)])));
+    });
+  }
   if (args.contains("--help-document")) window.ShowHelp();
   if (args.contains("--options")) window.ShowOptions();
   if (args.contains("--play")) window.session().FillNotes();

@@ -37,6 +37,9 @@
 #include "play/hint_check.h"
 #include "ui/look.h"
 #include "ui/options_window.h"
+#include "ui/zoom.h"
+#include "ui/notes_menu.h"
+#include <QPushButton>
 
 using namespace zentha;
 using namespace zentha::ui;
@@ -569,6 +572,41 @@ class WindowPlayTest : public QObject {
     QVERIFY(dark > 0);
   }
 
+  void NotesByMouseAndByLetterKeys() {
+    LoadText(QByteArray(kEasyPuzzle.data()));
+    CellBox* a1 = w().cell(0);  // empty in the puzzle
+    // In notes mode a right click lists every digit of the grid, with the right-click option
+    // off too, and the chosen digit's note goes on; once more, and it goes off.
+    w().session().SetNotesMode(true);
+    host().Clear();
+    for (int times = 0; times < 2; ++times) {
+      QTest::mouseClick(a1, Qt::RightButton);
+      NotesMenu* menu = w().notes_menu();
+      QVERIFY(menu->isVisible());
+      int shown = 0;
+      for (QAction* item : menu->actions()) shown += item->isVisible();
+      QCOMPARE(shown, 9);
+      QCOMPARE(menu->item(8)->isChecked(), times == 1);
+      menu->hide();
+      menu->item(8)->trigger();  // 9, which its block does not allow: a note is the player's
+      QCOMPARE(a1->notes(), std::uint16_t(times == 0 ? 1u << 8 : 0));
+    }
+    QVERIFY(host().calls.empty());
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+    w().Undo();
+    QCOMPARE(a1->notes(), std::uint16_t{1u << 8});
+    // On a cell with a digit the right click is what it always was.
+    QTest::mouseClick(w().cell(1), Qt::RightButton);
+    QCOMPARE(host().MessageList(), QStringList{"Right click not activated"});
+    w().session().SetNotesMode(false);
+    // On 16 x 16, Ctrl+Shift and a letter is the note of that letter.
+    SwitchToSixteen();
+    QTest::keyClick(w().cell(0), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w().cell(0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w().cell(0)->notes(), std::uint16_t((1u << 15) | (1u << 11)));
+    QCOMPARE(w().GridPuzzleString(), std::string(256, '0'));
+  }
+
   void HighlightsFollowThePlayer() {
     LoadText(QByteArray(kEasyPuzzle.data()));
     // Until the player moves in the grid, it looks as designed.
@@ -708,6 +746,57 @@ class WindowPlayTest : public QObject {
     QVERIFY(cell != nullptr);
     QCOMPARE(cell->text(QAccessible::Name), QString("row 1, column 2, 7, given"));
     QCOMPARE(cell->text(QAccessible::Value), QString("7"));
+  }
+
+  void ZoomScalesTheWholeWindow() {
+    // Run on a large screen (see the CMake file); a smaller one refuses the larger steps.
+    const QSize room = w().screen()->availableGeometry().size();
+    if (room.width() < 1600 || room.height() < 1300) QSKIP("needs a screen of 1600 x 1300");
+    const QList<QPushButton*> buttons = w().client()->findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 11);
+    auto geometry = [&] {
+      std::vector<QRect> places;
+      for (QPushButton* button : buttons) places.push_back(button->geometry());
+      for (int n = 0; n < w().cell_count(); ++n) places.push_back(w().cell(n)->geometry());
+      places.push_back(w().row_box(0)->geometry());
+      places.push_back(w().column_box(0)->geometry());
+      places.push_back(w().client()->geometry());
+      return places;
+    };
+    for (int grid_size : {3, 4}) {
+      w().options().grid_size = grid_size;
+      w().RepaintGrid();
+      const std::vector<QRect> designed = geometry();
+      const int font = w().cell(0)->font().pointSize();
+      const QSize window = w().size();
+      QTest::keyClick(w().cell(5), Qt::Key_Equal, Qt::ControlModifier);
+      QTest::keyClick(w().cell(5), Qt::Key_Plus, Qt::ControlModifier);
+      QCOMPARE(w().zoom_percent(), 150);
+      const std::vector<QRect> zoomed = geometry();
+      for (size_t i = 0; i < designed.size(); ++i) {
+        const QRect& d = designed[i];
+        QCOMPARE(zoomed[i].topLeft(), QPoint(qRound(d.x() * 1.5), qRound(d.y() * 1.5)));
+        // The column box and the client area are as tall as their digits need.
+        if (i + 2 < designed.size()) QCOMPARE(zoomed[i].size(), d.size() * 1.5);
+      }
+      QCOMPARE(w().cell(0)->font().pointSizeF(), font * 1.5);
+      QVERIFY(w().size().width() > window.width());
+      QVERIFY(w().screen()->availableGeometry().contains(w().frameGeometry()));
+      // A new grid keeps the zoom; Ctrl+0 brings back the design exactly.
+      w().RepaintGrid();
+      QCOMPARE(geometry(), zoomed);
+      QTest::keyClick(w().cell(5), Qt::Key_Minus, Qt::ControlModifier);
+      QCOMPARE(w().zoom_percent(), 125);
+      QTest::keyClick(w().cell(5), Qt::Key_0, Qt::ControlModifier);
+      QCOMPARE(w().zoom_percent(), 100);
+      QCOMPARE(geometry(), designed);
+      QCOMPARE(w().cell(0)->font().pointSize(), font);
+      QCOMPARE(w().size(), window);
+    }
+    // The steps stop where the window would leave the screen.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(w().cell(5), Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(w().zoom_percent() >= 200);
+    QVERIFY(w().screen()->availableGeometry().contains(w().frameGeometry()));
   }
 
   void SmallScreenScrollsTheGrid() {
