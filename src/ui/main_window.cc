@@ -459,7 +459,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 // ---- Cell entry ----
 
-void MainWindow::OnCellEdited(int n, const QString& text) { PlayerWrite(n, text); }
+void MainWindow::OnCellEdited(int n, const QString& text) {
+  PlayerWrite(n, text);
+  // The cell shows what the grid holds, also when the session left it as it was.
+  grid_view_->ShowCell(n);
+}
 
 // ---- The candidate pop-up menu ----
 

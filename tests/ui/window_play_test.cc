@@ -444,23 +444,39 @@ class WindowPlayTest : public QObject {
   }
 
   void KeysLeaveThePuzzlesOwnDigits() {
-    LoadText(QByteArray(kEasyPuzzle.data(), 81));
-    CellBox* given = w().cell(1);  // a 7 of the puzzle
-    QTest::mouseClick(given, Qt::LeftButton);
+    // Create > Easy, a click on a given, another digit, Delete and Backspace: the given stays.
+    QFile book(f_->Path("Sudokubook.sbk"));
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    std::string stored(kEasyPuzzle);
+    EncodeBookPuzzle(stored);
+    book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(stored) + "\r\n");
+    book.close();
+    w().FillLevel(0);
+    const std::string puzzle = w().GridPuzzleString();
+    const int given = static_cast<int>(puzzle.find_first_not_of('0'));
+    const int empty = static_cast<int>(puzzle.find('0'));
+    const QString digit = QString(QChar::fromLatin1(puzzle[static_cast<size_t>(given)]));
+    const char other = puzzle[static_cast<size_t>(given)] == '1' ? '2' : '1';
+    CellBox* box = w().cell(given);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(w().focusWidget(), box);
     host().Clear();
     const size_t steps = w().session().grid().undo_steps();
-    for (int key : {int(Qt::Key_4), int(Qt::Key_Delete), int(Qt::Key_Backspace)}) {
-      QTest::keyClick(given, Qt::Key(key));
-      QCOMPARE(given->text(), QString("7"));
+    for (int key : {int(other), int(Qt::Key_Delete), int(Qt::Key_Backspace)}) {
+      QTest::keyClick(box, Qt::Key(key));
+      QCOMPARE(box->text(), digit);
     }
-    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+    QCOMPARE(w().GridPuzzleString(), puzzle);
     QVERIFY(host().calls.empty());
     QCOMPARE(w().session().grid().undo_steps(), steps);
     // The player's own digit is typed over as before.
-    QTest::keyClick(w().cell(0), '3');
-    QTest::keyClick(w().cell(0), '4');
-    QCOMPARE(w().cell(0)->text(), QString("4"));
-    QVERIFY(!w().cell(0)->isReadOnly());
+    QTest::mouseClick(w().cell(empty), Qt::LeftButton);
+    const std::string free = FindCellFree(w().board().geometry(), puzzle, empty);
+    QTest::keyClick(w().cell(empty), free[0]);
+    QTest::mouseClick(w().cell(empty), Qt::LeftButton);
+    QTest::keyClick(w().cell(empty), free.back());
+    QCOMPARE(w().cell(empty)->text(), QString(QChar(free.back())));
+    QVERIFY(!w().cell(empty)->isReadOnly());
   }
 
   // ---- A finished puzzle ----
