@@ -425,6 +425,22 @@ class WindowPlayTest : public QObject {
     QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));  // nothing was typed
   }
 
+  void TooltipsNameTheKeys() {
+    const QList<QPushButton*> buttons = w().client()->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->text()));
+    QCOMPARE(w().findChild<QPushButton*>("btnHint")->toolTip(),
+             QString("The next step, after a check of your digits (F2)"));
+    QVERIFY(w().findChild<QPushButton*>("btnLoad")->toolTip().contains("Ctrl+O"));
+    // The grid's keys on hover, not in what a screen reader says for every cell.
+    const QString tip = w().cell(0)->tip();
+    for (const char* key : {"Ins", "Ctrl+1", "Ctrl+M", "Ctrl+Shift+M", "Ctrl++", "Ctrl+0"}) {
+      QVERIFY2(tip.contains(key), key);
+    }
+    QVERIFY(w().cell(0)->toolTip().isEmpty());
+    SwitchToSixteen();
+    QVERIFY(w().cell(0)->tip().contains("Ctrl+Shift+G"));
+  }
+
   void CtrlQEndsTheProgram() {
     QTest::keyClick(w().cell(0), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!w().isVisible());
