@@ -2,12 +2,12 @@
 #include "ui/grid_view.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
-#include <QKeySequence>
 #include <QStyle>
 #include <algorithm>
 
@@ -119,8 +119,8 @@ QString GridView::CellTip() const {
                  .arg(ctrl_1, ctrl_9, fill, clear);
   }
   lines << tr("%1: undo; %2, %3, %4: larger, smaller, as designed")
-               .arg(key(Qt::CTRL | Qt::Key_Z), QKeySequence(QKeySequence::ZoomIn).toString(
-                                                   QKeySequence::NativeText),
+               .arg(key(Qt::CTRL | Qt::Key_Z),
+                    QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText),
                     QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText),
                     key(Qt::CTRL | Qt::Key_0));
   return lines.join(QLatin1Char('\n'));

@@ -25,7 +25,6 @@
 
 #include "book/level_names.h"
 #include "ui/candidate_menu.h"
-#include "ui/translations.h"
 #include "ui/cell_box.h"
 #include "ui/file_dialogs.h"
 #include "ui/grid_view.h"
@@ -35,6 +34,7 @@
 #include "ui/options_window.h"
 #include "ui/procedure_window.h"
 #include "ui/puzzle_files.h"
+#include "ui/translations.h"
 
 namespace zentha::ui {
 namespace {
@@ -273,26 +273,43 @@ void MainWindow::BuildButtons() {
     QKeyCombination key;
   };
   static const Button kButtons[] = {
-      {"BtnCreate", QT_TR_NOOP("Create"), nullptr,
-       QT_TR_NOOP("A new puzzle of a level from the book"), {}},
+      {"BtnCreate",
+       QT_TR_NOOP("Create"),
+       nullptr,
+       QT_TR_NOOP("A new puzzle of a level from the book"),
+       {}},
       {"btnLoad", QT_TR_NOOP("Load"), &MainWindow::Load, QT_TR_NOOP("Load a puzzle file (%1)"),
        Qt::CTRL | Qt::Key_O},
       {"BtnSave", QT_TR_NOOP("Save"), nullptr,
        QT_TR_NOOP("Save the puzzle as a file (%1) or to the book"), Qt::CTRL | Qt::Key_S},
       {"btnHint", QT_TR_NOOP("Hint"), &MainWindow::ShowHint,
-       QT_TR_NOOP("The next step, after a check of your digits (%1)"),
-       QKeyCombination(Qt::Key_F2)},
-      {"cmdSOLVE", QT_TR_NOOP("Solve"), &MainWindow::Solve,
-       QT_TR_NOOP("Solve the puzzle the way a person does"), {}},
-      {"BtnShowStatus", QT_TR_NOOP("Procedure"), &MainWindow::ShowProcedure,
-       QT_TR_NOOP("Every step of the last solve"), {}},
+       QT_TR_NOOP("The next step, after a check of your digits (%1)"), QKeyCombination(Qt::Key_F2)},
+      {"cmdSOLVE",
+       QT_TR_NOOP("Solve"),
+       &MainWindow::Solve,
+       QT_TR_NOOP("Solve the puzzle the way a person does"),
+       {}},
+      {"BtnShowStatus",
+       QT_TR_NOOP("Procedure"),
+       &MainWindow::ShowProcedure,
+       QT_TR_NOOP("Every step of the last solve"),
+       {}},
       {"cmdCLEAR", QT_TR_NOOP("Clear"), &MainWindow::Clear, QT_TR_NOOP("Empty the grid"), {}},
-      {"btnReset", QT_TR_NOOP("Reset grid"), &MainWindow::ResetGrid,
-       QT_TR_NOOP("Bring back the puzzle's own digits"), {}},
-      {"btnOptions", QT_TR_NOOP("Options"), &MainWindow::ShowOptions,
-       QT_TR_NOOP("Grid size, guessing, the right-click list and the book"), {}},
-      {"btnTest", QT_TR_NOOP("Test level"), &MainWindow::TestLevel,
-       QT_TR_NOOP("The level of the puzzle in the grid"), {}},
+      {"btnReset",
+       QT_TR_NOOP("Reset grid"),
+       &MainWindow::ResetGrid,
+       QT_TR_NOOP("Bring back the puzzle's own digits"),
+       {}},
+      {"btnOptions",
+       QT_TR_NOOP("Options"),
+       &MainWindow::ShowOptions,
+       QT_TR_NOOP("Grid size, guessing, the right-click list and the book"),
+       {}},
+      {"btnTest",
+       QT_TR_NOOP("Test level"),
+       &MainWindow::TestLevel,
+       QT_TR_NOOP("The level of the puzzle in the grid"),
+       {}},
   };
   auto tip = [](const char* text, QKeyCombination key) {
     const QString words = tr(text);
@@ -357,7 +374,8 @@ void MainWindow::BuildZoomKeys() {
         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
        [this] { return grid_view_->zoom().Smaller(); }},
       {"keyZoomReset",
-       {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
+       {QKeySequence(Qt::CTRL | Qt::Key_0),
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
        [] { return 100; }},
   };
   for (const Key& key : keys) {
@@ -365,7 +383,8 @@ void MainWindow::BuildZoomKeys() {
     action->setObjectName(QString::fromLatin1(key.name));
     action->setShortcuts(key.keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, percent = key.percent] { SetZoom(percent()); });
+    connect(action, &QAction::triggered, this,
+            [this, percent = key.percent] { SetZoom(percent()); });
     addAction(action);
   }
 }

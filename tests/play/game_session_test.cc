@@ -201,8 +201,7 @@ TEST_F(GameSessionTest, ThePuzzlesOwnDigitsStay) {
       {"typing over the player's digit", [&] { s().PlayerWrite(mine, std::string(1, right)); },
        with_right, 1, 0},
       {"the pop-up on the player's digit",
-       [&] { EXPECT_NE(s().PopupDigits(mine).find(right), std::string::npos); }, with_right, 0,
-       0},
+       [&] { EXPECT_NE(s().PopupDigits(mine).find(right), std::string::npos); }, with_right, 0, 0},
       {"Delete on the player's digit", [&] { s().PlayerWrite(mine, ""); }, kEasy, 1, 0},
       // Hint's step goes into an empty cell; the givens stay.
       {"Hint's step", [&] { s().Hint(); }, "", 1, 1},

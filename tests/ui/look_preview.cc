@@ -17,12 +17,10 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "book/solution_counter.h"
-
-#include "ui/cell_box.h"
-
 #include "book/random_source.h"
+#include "book/solution_counter.h"
 #include "test_support.h"
+#include "ui/cell_box.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"

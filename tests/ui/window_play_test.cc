@@ -5,17 +5,18 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QImage>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,23 +24,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <bit>
 #include <chrono>
 #include <memory>
-#include <QUrl>
 
 #include "book/puzzle_book.h"
 #include "book/solution_counter.h"
-#include "test_support.h"
-#include "ui/cell_box.h"
 #include "play/free_digits.h"
 #include "play/hint.h"
 #include "play/hint_check.h"
+#include "test_support.h"
+#include "ui/cell_box.h"
 #include "ui/look.h"
+#include "ui/notes_menu.h"
 #include "ui/options_window.h"
 #include "ui/zoom.h"
-#include "ui/notes_menu.h"
-#include <QPushButton>
 
 using namespace zentha;
 using namespace zentha::ui;
@@ -427,7 +427,8 @@ class WindowPlayTest : public QObject {
 
   void TooltipsNameTheKeys() {
     const QList<QPushButton*> buttons = w().client()->findChildren<QPushButton*>();
-    for (QPushButton* button : buttons) QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->text()));
+    for (QPushButton* button : buttons)
+      QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->text()));
     QCOMPARE(w().findChild<QPushButton*>("btnHint")->toolTip(),
              QString("The next step, after a check of your digits (F2)"));
     QVERIFY(w().findChild<QPushButton*>("btnLoad")->toolTip().contains("Ctrl+O"));
@@ -512,8 +513,7 @@ class WindowPlayTest : public QObject {
     w().ShowHint();  // fills in the last cell: finished with one hint
     QCOMPARE(host().Messages().size(), size_t(2));  // the hint's question, then the finish
     const HostCall& finish = host().calls.back();
-    QCOMPARE(finish.text,
-             std::string("Puzzle solved succesfully.\r\nTime: 1:23\r\nHints used: 1"));
+    QCOMPARE(finish.text, std::string("Puzzle solved succesfully.\r\nTime: 1:23\r\nHints used: 1"));
     QCOMPARE(finish.title, std::string("Zentha Sudoku 2.0"));
     QCOMPARE(finish.icon, MessageIcon::kInformation);
     // Emptying and typing a cell of the full grid says it again only when it is solved.
