@@ -8,9 +8,12 @@
 // --zoom PERCENT draws the window larger; --create LEVEL fills the grid from the book; --finish
 // fills in every empty cell but the last with the solution, then the last as the player would,
 // twelve and a half minutes later, and shows the finish.
+// --tip N shows the tooltip of cell N, --tip NAME that of the button NAME (btnHint).
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
 #include <QPixmap>
+#include <QPushButton>
+#include <QToolTip>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -72,6 +75,21 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(400, [&window, &later, last, solution] {
       later = std::chrono::seconds(12 * 60 + 34);
       window.PlayerWrite(last, QString(QChar::fromLatin1(solution[static_cast<size_t>(last)])));
+    });
+  }
+  const int tip = static_cast<int>(args.indexOf("--tip"));
+  if (tip > 0 && tip + 1 < args.size()) {
+    const QString target = args[tip + 1];
+    QTimer::singleShot(700, [&window, target] {
+      bool number = false;
+      const int n = target.toInt(&number);
+      QWidget* widget = number ? static_cast<QWidget*>(window.cell(n))
+                               : window.findChild<QPushButton*>(target);
+      if (widget == nullptr) return;
+      const QString text =
+          number ? window.cell(n)->tip() : static_cast<QPushButton*>(widget)->toolTip();
+      QToolTip::showText(widget->mapToGlobal(QPoint(widget->width() / 2, widget->height())),
+                         text, widget);
     });
   }
   if (args.contains("--help-document")) window.ShowHelp();
