@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "book/level_names.h"
@@ -392,6 +393,7 @@ void MainWindow::BuildZoomKeys() {
 int MainWindow::zoom_percent() const { return grid_view_->zoom().percent(); }
 
 bool MainWindow::SetZoom(int percent) {
+  percent = std::clamp(percent, Zoom::kSteps.front(), Zoom::kSteps.back());
   const int before = zoom_percent();
   if (percent == before) return false;
   ApplyZoom(percent);
