@@ -352,6 +352,26 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
         <source>Puzzles %1 have more than one solution; no solutions are printed for them.</source>
         <translation>Die Rätsel %1 haben mehr als eine Lösung. Sie werden ohne Lösung gedruckt.</translation>
     </message>
+    <message>
+        <source>Puzzle solved succesfully.<byte value="xd"/>
+Time: %1<byte value="xd"/>
+Hints used: %2</source>
+        <translation>Rätsel gelöst!<byte value="xd"/>
+Zeit: %1<byte value="xd"/>
+Benutzte Tipps: %2</translation>
+    </message>
+    <message>
+        <source>Puzzle solved succesfully.<byte value="xd"/>
+Time: %1<byte value="xd"/>
+Hints used: %2<byte value="xd"/>
+<byte value="xd"/>
+A new puzzle of the level &quot;%3&quot;?</source>
+        <translation>Rätsel gelöst!<byte value="xd"/>
+Zeit: %1<byte value="xd"/>
+Benutzte Tipps: %2<byte value="xd"/>
+<byte value="xd"/>
+Ein neues Rätsel der Stufe „%3“?</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -451,6 +471,14 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
         <source>Solution </source>
         <translation>Lösung </translation>
     </message>
+    <message>
+        <source>The puzzle was saved as %1</source>
+        <translation>Das Rätsel wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The puzzles were saved as %1</source>
+        <translation>Die Rätsel wurden als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>zentha::print::PrintWindow</name>
@@ -536,6 +564,34 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     <message>
         <source>row %1, column %2, empty, notes %3</source>
         <translation>Zeile %1, Spalte %2, leer, Notizen %3</translation>
+    </message>
+    <message>
+        <source>Type a digit from 1 to 9 or A to G; Delete empties the cell; the arrow keys move</source>
+        <translation>Tippen Sie eine Ziffer von 1 bis 9 oder A bis G; Entf leert die Zelle; die Pfeiltasten wechseln die Zelle</translation>
+    </message>
+    <message>
+        <source>Type a digit from 1 to 9; Delete empties the cell; the arrow keys move</source>
+        <translation>Tippen Sie eine Ziffer von 1 bis 9; Entf leert die Zelle; die Pfeiltasten wechseln die Zelle</translation>
+    </message>
+    <message>
+        <source>Right click: the digits still possible here (switched on in the options)</source>
+        <translation>Rechtsklick: die hier noch möglichen Ziffern (in den Optionen einzuschalten)</translation>
+    </message>
+    <message>
+        <source>%1: notes mode, in which a typed digit or a right click puts a note on or off</source>
+        <translation>%1: Notizmodus, in dem eine getippte Ziffer oder ein Rechtsklick eine Notiz setzt oder entfernt</translation>
+    </message>
+    <message>
+        <source>%1 … %2, %3 … %4: a note without notes mode; %5: every note; %6: no notes</source>
+        <translation>%1 … %2, %3 … %4: eine Notiz ohne Notizmodus; %5: alle Notizen; %6: keine Notizen</translation>
+    </message>
+    <message>
+        <source>%1 … %2: a note without notes mode; %3: every note; %4: no notes</source>
+        <translation>%1 … %2: eine Notiz ohne Notizmodus; %3: alle Notizen; %4: keine Notizen</translation>
+    </message>
+    <message>
+        <source>%1: undo; %2, %3, %4: larger, smaller, as designed</source>
+        <translation>%1: rückgängig machen; %2, %3, %4: größer, kleiner, Originalgröße</translation>
     </message>
 </context>
 <context>
@@ -642,6 +698,50 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     <message>
         <source>Load Sudoku File</source>
         <translation>Rätseldatei laden</translation>
+    </message>
+    <message>
+        <source>A new puzzle of a level from the book</source>
+        <translation>Ein neues Rätsel einer Stufe aus dem Rätselbuch</translation>
+    </message>
+    <message>
+        <source>Load a puzzle file (%1)</source>
+        <translation>Eine Rätseldatei laden (%1)</translation>
+    </message>
+    <message>
+        <source>Save the puzzle as a file (%1) or to the book</source>
+        <translation>Das Rätsel als Datei speichern (%1) oder ins Rätselbuch aufnehmen</translation>
+    </message>
+    <message>
+        <source>The next step, after a check of your digits (%1)</source>
+        <translation>Der nächste Schritt, nach einer Prüfung Ihrer Ziffern (%1)</translation>
+    </message>
+    <message>
+        <source>Solve the puzzle the way a person does</source>
+        <translation>Das Rätsel lösen, wie ein Mensch es löst</translation>
+    </message>
+    <message>
+        <source>Every step of the last solve</source>
+        <translation>Jeder Schritt der letzten Lösung</translation>
+    </message>
+    <message>
+        <source>Empty the grid</source>
+        <translation>Das Spielfeld leeren</translation>
+    </message>
+    <message>
+        <source>Bring back the puzzle&apos;s own digits</source>
+        <translation>Die Vorgaben des Rätsels wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Grid size, guessing, the right-click list and the book</source>
+        <translation>Spielfeldgröße, Raten, die Liste per Rechtsklick und das Rätselbuch</translation>
+    </message>
+    <message>
+        <source>The level of the puzzle in the grid</source>
+        <translation>Die Stufe des Rätsels im Spielfeld</translation>
+    </message>
+    <message>
+        <source>Print this puzzle (%1) or more puzzles from the book</source>
+        <translation>Dieses Rätsel drucken (%1) oder mehrere Rätsel aus dem Rätselbuch</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,26 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <source>Puzzles %1 have more than one solution; no solutions are printed for them.</source>
         <translation>Les sudokus %1 ont plus d’une solution&#xa0;; ils sont imprimés sans solution.</translation>
     </message>
+    <message>
+        <source>Puzzle solved succesfully.<byte value="xd"/>
+Time: %1<byte value="xd"/>
+Hints used: %2</source>
+        <translation>Sudoku résolu&#xa0;!<byte value="xd"/>
+Temps&#xa0;: %1<byte value="xd"/>
+Indices utilisés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Puzzle solved succesfully.<byte value="xd"/>
+Time: %1<byte value="xd"/>
+Hints used: %2<byte value="xd"/>
+<byte value="xd"/>
+A new puzzle of the level &quot;%3&quot;?</source>
+        <translation>Sudoku résolu&#xa0;!<byte value="xd"/>
+Temps&#xa0;: %1<byte value="xd"/>
+Indices utilisés&#xa0;: %2<byte value="xd"/>
+<byte value="xd"/>
+Un nouveau sudoku de niveau «&#xa0;%3&#xa0;»&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -451,6 +471,14 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <source>Solution </source>
         <translation>Solution </translation>
     </message>
+    <message>
+        <source>The puzzle was saved as %1</source>
+        <translation>Le sudoku a été enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>The puzzles were saved as %1</source>
+        <translation>Les sudokus ont été enregistrés sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>zentha::print::PrintWindow</name>
@@ -536,6 +564,34 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     <message>
         <source>row %1, column %2, empty, notes %3</source>
         <translation>ligne %1, colonne %2, vide, notes %3</translation>
+    </message>
+    <message>
+        <source>Type a digit from 1 to 9 or A to G; Delete empties the cell; the arrow keys move</source>
+        <translation>Tapez un chiffre de 1 à 9 ou de A à G&#xa0;; Suppr vide la case&#xa0;; les touches fléchées changent de case</translation>
+    </message>
+    <message>
+        <source>Type a digit from 1 to 9; Delete empties the cell; the arrow keys move</source>
+        <translation>Tapez un chiffre de 1 à 9&#xa0;; Suppr vide la case&#xa0;; les touches fléchées changent de case</translation>
+    </message>
+    <message>
+        <source>Right click: the digits still possible here (switched on in the options)</source>
+        <translation>Clic droit&#xa0;: les chiffres encore possibles ici (à activer dans les options)</translation>
+    </message>
+    <message>
+        <source>%1: notes mode, in which a typed digit or a right click puts a note on or off</source>
+        <translation>%1&#xa0;: mode notes, où un chiffre tapé ou un clic droit ajoute ou retire une note</translation>
+    </message>
+    <message>
+        <source>%1 … %2, %3 … %4: a note without notes mode; %5: every note; %6: no notes</source>
+        <translation>%1 … %2, %3 … %4&#xa0;: une note sans le mode notes&#xa0;; %5&#xa0;: toutes les notes&#xa0;; %6&#xa0;: aucune note</translation>
+    </message>
+    <message>
+        <source>%1 … %2: a note without notes mode; %3: every note; %4: no notes</source>
+        <translation>%1 … %2&#xa0;: une note sans le mode notes&#xa0;; %3&#xa0;: toutes les notes&#xa0;; %4&#xa0;: aucune note</translation>
+    </message>
+    <message>
+        <source>%1: undo; %2, %3, %4: larger, smaller, as designed</source>
+        <translation>%1&#xa0;: annuler&#xa0;; %2, %3, %4&#xa0;: plus grand, plus petit, taille d’origine</translation>
     </message>
 </context>
 <context>
@@ -642,6 +698,50 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     <message>
         <source>Load Sudoku File</source>
         <translation>Charger un fichier de sudoku</translation>
+    </message>
+    <message>
+        <source>A new puzzle of a level from the book</source>
+        <translation>Un nouveau sudoku d’un niveau, tiré du recueil</translation>
+    </message>
+    <message>
+        <source>Load a puzzle file (%1)</source>
+        <translation>Charger un fichier de sudoku (%1)</translation>
+    </message>
+    <message>
+        <source>Save the puzzle as a file (%1) or to the book</source>
+        <translation>Enregistrer le sudoku dans un fichier (%1) ou l’ajouter au recueil</translation>
+    </message>
+    <message>
+        <source>The next step, after a check of your digits (%1)</source>
+        <translation>L’étape suivante, après une vérification de vos chiffres (%1)</translation>
+    </message>
+    <message>
+        <source>Solve the puzzle the way a person does</source>
+        <translation>Résoudre le sudoku comme le ferait une personne</translation>
+    </message>
+    <message>
+        <source>Every step of the last solve</source>
+        <translation>Toutes les étapes de la dernière résolution</translation>
+    </message>
+    <message>
+        <source>Empty the grid</source>
+        <translation>Vider la grille</translation>
+    </message>
+    <message>
+        <source>Bring back the puzzle&apos;s own digits</source>
+        <translation>Remettre les chiffres de départ du sudoku</translation>
+    </message>
+    <message>
+        <source>Grid size, guessing, the right-click list and the book</source>
+        <translation>Taille de la grille, deviner, la liste du clic droit et le recueil</translation>
+    </message>
+    <message>
+        <source>The level of the puzzle in the grid</source>
+        <translation>Le niveau du sudoku de la grille</translation>
+    </message>
+    <message>
+        <source>Print this puzzle (%1) or more puzzles from the book</source>
+        <translation>Imprimer ce sudoku (%1) ou plusieurs sudokus du recueil</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/game_session.h"
 
+#include <algorithm>
+
 #include "book/level_names.h"
 #include "book/level_rating.h"
 #include "book/shuffle.h"
@@ -49,6 +51,31 @@ GameSession::GameSession(Host& host, RandomSource& random, const ProgramFiles& f
   book_.InitPuzzleBook(files.book.parent_path());
   book_.UseProgramFiles(files);
   grid_.SetLevelText(std::string(kLevelCaption));
+  StartClock();
+}
+
+std::string ElapsedText(std::chrono::seconds elapsed) {
+  const long long total = std::max<long long>(0, elapsed.count());
+  const long long hours = total / 3600;
+  const long long minutes = total / 60 % 60;
+  const long long seconds = total % 60;
+  auto two = [](long long value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+  if (hours > 0) return std::to_string(hours) + ":" + two(minutes) + ":" + two(seconds);
+  return std::to_string(minutes) + ":" + two(seconds);
+}
+
+void GameSession::set_clock(Clock clock) {
+  clock_ = std::move(clock);
+  StartClock();
+}
+
+void GameSession::StartClock() {
+  started_ = clock_();
+  hints_used_ = 0;
+}
+
+std::chrono::seconds GameSession::Elapsed() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(clock_() - started_);
 }
 
 void GameSession::set_observer(GameObserver* observer) { grid_.set_observer(observer); }
@@ -61,10 +88,30 @@ void GameSession::Write(int n, std::string_view text) {
 }
 
 void GameSession::PlayerWrite(int n, std::string_view text) {
+  // The puzzle's own digits are the puzzle: no key, pop-up or hint of the player's takes one.
+  if (n < 0 || n >= grid_.cell_count() || grid_.IsGiven(n)) return;
   const bool was_solved = grid_.IsSolved();
   Write(n, text);
-  if (!was_solved && grid_.IsSolved()) {
-    host_.ShowMessage(kSolvedMessage, kProgramTitle, MessageIcon::kInformation);
+  if (!was_solved && grid_.IsSolved()) TellFinished();
+}
+
+void GameSession::TellFinished() {
+  const std::string time = ElapsedText(Elapsed());
+  const std::string hints = std::to_string(hints_used_);
+  // The level the label names: the puzzle came from Create (Reset grid and undo keep it).
+  std::optional<int> level;
+  for (int i = 0; i < kLevelCount; ++i) {
+    if (grid_.level_text() == std::string(kLevelCaption) + std::string(LevelNames(i))) level = i;
+  }
+  if (!level) {
+    host_.ShowMessage(MessageText{kFinishedPattern, {time, hints}}, kProgramTitle,
+                      MessageIcon::kInformation);
+    return;
+  }
+  if (host_.AskYesNo(
+          MessageText{kFinishedOfferPattern, {time, hints, std::string(LevelNames(*level))}},
+          kProgramTitle, MessageIcon::kQuestion)) {
+    FillLevel(*level);
   }
 }
 
@@ -73,12 +120,17 @@ std::string GameSession::PopupDigits(int n) {
     host_.ShowMessage("Right click not activated", kDefaultTitle, MessageIcon::kNone);
     return "";
   }
+  if (grid_.IsGiven(n)) return "";  // the puzzle's own digit: nothing to choose
   std::string free = FindCellFree(board_.geometry(), grid_.PuzzleString(), n);
   if (free.empty()) {
     host_.ShowMessage("You must have made an error someware\r\nThere are no possebilities here",
                       kDefaultTitle, MessageIcon::kNone);
   }
   return free;
+}
+
+bool GameSession::RightClickListsNotes(int n) const {
+  return notes_mode_ && n >= 0 && n < grid_.cell_count() && grid_.entry(n) == '0';
 }
 
 // ---- Notes ----
@@ -121,6 +173,7 @@ void GameSession::ClearGrid(bool reset_label) {
   grid_.SetPuzzle(std::string(static_cast<size_t>(grid_.cell_count()), '0'));
   grid_.RefreshSideBoxes();
   if (reset_label) grid_.SetLevelText(std::string(kLevelCaption));
+  StartClock();
 }
 
 void GameSession::Clear() {
@@ -169,6 +222,7 @@ void GameSession::StartFromPuzzle(const std::string& puzzle) {
   grid_.SetPuzzle(grid_.PuzzleString());
   grid_.observer().FocusRequested(0);
   grid_.RefreshSideBoxes();
+  StartClock();
 }
 
 void GameSession::ResetGrid() {
@@ -209,6 +263,7 @@ bool GameSession::WritePuzzleLines(bool sud_form, const std::vector<std::string>
   auto finish = [this] {
     grid_.RefreshSideBoxes();  // the rows read so far stay in the grid
     grid_.SetPuzzle(grid_.PuzzleString());
+    StartClock();
   };
   auto stop = [&] {
     host_.ShowMessage(kIllegalFile, kDefaultTitle, MessageIcon::kNone);
@@ -319,6 +374,7 @@ void GameSession::Hint() {
     case HintCheck::Verdict::kWrongDigit: {
       const int n = next.check.cell;
       const ShownPlaces shown(grid_.observer(), n, {n});  // shows the player where
+      ++hints_used_;
       if (host_.AskYesNo(WrongDigitQuestion(g.CellRef(n), grid_.entry(n)), kDefaultTitle,
                          MessageIcon::kQuestion)) {
         PlayerWrite(n, "");
@@ -334,6 +390,7 @@ void GameSession::Hint() {
   }
   const play::Hint& hint = *next.hint;
   const ShownPlaces shown(grid_.observer(), hint.cell, HintPlaces(g, hint));  // shows the player where
+  ++hints_used_;
   if (host_.AskYesNo(MessageText{kPutNumberQuestion, {hint.reason}}, kDefaultTitle,
                      MessageIcon::kQuestion)) {
     PlayerWrite(hint.cell, std::string(1, hint.digit));
@@ -346,6 +403,7 @@ void GameSession::ApplyGridSize() {
   work_board_.InitGeometry(options_.grid_size);
   grid_.ResetBoard();
   grid_.Rebuild();  // a new grid: the steps of the old one cannot be taken back
+  StartClock();
 }
 
 }  // namespace zentha::play

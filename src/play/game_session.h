@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,17 @@ inline constexpr std::string_view kNoSolutionNotSaved =
     "This puzzle has no solution\r\nIt was not saved";
 inline constexpr std::string_view kSeveralSolutionsNotSaved =
     "This puzzle has more than one solution\r\nIt was not saved";
+// A grid the player finished: the time since the puzzle started and the hints used; for a
+// puzzle of a level, the offer of another one of that level.
+inline constexpr std::string_view kFinishedPattern =
+    "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2";
+inline constexpr std::string_view kFinishedOfferPattern =
+    "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2\r\n\r\nA new puzzle of the "
+    "level \"%3\"?";
+
+// An elapsed time as the finish tells it: "4:05" (minutes and seconds), "1:02:03" from an
+// hour on.
+std::string ElapsedText(std::chrono::seconds elapsed);
 
 // One game: the board the program solves on, the grid the player fills, the options of the run
 // and the book; and every command the window offers, with its rules and messages. Each command
@@ -59,12 +71,26 @@ class GameSession {
   // ---- Cells ----
   // Writes a cell as a command does (see Grid::Write).
   void Write(int n, std::string_view text);
-  // Writes a cell for the player (typing, the pop-up, Hint), and says so when that write
-  // finishes the puzzle.
+  // Writes a cell for the player (typing, Delete, the pop-up, Hint), and says so when that
+  // write finishes the puzzle. The puzzle's own digits stay: on a cell that holds one
+  // (Grid::IsGiven) it does nothing, without a message or an undo step.
   void PlayerWrite(int n, std::string_view text);
   // The digits cell n may take, for the pop-up: those no other cell of its units holds. Tells
-  // the player when there is none, or when the pop-up is switched off; then "".
+  // the player when there is none, or when the pop-up is switched off; then "". A cell that
+  // holds one of the puzzle's own digits has none to offer, without a message.
   std::string PopupDigits(int n);
+  // True when a right click on cell n lists its notes instead of its possible digits: in
+  // notes mode, on an empty cell, whatever the right-click option says.
+  bool RightClickListsNotes(int n) const;
+
+  // ---- The clock of the puzzle ----
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // Where the time comes from; the steady clock unless set (tests set a fixed one).
+  void set_clock(Clock clock);
+  // Hints given since the puzzle started: each question Hint asked.
+  int hints_used() const { return hints_used_; }
+  // The time since the grid's puzzle started (a new puzzle, a cleared grid, Reset grid).
+  std::chrono::seconds Elapsed() const;
 
   // ---- Notes ----
   bool notes_mode() const { return notes_mode_; }
@@ -111,6 +137,10 @@ class GameSession {
   // The procedure of the work board's last solve, when a command rated there, is what the
   // Procedure button shows.
   void ShowWorkProcedure();
+  // A new puzzle in the grid: its clock starts and no hint is used yet.
+  void StartClock();
+  // The player filled in the last cell: the time, the hints, and another puzzle of the level.
+  void TellFinished();
 
   Host& host_;
   RandomSource& random_;
@@ -122,6 +152,9 @@ class GameSession {
   PuzzleBook book_;
   Grid grid_;
   bool notes_mode_ = false;
+  Clock clock_ = [] { return std::chrono::steady_clock::now(); };
+  std::chrono::steady_clock::time_point started_;
+  int hints_used_ = 0;
 };
 
 }  // namespace zentha::play

@@ -147,6 +147,7 @@ class Grid {
     bool was_busy_;
   };
   bool CanUndo() const { return !undo_.empty(); }
+  size_t undo_steps() const { return undo_.size(); }
   bool CanRedo() const { return !redo_.empty(); }
   void Undo();
   void Redo();

@@ -125,8 +125,14 @@ void PrintCommands::PrintThisPuzzle() {
   host_.CloseBusy(BusyWindow::kPrinting);
   if (!error.isEmpty()) {
     host_.ShowMessage(error.toStdString(), kDefaultTitle, MessageIcon::kCritical);
-  } else if (!unsolved.empty()) {
-    host_.ShowMessage(unsolved, kDefaultTitle, MessageIcon::kExclamation);
+  } else {
+    if (!unsolved.empty()) host_.ShowMessage(unsolved, kDefaultTitle, MessageIcon::kExclamation);
+    if (!pdf_path.isEmpty()) {
+      // Where the file went: the dialog may have added the suffix or been given a folder's name.
+      host_.ShowMessage(
+          tr("The puzzle was saved as %1").arg(QDir::toNativeSeparators(pdf_path)).toStdString(),
+          kDefaultTitle, MessageIcon::kInformation);
+    }
   }
 }
 
@@ -163,6 +169,11 @@ bool PrintCommands::PrintFromBook(const std::string& selected_levels, bool rando
     return false;
   }
   if (!unsolved.empty()) host_.ShowMessage(unsolved, kDefaultTitle, MessageIcon::kExclamation);
+  if (!pdf_path.isEmpty() && settings_.print_count >= 1) {
+    host_.ShowMessage(
+        tr("The puzzles were saved as %1").arg(QDir::toNativeSeparators(pdf_path)).toStdString(),
+        kDefaultTitle, MessageIcon::kInformation);
+  }
   return true;
 }
 

@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include "ui/look.h"
 
@@ -87,11 +90,19 @@ void CellBox::SetNotes(std::uint16_t notes, int grid_size) {
 }
 
 void CellBox::paintEvent(QPaintEvent* event) {
-  QLineEdit::paintEvent(event);
   const bool framed = notes_mode_ && hasFocus();
   const bool with_notes = notes_ != 0 && text().isEmpty();
-  if (!framed && !with_notes) return;
+  if (!with_notes) {
+    QLineEdit::paintEvent(event);
+    if (!framed) return;
+  }
   QPainter painter(this);
+  if (with_notes) {
+    // The empty cell's panel alone: the text caret would stand over the middle note.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  }
   if (framed) {
     // Notes mode shows on the cursor cell: a frame in the colour of the notes.
     painter.setPen(QPen(kNoteColour, 2, Qt::DashLine));
@@ -161,6 +172,12 @@ void CellBox::keyPressEvent(QKeyEvent* event) {
     emit NoteTyped(number_, QChar(u'1' + (event->key() - Qt::Key_1)));
     return;
   }
+  // On 16 x 16, Ctrl+Shift and a letter A to G is that note (Ctrl+C copies the grid).
+  if (letters_upper_case_ && mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+      event->key() >= Qt::Key_A && event->key() <= Qt::Key_G) {
+    emit NoteTyped(number_, QChar(u'A' + (event->key() - Qt::Key_A)));
+    return;
+  }
   // A cell holds one character: typing over a digit replaces it, and Delete removes it
   // wherever the cursor stands.
   const QString typed = event->text();
@@ -184,6 +201,12 @@ void CellBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CellBox::event(QEvent* event) {
+  // The grid's keys on hover; shown here rather than set as the tool tip, which a screen
+  // reader would read out with every cell.
+  if (event->type() == QEvent::ToolTip && !tip_.isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip_, this);
+    return true;
+  }
   // Undo, redo, copy and paste act on the whole grid: the window's keys, not the cell's own.
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -201,7 +224,8 @@ bool CellBox::event(QEvent* event) {
 
 void CellBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (event->reason() != Qt::MouseFocusReason) selectAll();
+  // A digit the next key replaces is selected; the puzzle's own digits are not replaced.
+  if (event->reason() != Qt::MouseFocusReason && !isReadOnly()) selectAll();
   emit FocusEntered(number_, event->reason());
 }
 

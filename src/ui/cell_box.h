@@ -24,6 +24,9 @@ class CellBox : public QLineEdit {
   void SetTextColor(const QColor& color);
   // On a 16 x 16 grid the letters a to g typed from the keyboard are the digits A to G.
   void set_letters_upper_case(bool upper) { letters_upper_case_ = upper; }
+  // What hovering over the cell tells: the grid's keys.
+  void set_tip(const QString& tip) { tip_ = tip; }
+  const QString& tip() const { return tip_; }
   // The player's notes, drawn small in an empty cell: digit i (0-based) in its own place of a
   // grid_size x grid_size layout, 1 at the top left.
   void SetNotes(std::uint16_t notes, int grid_size);
@@ -46,7 +49,8 @@ class CellBox : public QLineEdit {
   void RightClicked(int number, const QPoint& global_pos);
   // An arrow key asks for the neighbouring cell.
   void MoveRequested(int number, int row_step, int column_step);
-  // A note's key: a digit typed in notes mode into the empty cell, or Ctrl and a digit.
+  // A note's key: a digit typed in notes mode into the empty cell, Ctrl and a digit, or on
+  // 16 x 16 Ctrl+Shift and a letter A to G.
   void NoteTyped(int number, QChar digit);
   // The cell got the keyboard focus.
   void FocusEntered(int number, Qt::FocusReason reason);
@@ -64,6 +68,7 @@ class CellBox : public QLineEdit {
   int number_;
   QColor text_color_;
   bool letters_upper_case_ = false;
+  QString tip_;
   void ApplyColours();
 
   std::uint16_t notes_ = 0;

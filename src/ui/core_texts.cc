@@ -81,6 +81,12 @@ constexpr std::string_view kWrongDigitText =
     QT_TRANSLATE_NOOP("Messages", "The [%1] %2 is not part of the solution.\r\nRemove it ?");
 constexpr std::string_view kPutNumberText =
     QT_TRANSLATE_NOOP("Messages", "%1\r\nPut number in place ?");
+constexpr std::string_view kFinishedText =
+    QT_TRANSLATE_NOOP("Messages", "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2");
+constexpr std::string_view kFinishedOfferText = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2\r\n\r\nA new puzzle of the "
+    "level \"%3\"?");
 [[maybe_unused]] constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages",
                       "No puzzle of level %1 could be created after %2 attempts. Please try "
@@ -148,6 +154,8 @@ static_assert(kWrongDigitText == play::kWrongDigitPattern);
 static_assert(kPutNumberText == play::kPutNumberQuestion);
 static_assert(kNothingToTestText == play::kNothingToTest &&
               std::string_view(play::kTestLevelContext) == "TestLevel");
+static_assert(kFinishedText == play::kFinishedPattern);
+static_assert(kFinishedOfferText == play::kFinishedOfferPattern);
 static_assert(std::size(kFileMessageTexts) == file_messages::kAll.size() &&
               std::equal(std::begin(kFileMessageTexts), std::end(kFileMessageTexts),
                          file_messages::kAll.begin()));

@@ -2,6 +2,7 @@
 #include "ui/grid_view.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -60,6 +61,7 @@ CellBox* GridView::MakeCell(int number) {
     cell->setFont(cell_template_->font());
     cell->resize(cell_template_->size());
     cell->set_letters_upper_case(grid_.geometry().grid_size() == 4);
+    cell->set_tip(tip_);
     connect(cell, &QLineEdit::textChanged, this, [this, cell, number] {
       if (showing_) return;
       highlighting_ = true;
@@ -86,74 +88,142 @@ void GridView::Rebuild() {
   column_boxes_.clear();
   cursor_ = -1;
   places_.clear();
+  tip_ = CellTip();
   SizeCells();
   BuildGrid();
+}
+
+QString GridView::CellTip() const {
+  auto key = [](QKeyCombination combination) {
+    return QKeySequence(combination).toString(QKeySequence::NativeText);
+  };
+  const bool sixteen = grid_.geometry().grid_size() == 4;
+  QStringList lines;
+  lines << (sixteen ? tr("Type a digit from 1 to 9 or A to G; Delete empties the cell; the "
+                         "arrow keys move")
+                    : tr("Type a digit from 1 to 9; Delete empties the cell; the arrow keys "
+                         "move"));
+  lines << tr("Right click: the digits still possible here (switched on in the options)");
+  lines << tr("%1: notes mode, in which a typed digit or a right click puts a note on or off")
+               .arg(key(QKeyCombination(Qt::Key_Insert)));
+  const QString ctrl_1 = key(Qt::CTRL | Qt::Key_1);
+  const QString ctrl_9 = key(Qt::CTRL | Qt::Key_9);
+  const QString fill = key(Qt::CTRL | Qt::Key_M);
+  const QString clear = key(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+  if (sixteen) {
+    lines << tr("%1 … %2, %3 … %4: a note without notes mode; %5: every note; %6: no notes")
+                 .arg(ctrl_1, ctrl_9, key(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+                      key(Qt::CTRL | Qt::SHIFT | Qt::Key_G), fill, clear);
+  } else {
+    lines << tr("%1 … %2: a note without notes mode; %3: every note; %4: no notes")
+                 .arg(ctrl_1, ctrl_9, fill, clear);
+  }
+  lines << tr("%1: undo; %2, %3, %4: larger, smaller, as designed")
+               .arg(key(Qt::CTRL | Qt::Key_Z),
+                    QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText),
+                    QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText),
+                    key(Qt::CTRL | Qt::Key_0));
+  return lines.join(QLatin1Char('\n'));
+}
+
+void GridView::SetZoom(const Zoom& zoom) {
+  zoom_ = zoom;
+  SizeCells();
+  PlaceBoxes();
 }
 
 void GridView::SizeCells() {
   const int grid_size = grid_.geometry().grid_size();
   CellBox* model = cell_template_;
   if (grid_size == 3) {
-    model->setFont(ArialFont(16));
+    model->setFont(zoom_.Font(ArialFont(16)));
     cell_size_ = 32;
   } else {
-    model->setFont(ArialFont(8, true));
+    model->setFont(zoom_.Font(ArialFont(8, true)));
     cell_size_ = 24;
   }
-  model->resize(cell_size_, cell_size_);
+  model->resize(zoom_.Px(cell_size_), zoom_.Px(cell_size_));
+  const QFont side_font = zoom_.Font(SansSerifFont(8));
+  row_box_template_->setFont(side_font);
+  column_box_template_->setFont(side_font);
 
   // The client area of the design, made taller when a column box's digits would not fit.
   const int side = grid_.geometry().grid_side();
   const int last_top = kGridTop + (side - 1) * cell_size_ + (side - 1) / grid_size * kBlockGap;
-  const int column_box_top = last_top + cell_size_ + 10;
-  QSize client = ClientSize(grid_size);
+  const int column_box_top = zoom_.Px(last_top + cell_size_ + 10);
+  QSize client = zoom_.Size(ClientSize(grid_size));
   client.setHeight(
       std::max(client.height(), column_box_top + column_box_template_->HeightFor(side) + 4));
   client_->setFixedSize(client);
 }
 
 void GridView::BuildGrid() {
+  const int side = grid_.geometry().grid_side();
+  for (int r = 0; r < side; ++r) {
+    for (int c = 0; c < side; ++c) {
+      CellBox* cell = MakeCell(static_cast<int>(cells_.size()));
+      cells_.push_back(cell);
+      cell->setAccessibleName(CellDescription(cell->number()));
+    }
+  }
+  for (int i = 0; i < side; ++i) {
+    // Named and described as the user counts them, from 1.
+    const int shown = i + 1;
+    auto* row_box = new SideBox(Qt::Horizontal, client_);
+    row_box->setObjectName(QStringLiteral("txtHorPos(%1)").arg(shown));
+    row_box->setText(row_box_template_->text());
+    row_box->setAccessibleName(tr("row %1 missing digits").arg(shown));
+    row_boxes_.push_back(row_box);
+
+    auto* column_box = new SideBox(Qt::Vertical, client_);
+    column_box->setObjectName(QStringLiteral("txtVerPos(%1)").arg(shown));
+    column_box->setText(column_box_template_->text());
+    column_box->setAccessibleName(tr("column %1 missing digits").arg(shown));
+    column_boxes_.push_back(column_box);
+  }
+  PlaceBoxes();
+  for (CellBox* cell : cells_) cell->show();
+  for (SideBox* box : row_boxes_) box->show();
+  for (SideBox* box : column_boxes_) box->show();
+}
+
+void GridView::PlaceBoxes() {
+  // Every place is worked out in the design's pixels, then zoomed.
   const Geometry& g = grid_.geometry();
   const int size = g.grid_size();
   const int side = g.grid_side();
   const int w = cell_size_;
   const int h = cell_size_;
 
-  label_->move((size * 10 + side * w + 2 * kGridLeft) / 2 - label_->width() / 2, 0);
+  label_->move(zoom_.Px((size * 10 + side * w + 2 * kGridLeft) / 2) - label_->width() / 2, 0);
 
   for (int r = 0; r < side; ++r) {
     for (int c = 0; c < side; ++c) {
-      CellBox* cell = MakeCell(static_cast<int>(cells_.size()));
-      cell->move(kGridLeft + c * w + c / size * kBlockGap, kGridTop + r * h + r / size * kBlockGap);
-      cells_.push_back(cell);
-      cell->setAccessibleName(CellDescription(cell->number()));
-      cell->show();
+      CellBox* cell = cells_[static_cast<size_t>(g.RowCol(r, c))];
+      cell->setFont(cell_template_->font());
+      cell->setGeometry(zoom_.Rect(kGridLeft + c * w + c / size * kBlockGap,
+                                   kGridTop + r * h + r / size * kBlockGap, w, h));
     }
   }
+  const QFont side_font = row_box_template_->font();
   const int column_box_height =
-      std::max(kColumnBoxHeight, column_box_template_->HeightFor(side));
+      std::max(zoom_.Px(kColumnBoxHeight), column_box_template_->HeightFor(side));
   for (int i = 0; i < side; ++i) {
-    // Named and described as the user counts them, from 1.
-    const int shown = i + 1;
-    const CellBox* row_end = cells_[static_cast<size_t>(g.RowCol(i, side - 1))];
-    auto* row_box = new SideBox(Qt::Horizontal, client_);
-    row_box->setObjectName(QStringLiteral("txtHorPos(%1)").arg(shown));
-    row_box->setText(row_box_template_->text());
-    row_box->setAccessibleName(tr("row %1 missing digits").arg(shown));
-    row_box->setGeometry(row_end->x() + w + 10, row_end->y() + h / 2 - kRowBoxHeight / 2,
-                         kRowBoxWidth, kRowBoxHeight);
-    row_boxes_.push_back(row_box);
-    row_box->show();
+    // The last cell of the row and of the column, at their designed places.
+    const int row_end_left = kGridLeft + (side - 1) * w + (side - 1) / size * kBlockGap;
+    const int row_end_top = kGridTop + i * h + i / size * kBlockGap;
+    SideBox* row_box = row_boxes_[static_cast<size_t>(i)];
+    row_box->setFont(side_font);
+    row_box->setGeometry(zoom_.Rect(row_end_left + w + 10, row_end_top + h / 2 - kRowBoxHeight / 2,
+                                    kRowBoxWidth, kRowBoxHeight));
 
-    const CellBox* column_end = cells_[static_cast<size_t>(g.RowCol(side - 1, i))];
-    auto* column_box = new SideBox(Qt::Vertical, client_);
-    column_box->setObjectName(QStringLiteral("txtVerPos(%1)").arg(shown));
-    column_box->setText(column_box_template_->text());
-    column_box->setAccessibleName(tr("column %1 missing digits").arg(shown));
-    column_box->setGeometry(column_end->x() + w / 2 - kColumnBoxWidth / 2, column_end->y() + h + 10,
-                            kColumnBoxWidth, column_box_height);
-    column_boxes_.push_back(column_box);
-    column_box->show();
+    const int column_end_left = kGridLeft + i * w + i / size * kBlockGap;
+    const int column_end_top = kGridTop + (side - 1) * h + (side - 1) / size * kBlockGap;
+    SideBox* column_box = column_boxes_[static_cast<size_t>(i)];
+    column_box->setFont(side_font);
+    column_box->setGeometry(zoom_.Px(column_end_left + w / 2 - kColumnBoxWidth / 2),
+                            zoom_.Px(column_end_top + h + 10), zoom_.Px(kColumnBoxWidth),
+                            column_box_height);
   }
 }
 
@@ -168,6 +238,7 @@ void GridView::ShowCell(int n) {
   }
   const QColor colour = grid_.black(n) ? kCellBlack : kCellRed;
   if (box->text_color() != colour) box->SetTextColor(colour);
+  box->setReadOnly(grid_.IsGiven(n));  // the puzzle's own digits take no key
   box->SetNotes(grid_.notes(n), grid_.geometry().grid_size());
   box->setAccessibleName(CellDescription(n));
   if (!highlighting_) return;
@@ -243,6 +314,12 @@ void GridView::ShowColumnBox(int i) {
   SideBox* box = column_boxes_[static_cast<size_t>(i)];
   box->setText(free);
   box->setAccessibleDescription(tr("missing from column %1: %2").arg(QString::number(i + 1), free));
+}
+
+void GridView::ShowGivens() {
+  for (int n = 0; n < std::min(cell_count(), grid_.cell_count()); ++n) {
+    cells_[static_cast<size_t>(n)]->setReadOnly(grid_.IsGiven(n));
+  }
 }
 
 void GridView::DescribeCells() {

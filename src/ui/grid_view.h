@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play/grid.h"
+#include "ui/zoom.h"
 
 class QLabel;
 class QMainWindow;
@@ -42,10 +43,15 @@ class GridView : public QObject {
 
   // Builds the boxes anew for the grid's size, and gives the client area its designed size.
   void Rebuild();
+  // Places and sizes every box and the client area at the zoom; their contents stay.
+  void SetZoom(const Zoom& zoom);
+  const Zoom& zoom() const { return zoom_; }
   // Shows what the grid holds now at cell n, row box i or column box i.
   void ShowCell(int n);
   void ShowRowBox(int i);
   void ShowColumnBox(int i);
+  // The cells that hold the puzzle's own digits take no key.
+  void ShowGivens();
   // The accessible names of every cell (which digits are givens may have changed).
   void DescribeCells();
   void FocusCell(int n);
@@ -64,6 +70,9 @@ class GridView : public QObject {
   CellBox* MakeCell(int number);
   void SizeCells();
   void BuildGrid();
+  void PlaceBoxes();
+  // What hovering over a cell tells: the grid's keys and mouse ways.
+  QString CellTip() const;
   void MoveFrom(int n, int row_step, int column_step);
   void OnFocusEntered(int n, Qt::FocusReason reason);
   // The backgrounds of every cell: the hint's places while they are shown, else, once the
@@ -84,7 +93,9 @@ class GridView : public QObject {
   std::vector<CellBox*> cells_;
   std::vector<SideBox*> row_boxes_;
   std::vector<SideBox*> column_boxes_;
-  int cell_size_ = 32;
+  int cell_size_ = 32;  // in the design's pixels
+  Zoom zoom_;
+  QString tip_;
   // Raised while a cell shows what the grid says, so that the cell's change is not taken for
   // the player's typing.
   bool showing_ = false;
@@ -99,6 +110,9 @@ class GridView : public QObject {
 // Gives the window the size of its client area and menu bar; where the screen is smaller, as
 // much as it holds, and the client area scrolls.
 void FitToScreen(QMainWindow& window, QScrollArea& scroll, const QWidget& client);
+
+// The room the window manager's frame takes around a window.
+QSize FrameMargins(const QWidget& window);
 
 // Moves a shown window that runs past the screen's available area back inside it.
 void KeepOnScreen(QWidget& window);

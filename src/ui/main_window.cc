@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,22 +17,25 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "book/level_names.h"
 #include "ui/candidate_menu.h"
-#include "ui/translations.h"
 #include "ui/cell_box.h"
 #include "ui/file_dialogs.h"
 #include "ui/grid_view.h"
 #include "ui/help_window.h"
 #include "ui/look.h"
+#include "ui/notes_menu.h"
 #include "ui/options_window.h"
 #include "ui/procedure_window.h"
 #include "ui/puzzle_files.h"
+#include "ui/translations.h"
 
 namespace zentha::ui {
 namespace {
@@ -118,18 +122,12 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   setAcceptDrops(true);
   BuildMenus();
   BuildKeys();
+  BuildZoomKeys();
   BuildButtons();
 
   lev_label_ = new QLabel(LevelLabelText(play::kLevelCaption), client_);
   lev_label_->setObjectName(QStringLiteral("LevLabel"));
-  // Wide enough for the longest level name, so that no name is cut off.
-  int label_width = kLabelWidth;
-  for (int level = 0; level < kLevelCount; ++level) {
-    const QString text =
-        LevelLabelText(std::string(play::kLevelCaption) + std::string(LevelNames(level)));
-    label_width = std::max(label_width, lev_label_->fontMetrics().horizontalAdvance(text) + 4);
-  }
-  lev_label_->resize(label_width, kLabelHeight);
+  SizeLevelLabel();
 
   grid_view_ = new GridView(session_.grid(), client_, lev_label_, this);
   connect(grid_view_, &GridView::CellEdited, this, &MainWindow::OnCellEdited);
@@ -168,7 +166,10 @@ void MainWindow::ColumnBoxChanged(int i) { grid_view_->ShowColumnBox(i); }
 void MainWindow::LevelTextChanged() {
   lev_label_->setText(LevelLabelText(session_.grid().level_text()));
 }
-void MainWindow::PuzzleChanged() { grid_view_->DescribeCells(); }
+void MainWindow::PuzzleChanged() {
+  grid_view_->ShowGivens();
+  grid_view_->DescribeCells();
+}
 void MainWindow::ProcedureChanged() { UpdateProcedureWindow(); }
 
 void MainWindow::UndoStateChanged() {
@@ -216,6 +217,9 @@ void MainWindow::BuildMenus() {
 
   mnu_popup_ = new CandidateMenu(this);
   connect(mnu_popup_, &CandidateMenu::Chosen, this, &MainWindow::PlayerWrite);
+  notes_menu_ = new NotesMenu(this);
+  connect(notes_menu_, &NotesMenu::Chosen, this,
+          [this](int n, QChar digit) { session_.ToggleNote(n, digit.toLatin1()); });
 }
 
 void MainWindow::BuildKeys() {
@@ -266,24 +270,60 @@ void MainWindow::BuildButtons() {
     const char* name;
     const char* caption;
     void (MainWindow::*command)();
+    const char* tip;  // what the button does, with %1 for its key when it has one
+    QKeyCombination key;
   };
-  static constexpr Button kButtons[] = {
-      {"BtnCreate", QT_TR_NOOP("Create"), nullptr},
-      {"btnLoad", QT_TR_NOOP("Load"), &MainWindow::Load},
-      {"BtnSave", QT_TR_NOOP("Save"), nullptr},
-      {"btnHint", QT_TR_NOOP("Hint"), &MainWindow::ShowHint},
-      {"cmdSOLVE", QT_TR_NOOP("Solve"), &MainWindow::Solve},
-      {"BtnShowStatus", QT_TR_NOOP("Procedure"), &MainWindow::ShowProcedure},
-      {"cmdCLEAR", QT_TR_NOOP("Clear"), &MainWindow::Clear},
-      {"btnReset", QT_TR_NOOP("Reset grid"), &MainWindow::ResetGrid},
-      {"btnOptions", QT_TR_NOOP("Options"), &MainWindow::ShowOptions},
-      {"btnTest", QT_TR_NOOP("Test level"), &MainWindow::TestLevel},
+  static const Button kButtons[] = {
+      {"BtnCreate",
+       QT_TR_NOOP("Create"),
+       nullptr,
+       QT_TR_NOOP("A new puzzle of a level from the book"),
+       {}},
+      {"btnLoad", QT_TR_NOOP("Load"), &MainWindow::Load, QT_TR_NOOP("Load a puzzle file (%1)"),
+       Qt::CTRL | Qt::Key_O},
+      {"BtnSave", QT_TR_NOOP("Save"), nullptr,
+       QT_TR_NOOP("Save the puzzle as a file (%1) or to the book"), Qt::CTRL | Qt::Key_S},
+      {"btnHint", QT_TR_NOOP("Hint"), &MainWindow::ShowHint,
+       QT_TR_NOOP("The next step, after a check of your digits (%1)"), QKeyCombination(Qt::Key_F2)},
+      {"cmdSOLVE",
+       QT_TR_NOOP("Solve"),
+       &MainWindow::Solve,
+       QT_TR_NOOP("Solve the puzzle the way a person does"),
+       {}},
+      {"BtnShowStatus",
+       QT_TR_NOOP("Procedure"),
+       &MainWindow::ShowProcedure,
+       QT_TR_NOOP("Every step of the last solve"),
+       {}},
+      {"cmdCLEAR", QT_TR_NOOP("Clear"), &MainWindow::Clear, QT_TR_NOOP("Empty the grid"), {}},
+      {"btnReset",
+       QT_TR_NOOP("Reset grid"),
+       &MainWindow::ResetGrid,
+       QT_TR_NOOP("Bring back the puzzle's own digits"),
+       {}},
+      {"btnOptions",
+       QT_TR_NOOP("Options"),
+       &MainWindow::ShowOptions,
+       QT_TR_NOOP("Grid size, guessing, the right-click list and the book"),
+       {}},
+      {"btnTest",
+       QT_TR_NOOP("Test level"),
+       &MainWindow::TestLevel,
+       QT_TR_NOOP("The level of the puzzle in the grid"),
+       {}},
+  };
+  auto tip = [](const char* text, QKeyCombination key) {
+    const QString words = tr(text);
+    if (key.key() == Qt::Key_unknown || key.toCombined() == 0) return words;
+    return words.arg(QKeySequence(key).toString(QKeySequence::NativeText));
   };
   int top = Twips(240);
   for (const Button& design : kButtons) {
     auto* button = new QPushButton(tr(design.caption), client_);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(Twips(120), top, Twips(1095), Twips(375));
+    button->setToolTip(tip(design.tip, design.key));
+    designed_buttons_.push_back({button, button->geometry()});
     button->setAutoDefault(false);
     top += 32;
     if (design.command != nullptr) {
@@ -299,9 +339,94 @@ void MainWindow::BuildButtons() {
   btn_print_ = new QPushButton(tr("Print"), client_);
   btn_print_->setObjectName(QStringLiteral("btnPrint"));
   btn_print_->setGeometry(Twips(120), top, Twips(1095), Twips(375));
+  btn_print_->setToolTip(tip(QT_TR_NOOP("Print this puzzle (%1) or more puzzles from the book"),
+                             Qt::CTRL | Qt::Key_P));
+  designed_buttons_.push_back({btn_print_, btn_print_->geometry()});
   btn_print_->setAutoDefault(false);
   connect(btn_print_, &QPushButton::clicked, this,
           [this] { PopUp(print_commands_->menu(), btn_print_); });
+}
+
+void MainWindow::SizeLevelLabel() {
+  // Wide enough for the longest level name, so that no name is cut off.
+  const Zoom& zoom = grid_view_ ? grid_view_->zoom() : Zoom();
+  int label_width = zoom.Px(kLabelWidth);
+  for (int level = 0; level < kLevelCount; ++level) {
+    const QString text =
+        LevelLabelText(std::string(play::kLevelCaption) + std::string(LevelNames(level)));
+    label_width = std::max(label_width, lev_label_->fontMetrics().horizontalAdvance(text) + 4);
+  }
+  lev_label_->resize(label_width, zoom.Px(kLabelHeight));
+}
+
+void MainWindow::BuildZoomKeys() {
+  struct Key {
+    const char* name;
+    QList<QKeySequence> keys;
+    std::function<int()> percent;
+  };
+  const Key keys[] = {
+      {"keyZoomIn",
+       {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
+       [this] { return grid_view_->zoom().Larger(); }},
+      {"keyZoomOut",
+       {QKeySequence(QKeySequence::ZoomOut),
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
+       [this] { return grid_view_->zoom().Smaller(); }},
+      {"keyZoomReset",
+       {QKeySequence(Qt::CTRL | Qt::Key_0),
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
+       [] { return 100; }},
+  };
+  for (const Key& key : keys) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(key.name));
+    action->setShortcuts(key.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, percent = key.percent] { SetZoom(percent()); });
+    addAction(action);
+  }
+}
+
+int MainWindow::zoom_percent() const { return grid_view_->zoom().percent(); }
+
+bool MainWindow::SetZoom(int percent) {
+  percent = std::clamp(percent, Zoom::kSteps.front(), Zoom::kSteps.back());
+  const int before = zoom_percent();
+  if (percent == before) return false;
+  ApplyZoom(percent);
+  // A larger step is taken only when the whole window still fits on the screen.
+  if (percent > before && percent > 100) {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize();
+    const QSize needed =
+        client_->size() + QSize(0, menuBar()->sizeHint().height()) + FrameMargins(*this);
+    if (screen && (needed.width() > room.width() || needed.height() > room.height())) {
+      ApplyZoom(before);
+      return false;
+    }
+  }
+  return true;
+}
+
+void MainWindow::ApplyZoom(int percent) {
+  Zoom zoom;
+  zoom.set_percent(percent);
+  // The window's font is every button's, the label's and the menu bar's; the pop-up menus are
+  // windows of their own.
+  setFont(zoom.Font(SansSerifFont(8)));
+  for (QMenu* menu : findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+    menu->setFont(zoom.Font(QApplication::font(menu)));
+  }
+  for (const auto& [button, designed] : designed_buttons_) {
+    button->setGeometry(zoom.Rect(designed.x(), designed.y(), designed.width(), designed.height()));
+  }
+  grid_view_->SetZoom(zoom);
+  SizeLevelLabel();
+  grid_view_->SetZoom(zoom);  // centres the label at its new width
+  FitToScreen(*this, *scroll_, *client_);
 }
 
 void MainWindow::RepaintGrid() {
@@ -311,6 +436,13 @@ void MainWindow::RepaintGrid() {
   grid_view_->Rebuild();
   FitToScreen(*this, *scroll_, *client_);
   RefreshSideBoxes();
+  // The new grid at the zoom the player chose; it still has to fit on the screen.
+  const int percent = zoom_percent();
+  if (percent != 100) {
+    ApplyZoom(100);
+    while (zoom_percent() < percent && SetZoom(grid_view_->zoom().Larger())) {
+    }
+  }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -348,11 +480,19 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 // ---- Cell entry ----
 
-void MainWindow::OnCellEdited(int n, const QString& text) { PlayerWrite(n, text); }
+void MainWindow::OnCellEdited(int n, const QString& text) {
+  PlayerWrite(n, text);
+  // The cell shows what the grid holds, also when the session left it as it was.
+  grid_view_->ShowCell(n);
+}
 
 // ---- The candidate pop-up menu ----
 
 void MainWindow::OnCellRightClicked(int n, const QPoint& global_pos) {
+  if (session_.RightClickListsNotes(n)) {
+    notes_menu_->PopUpFor(n, session_.board().grid_side(), session_.grid().notes(n), global_pos);
+    return;
+  }
   // The session tells the player when the pop-up is off or the cell has no digit left.
   const std::string possible = session_.PopupDigits(n);
   if (!possible.empty()) mnu_popup_->PopUpFor(n, possible, session_.grid().entry(n), global_pos);

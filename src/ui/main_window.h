@@ -31,6 +31,7 @@ class CandidateMenu;
 class CellBox;
 class FileDialogs;
 class GridView;
+class NotesMenu;
 class SideBox;
 using Options = play::Options;
 
@@ -78,6 +79,11 @@ class MainWindow : public QMainWindow, private play::GameObserver {
 
   // Rebuilds the grid after a change of grid size: empty, in the size the options now give.
   void RepaintGrid();
+  // The whole window drawn larger or smaller (Ctrl++, Ctrl+-, Ctrl+0): every designed place,
+  // size and font times the percentage, one of Zoom::kSteps. A larger step is refused when the
+  // window would not fit on the screen; then false.
+  bool SetZoom(int percent);
+  int zoom_percent() const;
 
   // ---- What the commands work on ----
   play::GameSession& session() { return session_; }
@@ -97,6 +103,7 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   QMenu* level_menu() const { return mnu_level_; }
   QMenu* save_menu() const { return mnu_save_; }
   QMenu* popup_menu() const;
+  NotesMenu* notes_menu() const { return notes_menu_; }
   print::PrintCommands* print_commands() const { return print_commands_; }
   QAction* popup_item(int i) const;
   bool grid_busy() const { return session_.grid().busy(); }
@@ -145,6 +152,9 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   void BuildMenus();
   void BuildKeys();
   void BuildButtons();
+  void BuildZoomKeys();
+  void SizeLevelLabel();
+  void ApplyZoom(int percent);
   void OnCellEdited(int n, const QString& text);
   void OnCellRightClicked(int n, const QPoint& global_pos);
   void PopUp(QMenu* menu, QPushButton* button);
@@ -163,10 +173,13 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   QPushButton* btn_create_ = nullptr;
   QPushButton* btn_save_ = nullptr;
   QPushButton* btn_print_ = nullptr;
+  // Every button with its place in the design, for the zoom.
+  std::vector<std::pair<QPushButton*, QRect>> designed_buttons_;
 
   QMenu* mnu_save_ = nullptr;
   QMenu* mnu_level_ = nullptr;
   CandidateMenu* mnu_popup_ = nullptr;
+  NotesMenu* notes_menu_ = nullptr;
   print::PrintCommands* print_commands_ = nullptr;  // owned through the Qt parent
 
   QPointer<OptionsWindow> options_window_;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "../book/recording_host.h"
+#include "book/solution_counter.h"
 #include "play/free_digits.h"
 #include "test_folder.h"
 
@@ -145,6 +146,96 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
     EXPECT_EQ(grid().CanRedo(), step.can_redo);
     EXPECT_EQ(host_.MessageTexts(), step.told);
   }
+}
+
+// The puzzle's own digits stay whatever the player does to them; the player's digits, and the
+// digits typed into a cleared grid, stay the player's to change.
+TEST_F(GameSessionTest, ThePuzzlesOwnDigitsStay) {
+  const Geometry& g = s().board().geometry();
+  const int given = 1;  // a 7 of the puzzle
+  // An empty cell and a digit its units allow but the solution does not have there.
+  std::string solution;
+  ASSERT_EQ(CountSolutions(kEasy, 2, &solution), 1);
+  int mine = -1;
+  char wrong = '0';
+  for (int n = 0; n < 81 && mine < 0; ++n) {
+    if (kEasy[static_cast<size_t>(n)] != '0') continue;
+    for (char d : FindCellFree(g, kEasy, n)) {
+      if (d != solution[static_cast<size_t>(n)]) {
+        mine = n;
+        wrong = d;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(mine, 0);
+  const char right = solution[static_cast<size_t>(mine)];
+  const std::string other_than_given = "1";
+  std::string with_mine = kEasy;
+  with_mine[static_cast<size_t>(mine)] = wrong;
+  std::string with_right = kEasy;
+  with_right[static_cast<size_t>(mine)] = right;
+
+  struct Case {
+    const char* name;
+    std::function<void()> command;
+    std::string grid;  // afterwards
+    int new_steps;     // undo steps the command left
+    size_t told;       // messages and questions
+  };
+  const std::vector<Case> cases = {
+      // On a given: nothing happens, nothing is said, there is nothing to undo.
+      {"typing over a given", [&] { s().PlayerWrite(given, other_than_given); }, with_mine, 0, 0},
+      {"another key on a given", [&] { s().PlayerWrite(given, "x"); }, with_mine, 0, 0},
+      {"Delete on a given", [&] { s().PlayerWrite(given, ""); }, with_mine, 0, 0},
+      {"the pop-up on a given",
+       [&] {
+         s().options().right_click_help = true;
+         EXPECT_EQ(s().PopupDigits(given), "");
+       },
+       with_mine, 0, 0},
+      // On the player's digit: Hint names it and takes it away, typing replaces it, Delete
+      // empties it, the pop-up lists the cell's digits.
+      {"Hint names the player's wrong digit", [&] { s().Hint(); }, kEasy, 1, 1},
+      {"typing", [&] { s().PlayerWrite(mine, std::string(1, wrong)); }, with_mine, 1, 0},
+      {"typing over the player's digit", [&] { s().PlayerWrite(mine, std::string(1, right)); },
+       with_right, 1, 0},
+      {"the pop-up on the player's digit",
+       [&] { EXPECT_NE(s().PopupDigits(mine).find(right), std::string::npos); }, with_right, 0, 0},
+      {"Delete on the player's digit", [&] { s().PlayerWrite(mine, ""); }, kEasy, 1, 0},
+      // Hint's step goes into an empty cell; the givens stay.
+      {"Hint's step", [&] { s().Hint(); }, "", 1, 1},
+  };
+  s().PasteText(kEasy);
+  s().PlayerWrite(mine, std::string(1, wrong));
+  host_.answer = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.Clear();
+    const size_t steps = grid().undo_steps();
+    c.command();
+    if (!c.grid.empty()) {
+      EXPECT_EQ(grid().PuzzleString(), c.grid);
+    }
+    for (int n = 0; n < 81; ++n) {
+      const char puzzle_digit = kEasy[static_cast<size_t>(n)];
+      if (puzzle_digit != '0') {
+        EXPECT_EQ(grid().entry(n), puzzle_digit) << n;
+      }
+    }
+    EXPECT_EQ(grid().undo_steps(), steps + static_cast<size_t>(c.new_steps));
+    EXPECT_EQ(host_.messages.size() + host_.questions.size(), c.told);
+  }
+  // Typed into a cleared grid, a puzzle stays the player's until Reset grid makes it the
+  // puzzle: then its digits stay too.
+  s().Clear();
+  s().PlayerWrite(0, "5");
+  s().PlayerWrite(0, "6");
+  EXPECT_EQ(grid().entry(0), '6');
+  s().Solve();
+  s().ResetGrid();
+  s().PlayerWrite(0, "");
+  EXPECT_EQ(grid().entry(0), '6');
 }
 
 // Save to book files only a grid with exactly one solution; anything else is told and the

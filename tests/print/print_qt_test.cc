@@ -168,7 +168,8 @@ TEST_F(PrintCommandsTest, ThisPuzzlePrintsOnePageWithItsLevel) {
   grid_ = testing::kBookPuzzles[0];
   commands_->settings().puzzles_per_page = 4;
   commands_->menu()->actions()[0]->trigger();
-  EXPECT_TRUE(host_.messages.empty());
+  // The player is told where the file went.
+  EXPECT_EQ(host_.MessageTexts(), std::vector<std::string>{"The puzzle was saved as " + pdf_});
   EXPECT_EQ(host_.busy, (std::vector<std::string>{"show printing", "close printing"}));
   EXPECT_EQ(dialogs_.suggestions,
             std::vector<std::string>{QDir::current().filePath("puzzles.pdf").toStdString()});
@@ -263,7 +264,7 @@ TEST_F(PrintCommandsTest, PrintsFromTheBookAndCloses) {
   window->per_page_box()->setCurrentText(QStringLiteral("2"));
   window->names_box()->click();
   window->print_button()->click();
-  EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  EXPECT_EQ(host_.MessageTexts(), std::vector<std::string>{"The puzzles were saved as " + pdf_});
   EXPECT_EQ(host_.busy, (std::vector<std::string>{"show collecting", "close collecting",
                                                   "show printing", "close printing"}));
   EXPECT_EQ(commands_->settings().print_levels, "022");  // 3 over 2 levels: 1 and 2

@@ -9,20 +9,27 @@
 // --file-dialog opens the puzzle files' open dialog; --help-at TEXT scrolls the help to TEXT's
 // line; --message TEXT shows one of the program's messages by its English text; --shot FILE
 // saves the screen a moment later and ends.
+// --zoom PERCENT draws the window larger; --create LEVEL fills the grid from the book; --finish
+// fills in every empty cell but the last with the solution, then the last as the player would,
+// twelve and a half minutes later, and shows the finish.
+// --tip N shows the tooltip of cell N, --tip NAME that of the button NAME (btnHint).
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
 #include <QPixmap>
+#include <QPushButton>
+#include <QToolTip>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTextBrowser>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
 
+#include "book/random_source.h"
+#include "book/solution_counter.h"
+#include "test_support.h"
 #include "ui/cell_box.h"
 #include "ui/file_dialogs.h"
-
-#include "book/random_source.h"
-#include "test_support.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -55,6 +62,42 @@ int main(int argc, char* argv[]) {
   window.show();
   const int file = static_cast<int>(args.indexOf("--load"));
   if (file > 0 && file + 1 < args.size()) window.LoadPuzzleFile(args[file + 1]);
+  const int zoom = static_cast<int>(args.indexOf("--zoom"));
+  if (zoom > 0 && zoom + 1 < args.size()) window.SetZoom(args[zoom + 1].toInt());
+  const int create = static_cast<int>(args.indexOf("--create"));
+  if (create > 0 && create + 1 < args.size()) window.FillLevel(args[create + 1].toInt());
+  auto later = std::chrono::seconds(0);
+  window.session().set_clock([&later] { return std::chrono::steady_clock::now() + later; });
+  if (args.contains("--finish")) {
+    const std::string puzzle = window.GridPuzzleString();
+    std::string solution;
+    zentha::CountSolutions(puzzle, 2, &solution);
+    const int last = static_cast<int>(puzzle.rfind('0'));
+    for (int n = 0; n < last && !solution.empty(); ++n) {
+      if (puzzle[static_cast<size_t>(n)] == '0') {
+        window.PlayerWrite(n, QString(QChar::fromLatin1(solution[static_cast<size_t>(n)])));
+      }
+    }
+    QTimer::singleShot(400, [&window, &later, last, solution] {
+      later = std::chrono::seconds(12 * 60 + 34);
+      window.PlayerWrite(last, QString(QChar::fromLatin1(solution[static_cast<size_t>(last)])));
+    });
+  }
+  const int tip = static_cast<int>(args.indexOf("--tip"));
+  if (tip > 0 && tip + 1 < args.size()) {
+    const QString target = args[tip + 1];
+    QTimer::singleShot(700, [&window, target] {
+      bool number = false;
+      const int n = target.toInt(&number);
+      QWidget* widget = number ? static_cast<QWidget*>(window.cell(n))
+                               : window.findChild<QPushButton*>(target);
+      if (widget == nullptr) return;
+      const QString text =
+          number ? window.cell(n)->tip() : static_cast<QPushButton*>(widget)->toolTip();
+      QToolTip::showText(widget->mapToGlobal(QPoint(widget->width() / 2, widget->height())),
+                         text, widget);
+    });
+  }
   if (args.contains("--help-document")) window.ShowHelp();
   const int help_at = static_cast<int>(args.indexOf("--help-at"));
   if (help_at > 0 && help_at + 1 < args.size()) {

@@ -5,17 +5,18 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QImage>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,18 +24,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <bit>
-#include <memory>
 #include <QUrl>
+#include <bit>
+#include <chrono>
+#include <memory>
 
 #include "book/puzzle_book.h"
-#include "test_support.h"
-#include "ui/cell_box.h"
+#include "book/solution_counter.h"
 #include "play/free_digits.h"
 #include "play/hint.h"
 #include "play/hint_check.h"
+#include "test_support.h"
+#include "ui/cell_box.h"
 #include "ui/look.h"
+#include "ui/notes_menu.h"
 #include "ui/options_window.h"
+#include "ui/zoom.h"
 
 using namespace zentha;
 using namespace zentha::ui;
@@ -420,6 +425,23 @@ class WindowPlayTest : public QObject {
     QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));  // nothing was typed
   }
 
+  void TooltipsNameTheKeys() {
+    const QList<QPushButton*> buttons = w().client()->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+      QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->text()));
+    QCOMPARE(w().findChild<QPushButton*>("btnHint")->toolTip(),
+             QString("The next step, after a check of your digits (F2)"));
+    QVERIFY(w().findChild<QPushButton*>("btnLoad")->toolTip().contains("Ctrl+O"));
+    // The grid's keys on hover, not in what a screen reader says for every cell.
+    const QString tip = w().cell(0)->tip();
+    for (const char* key : {"Ins", "Ctrl+1", "Ctrl+M", "Ctrl+Shift+M", "Ctrl++", "Ctrl+0"}) {
+      QVERIFY2(tip.contains(key), key);
+    }
+    QVERIFY(w().cell(0)->toolTip().isEmpty());
+    SwitchToSixteen();
+    QVERIFY(w().cell(0)->tip().contains("Ctrl+Shift+G"));
+  }
+
   void CtrlQEndsTheProgram() {
     QTest::keyClick(w().cell(0), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!w().isVisible());
@@ -438,26 +460,107 @@ class WindowPlayTest : public QObject {
     QVERIFY(host().calls.empty());
   }
 
+  void KeysLeaveThePuzzlesOwnDigits() {
+    // Create > Easy, a click on a given, another digit, Delete and Backspace: the given stays.
+    QFile book(f_->Path("Sudokubook.sbk"));
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    std::string stored(kEasyPuzzle);
+    EncodeBookPuzzle(stored);
+    book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(stored) + "\r\n");
+    book.close();
+    w().FillLevel(0);
+    const std::string puzzle = w().GridPuzzleString();
+    const int given = static_cast<int>(puzzle.find_first_not_of('0'));
+    const int empty = static_cast<int>(puzzle.find('0'));
+    const QString digit = QString(QChar::fromLatin1(puzzle[static_cast<size_t>(given)]));
+    const char other = puzzle[static_cast<size_t>(given)] == '1' ? '2' : '1';
+    CellBox* box = w().cell(given);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(w().focusWidget(), box);
+    host().Clear();
+    const size_t steps = w().session().grid().undo_steps();
+    for (int key : {int(other), int(Qt::Key_Delete), int(Qt::Key_Backspace)}) {
+      QTest::keyClick(box, Qt::Key(key));
+      QCOMPARE(box->text(), digit);
+    }
+    QCOMPARE(w().GridPuzzleString(), puzzle);
+    QVERIFY(host().calls.empty());
+    QCOMPARE(w().session().grid().undo_steps(), steps);
+    // The player's own digit is typed over as before.
+    QTest::mouseClick(w().cell(empty), Qt::LeftButton);
+    const std::string free = FindCellFree(w().board().geometry(), puzzle, empty);
+    QTest::keyClick(w().cell(empty), free[0]);
+    QTest::mouseClick(w().cell(empty), Qt::LeftButton);
+    QTest::keyClick(w().cell(empty), free.back());
+    QCOMPARE(w().cell(empty)->text(), QString(QChar(free.back())));
+    QVERIFY(!w().cell(empty)->isReadOnly());
+  }
+
   // ---- A finished puzzle ----
 
   void TypingTheLastDigitSaysThePuzzleIsSolved() {
+    // A clock that moves only when the test says so.
+    auto now = std::chrono::steady_clock::time_point{};
+    w().session().set_clock([&now] { return now; });
     std::string almost(kEasySolution);
+    almost[79] = '0';
     almost[80] = '0';
     LoadText(QByteArray::fromStdString(almost));
+    now += std::chrono::seconds(83);
     host().Clear();
-    QTest::keyClick(w().cell(80), kEasySolution[80]);
-    QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
-    QCOMPARE(host().calls[0].title, std::string("Zentha Sudoku 2.0"));
-    QCOMPARE(host().calls[0].icon, MessageIcon::kInformation);
-    // Emptying and typing another cell of the full grid says it again only when it is solved.
+    QTest::keyClick(w().cell(79), kEasySolution[79]);
+    host().answers = {true};
+    w().ShowHint();  // fills in the last cell: finished with one hint
+    QCOMPARE(host().Messages().size(), size_t(2));  // the hint's question, then the finish
+    const HostCall& finish = host().calls.back();
+    QCOMPARE(finish.text, std::string("Puzzle solved succesfully.\r\nTime: 1:23\r\nHints used: 1"));
+    QCOMPARE(finish.title, std::string("Zentha Sudoku 2.0"));
+    QCOMPARE(finish.icon, MessageIcon::kInformation);
+    // Emptying and typing a cell of the full grid says it again only when it is solved.
     host().Clear();
+    now += std::chrono::seconds(3600);
     QTest::keyClick(w().cell(80), Qt::Key_Delete);
     QTest::keyClick(w().cell(80), kEasySolution[80]);
-    QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
-    // Loading a full grid is no finishing move.
+    QCOMPARE(host().MessageList(),
+             QStringList{"Puzzle solved succesfully.\r\nTime: 1:01:23\r\nHints used: 1"});
+    // Loading a full grid is no finishing move, and Solve says what it always says.
     host().Clear();
     LoadText(QByteArray(kEasySolution.data(), 81));
     QVERIFY(host().calls.empty());
+    LoadText(QByteArray::fromStdString(almost));
+    w().Solve();
+    QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
+
+    // A puzzle of a level offers the next one of that level; the clock starts with it.
+    QFile book(f_->Path("Sudokubook.sbk"));
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    std::string stored(kEasyPuzzle);
+    EncodeBookPuzzle(stored);
+    book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(stored) + "\r\n");
+    book.close();
+    w().FillLevel(0);
+    const std::string puzzle = w().GridPuzzleString();
+    std::string solution;
+    QCOMPARE(CountSolutions(puzzle, 2, &solution), 1);
+    now += std::chrono::seconds(4 * 60 + 5);
+    const int last = static_cast<int>(puzzle.rfind('0'));
+    for (int n = 0; n < last; ++n) {
+      if (puzzle[static_cast<size_t>(n)] == '0') {
+        w().PlayerWrite(n, QString(QChar(solution[static_cast<size_t>(n)])));
+      }
+    }
+    host().Clear();
+    host().answers = {true};
+    QTest::keyClick(w().cell(last), solution[static_cast<size_t>(last)]);
+    QCOMPARE(host().MessageList(),
+             QStringList{"Puzzle solved succesfully.\r\nTime: 4:05\r\nHints used: 0\r\n\r\nA "
+                         "new puzzle of the level \"Easy\"?"});
+    QVERIFY(std::any_of(host().calls.begin(), host().calls.end(), [](const HostCall& call) {
+      return call.kind == HostCall::Kind::kQuestion;
+    }));
+    QVERIFY(w().GridPuzzleString().find('0') != std::string::npos);  // a new puzzle to play
+    QCOMPARE(w().level_label()->text(), QString("Level : Easy"));
+    QCOMPARE(w().session().Elapsed(), std::chrono::seconds(0));
   }
 
   // ---- Notes, highlights and a hint that shows where ----
@@ -499,6 +602,41 @@ class WindowPlayTest : public QObject {
       for (int x = middle.left(); x <= middle.right(); ++x) dark += qGray(image.pixel(x, y)) < 160;
     }
     QVERIFY(dark > 0);
+  }
+
+  void NotesByMouseAndByLetterKeys() {
+    LoadText(QByteArray(kEasyPuzzle.data()));
+    CellBox* a1 = w().cell(0);  // empty in the puzzle
+    // In notes mode a right click lists every digit of the grid, with the right-click option
+    // off too, and the chosen digit's note goes on; once more, and it goes off.
+    w().session().SetNotesMode(true);
+    host().Clear();
+    for (int times = 0; times < 2; ++times) {
+      QTest::mouseClick(a1, Qt::RightButton);
+      NotesMenu* menu = w().notes_menu();
+      QVERIFY(menu->isVisible());
+      int shown = 0;
+      for (QAction* item : menu->actions()) shown += item->isVisible();
+      QCOMPARE(shown, 9);
+      QCOMPARE(menu->item(8)->isChecked(), times == 1);
+      menu->hide();
+      menu->item(8)->trigger();  // 9, which its block does not allow: a note is the player's
+      QCOMPARE(a1->notes(), std::uint16_t(times == 0 ? 1u << 8 : 0));
+    }
+    QVERIFY(host().calls.empty());
+    QCOMPARE(w().GridPuzzleString(), std::string(kEasyPuzzle));
+    w().Undo();
+    QCOMPARE(a1->notes(), std::uint16_t{1u << 8});
+    // On a cell with a digit the right click is what it always was.
+    QTest::mouseClick(w().cell(1), Qt::RightButton);
+    QCOMPARE(host().MessageList(), QStringList{"Right click not activated"});
+    w().session().SetNotesMode(false);
+    // On 16 x 16, Ctrl+Shift and a letter is the note of that letter.
+    SwitchToSixteen();
+    QTest::keyClick(w().cell(0), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w().cell(0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w().cell(0)->notes(), std::uint16_t((1u << 15) | (1u << 11)));
+    QCOMPARE(w().GridPuzzleString(), std::string(256, '0'));
   }
 
   void HighlightsFollowThePlayer() {
@@ -640,6 +778,57 @@ class WindowPlayTest : public QObject {
     QVERIFY(cell != nullptr);
     QCOMPARE(cell->text(QAccessible::Name), QString("row 1, column 2, 7, given"));
     QCOMPARE(cell->text(QAccessible::Value), QString("7"));
+  }
+
+  void ZoomScalesTheWholeWindow() {
+    // Run on a large screen (see the CMake file); a smaller one refuses the larger steps.
+    const QSize room = w().screen()->availableGeometry().size();
+    if (room.width() < 1600 || room.height() < 1300) QSKIP("needs a screen of 1600 x 1300");
+    const QList<QPushButton*> buttons = w().client()->findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 11);
+    auto geometry = [&] {
+      std::vector<QRect> places;
+      for (QPushButton* button : buttons) places.push_back(button->geometry());
+      for (int n = 0; n < w().cell_count(); ++n) places.push_back(w().cell(n)->geometry());
+      places.push_back(w().row_box(0)->geometry());
+      places.push_back(w().column_box(0)->geometry());
+      places.push_back(w().client()->geometry());
+      return places;
+    };
+    for (int grid_size : {3, 4}) {
+      w().options().grid_size = grid_size;
+      w().RepaintGrid();
+      const std::vector<QRect> designed = geometry();
+      const int font = w().cell(0)->font().pointSize();
+      const QSize window = w().size();
+      QTest::keyClick(w().cell(5), Qt::Key_Equal, Qt::ControlModifier);
+      QTest::keyClick(w().cell(5), Qt::Key_Plus, Qt::ControlModifier);
+      QCOMPARE(w().zoom_percent(), 150);
+      const std::vector<QRect> zoomed = geometry();
+      for (size_t i = 0; i < designed.size(); ++i) {
+        const QRect& d = designed[i];
+        QCOMPARE(zoomed[i].topLeft(), QPoint(qRound(d.x() * 1.5), qRound(d.y() * 1.5)));
+        // The column box and the client area are as tall as their digits need.
+        if (i + 2 < designed.size()) QCOMPARE(zoomed[i].size(), d.size() * 1.5);
+      }
+      QCOMPARE(w().cell(0)->font().pointSizeF(), font * 1.5);
+      QVERIFY(w().size().width() > window.width());
+      QVERIFY(w().screen()->availableGeometry().contains(w().frameGeometry()));
+      // A new grid keeps the zoom; Ctrl+0 brings back the design exactly.
+      w().RepaintGrid();
+      QCOMPARE(geometry(), zoomed);
+      QTest::keyClick(w().cell(5), Qt::Key_Minus, Qt::ControlModifier);
+      QCOMPARE(w().zoom_percent(), 125);
+      QTest::keyClick(w().cell(5), Qt::Key_0, Qt::ControlModifier);
+      QCOMPARE(w().zoom_percent(), 100);
+      QCOMPARE(geometry(), designed);
+      QCOMPARE(w().cell(0)->font().pointSize(), font);
+      QCOMPARE(w().size(), window);
+    }
+    // The steps stop where the window would leave the screen.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(w().cell(5), Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(w().zoom_percent() >= 200);
+    QVERIFY(w().screen()->availableGeometry().contains(w().frameGeometry()));
   }
 
   void SmallScreenScrollsTheGrid() {
