@@ -299,7 +299,8 @@ TEST_F(PrintCommandsTest, PrintSolutionsAddsSolutionPages) {
   window->per_page_box()->setCurrentText(QStringLiteral("2"));
   solutions->click();
   window->print_button()->click();
-  EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  EXPECT_EQ(host_.MessageTexts(), std::vector<std::string>{"The puzzles were saved as " + pdf_});
+  host_.Clear();
   const bool pdftotext = !std::string(PDFTOTEXT).empty();
   if (pdftotext) {
     const std::string text = testing::PdfText(pdf_);
@@ -316,13 +317,16 @@ TEST_F(PrintCommandsTest, PrintSolutionsAddsSolutionPages) {
   grid_ = std::string(80, '0') + "1";
   commands_->PrintThisPuzzle();
   EXPECT_EQ(host_.MessageTexts(),
-            std::vector<std::string>{
-                "Puzzle 1 has more than one solution; no solution is printed for it."});
-  if (pdftotext) EXPECT_EQ(testing::PageCount(testing::PdfText(pdf_)), 1);
+            (std::vector<std::string>{
+                "Puzzle 1 has more than one solution; no solution is printed for it.",
+                "The puzzle was saved as " + pdf_}));
+  if (pdftotext) {
+    EXPECT_EQ(testing::PageCount(testing::PdfText(pdf_)), 1);
+  }
   host_.Clear();
   grid_ = testing::kBookPuzzles[1];
   commands_->PrintThisPuzzle();
-  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(host_.MessageTexts(), std::vector<std::string>{"The puzzle was saved as " + pdf_});
   if (pdftotext) {
     const std::string text = testing::PdfText(pdf_);
     EXPECT_EQ(testing::PageCount(text), 2);
