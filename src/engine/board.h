@@ -157,7 +157,7 @@ class Board {
   // Room for the cells left with one digit, waiting to be placed: each cell at most once.
   std::vector<int> pending_cells_;
   UnitChanges unit_changes_;
-  std::array<std::vector<UnitChanges::Time>, kMethodCount + 1> found_nothing_at_;
+  std::array<std::vector<UnitChanges::Time>, kMethodNumberLimit> found_nothing_at_;  // by method number
   int current_method_ = kMethodNone;
   SolveRecord record_;
   AttemptRoom attempt_room_;
