@@ -14,20 +14,10 @@
 #include "engine/host.h"
 #include "play/grid.h"
 #include "play/options.h"
+#include "play/session_messages.h"
 
 namespace zentha::play {
 
-// What the window's title bar and the finished message say.
-inline constexpr std::string_view kProgramTitle = "Zentha Sudoku 2.0";
-// The level label's caption before the level's name.
-inline constexpr std::string_view kLevelCaption = "Level : ";
-// Hint's question after the step's reason.
-inline constexpr std::string_view kPutNumberQuestion = "%1\r\nPut number in place ?";
-// Save to book files only puzzles with exactly one solution.
-inline constexpr std::string_view kNoSolutionNotSaved =
-    "This puzzle has no solution\r\nIt was not saved";
-inline constexpr std::string_view kSeveralSolutionsNotSaved =
-    "This puzzle has more than one solution\r\nIt was not saved";
 
 // One game: the board the program solves on, the grid the player fills, the options of the run
 // and the book; and every command the window offers, with its rules and messages. Each command
