@@ -69,7 +69,6 @@ class Board {
 
   // ---- Used by the driver and the solving methods ----
 
-  int current_method() const { return current_method_; }
   void set_current_method(int method) { current_method_ = method; }
 
   // A solving method's change to a cell's candidates, which marks the method in the trace.
