@@ -263,24 +263,27 @@ inline constexpr int kMethodNumberLimit = [] {
   return limit;
 }();
 
-// The row of every method number, none for a number no method has.
-inline constexpr auto kMethodOfNumber = [] {
-  std::array<const SolvingMethod*, kMethodNumberLimit> rows{};
-  for (const SolvingMethod& method : kSolvingMethods) {
-    if (method.number > kMethodNone) rows[static_cast<size_t>(method.number)] = &method;
+// The place in the table of every method number, -1 for a number no method has. (Places, not
+// pointers: a sanitizer build does not compare pointers in a constant expression.)
+inline constexpr auto kMethodPlaceOfNumber = [] {
+  std::array<int, kMethodNumberLimit> places{};
+  places.fill(-1);
+  for (int i = 0; i < kMethodCount; ++i) {
+    const int number = kSolvingMethods[i].number;
+    if (number > kMethodNone) places[static_cast<size_t>(number)] = i;
   }
-  return rows;
+  return places;
 }();
 
 // Whether a method of the table has the number (guessing has none).
 constexpr bool IsMethodNumber(int number) {
   return number > kMethodNone && number < kMethodNumberLimit &&
-         kMethodOfNumber[static_cast<size_t>(number)] != nullptr;
+         kMethodPlaceOfNumber[static_cast<size_t>(number)] >= 0;
 }
 
 // The method of a number that IsMethodNumber accepts.
 constexpr const SolvingMethod& MethodNumbered(int number) {
-  return *kMethodOfNumber[static_cast<size_t>(number)];
+  return kSolvingMethods[kMethodPlaceOfNumber[static_cast<size_t>(number)]];
 }
 
 // The method a trace symbol stands for, or none.
@@ -375,10 +378,8 @@ static_assert(method_checks::EveryRow([](const SolvingMethod& m) {
               }),
               "every method but the givens needs a walk: the kinds of unit it looks at, in "
               "order, and what a look reads (Reads::kWholeGrid for one look at the whole grid)");
-static_assert(method_checks::EveryRow([](const SolvingMethod& m) {
-                return (m.look != nullptr) == (m.number != kMethodGivens);
-              }),
-              "every method but the givens needs its look (LookForMyMethod)");
+// (Whether a row has its look cannot be asked when built: a sanitizer build does not take a
+// function's address for a constant. tests/engine/driver_test.cc asks it.)
 static_assert(method_checks::EveryRow([](const SolvingMethod& m) { return !m.steps.empty(); }),
               "a method needs its list of step rules, with at least one kind of step (a StepKind "
               "with its StepRule), even a method that will rarely record one");
