@@ -130,22 +130,31 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
 }
 
 // What RatesLevelZero leans on: the smallest finding of any method already rates above 0.
-// A method's finding records at least one step that scores.
+// A method's finding records at least one step that scores, and every step that scores gives,
+// its points times the method's trace weight, at least 100 times the lowest bound (E = S x T /
+// 100 reaches level 1 from one such step alone).
 static_assert([] {
   for (const SolvingMethod& method : kSolvingMethods) {
     if (method.number == kMethodGivens) continue;
     bool scores = false;
+    for (const StepRule& rule : method.steps) scores = scores || rule.points > 0;
+    if (!scores) return false;
+  }
+  return true;
+}(), "a method (other than the givens) needs a kind of step that scores points");
+static_assert([] {
+  for (const SolvingMethod& method : kSolvingMethods) {
+    if (method.number == kMethodGivens) continue;
     for (const StepRule& rule : method.steps) {
       if (rule.points == 0) continue;
-      scores = true;
       if (rule.points * method.trace_weight < 100 * std::min(kBounds9[0], kBounds16[0])) {
         return false;
       }
     }
-    if (!scores) return false;
   }
   return true;
-}());
+}(), "a method's step that scores must reach 200 as its points times the method's trace "
+     "weight, or the quick level-0 check of the rating would be wrong");
 
 bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random) {
   host.ProcessEvents();
@@ -190,7 +199,7 @@ static_assert([] {
     if (method.trace_weight < 0) return false;
   }
   return true;
-}());
+}(), "a kind of step takes points away, or a method's trace weight is below 0");
 
 BoundedRating::BoundedRating(Board& board, std::string_view puzzle, Host& host,
                              RandomSource& random)

@@ -20,8 +20,9 @@ namespace zentha {
 inline constexpr int kMaxProfileValue = 256;
 
 // The value of a key, cut to max_length characters (256 unless told); "" when the key or its
-// section is missing. Section and key names are matched without regard to case or surrounding
-// blanks, and blanks (and one pair of enclosing quotes) around the value are dropped.
+// section is missing. Section names are matched exactly, case included, but for blanks around
+// the brackets and the name; key names without regard to case or surrounding blanks; blanks
+// (and one pair of enclosing quotes) around the value are dropped.
 std::string GetKeyValue(const std::string& path, std::string_view section, std::string_view key,
                         Host& host, int max_length = kMaxProfileValue);
 

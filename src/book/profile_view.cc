@@ -41,17 +41,6 @@ bool SameName(std::string_view a, std::string_view b) {
          });
 }
 
-// The value of a key line: the text after the first "=", blanks and one pair of enclosing
-// quotes dropped.
-std::string_view ValueOf(std::string_view line) {
-  std::string_view value = TrimBlanks(line.substr(line.find('=') + 1));
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
-    value = value.substr(1, value.size() - 2);
-  }
-  return value;
-}
-
 // The whole file, or false when it cannot be read.
 bool ReadBytes(const std::string& path, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -83,6 +72,15 @@ void ShowSectionMissing(std::string_view section, std::string_view call, Host& h
 }
 
 }  // namespace
+
+std::string_view KeyLineValue(std::string_view line) {
+  std::string_view value = TrimBlanks(line.substr(line.find('=') + 1));
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value;
+}
 
 std::optional<std::string_view> SectionHeaderName(std::string_view line) {
   line = TrimBlanks(line);
@@ -230,7 +228,7 @@ std::string ProfileView::GetKeyValue(std::string_view section, std::string_view 
   if (begin < 0) return "";
   const long line = FindKey(begin, end, key);
   if (line < 0) return "";
-  const std::string_view value = ValueOf(Text(static_cast<size_t>(line)));
+  const std::string_view value = KeyLineValue(Text(static_cast<size_t>(line)));
   return std::string(value.substr(0, static_cast<size_t>(std::max(max_length, 0))));
 }
 
@@ -242,7 +240,7 @@ bool ProfileView::SectionHoldsValue(std::string_view section, std::string_view v
   for (long i = begin < 0 ? end : begin; i < end; ++i) {
     const std::string_view text = Text(static_cast<size_t>(i));
     const auto equals = text.find('=');
-    if (equals == std::string_view::npos || ValueOf(text) != value) continue;
+    if (equals == std::string_view::npos || KeyLineValue(text) != value) continue;
     // A line whose name an earlier line of the section has is never what that name finds.
     if (FindKey(begin, i, text.substr(0, equals)) < 0) return true;
   }

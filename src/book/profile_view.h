@@ -19,6 +19,9 @@ namespace zentha {
 // The section name of a header line "[name]", as the name is matched: blanks around the
 // brackets and around the name are ignored, case is not. nullopt for any other line.
 std::optional<std::string_view> SectionHeaderName(std::string_view line);
+// The value of a key line as a lookup hands it back: the text after the first "=", blanks and
+// one pair of enclosing quotes dropped.
+std::string_view KeyLineValue(std::string_view line);
 
 class ProfileView {
  public:

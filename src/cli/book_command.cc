@@ -283,7 +283,8 @@ BookScan ScanBook(const std::string& path) {
     ++section.puzzles;
     if (grid_size == 0) continue;
     const auto equals = line.find('=');
-    const std::string_view value = Trim(line.substr(equals + 1));
+    // As a fetch reads it: blanks and one pair of enclosing quotes are not the puzzle's.
+    const std::string_view value = KeyLineValue(line);
     if (!IsStoredPuzzle(value, grid_size)) {
       ++section.damaged;
       scan.problems.push_back(where() + "key " + std::string(Trim(line.substr(0, equals))) +

@@ -21,7 +21,7 @@ struct HintFlags {
 };
 
 std::string_view MethodName(int method) {
-  if (method >= kMethodGivens && method <= kMethodCount) return MethodNumbered(method).name;
+  if (IsMethodNumber(method)) return MethodNumbered(method).name;
   return method == kMethodGuessing ? "guessing" : "";
 }
 

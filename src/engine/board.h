@@ -69,7 +69,6 @@ class Board {
 
   // ---- Used by the driver and the solving methods ----
 
-  int current_method() const { return current_method_; }
   void set_current_method(int method) { current_method_ = method; }
 
   // A solving method's change to a cell's candidates, which marks the method in the trace.
@@ -157,7 +156,7 @@ class Board {
   // Room for the cells left with one digit, waiting to be placed: each cell at most once.
   std::vector<int> pending_cells_;
   UnitChanges unit_changes_;
-  std::array<std::vector<UnitChanges::Time>, kMethodCount + 1> found_nothing_at_;
+  std::array<std::vector<UnitChanges::Time>, kMethodNumberLimit> found_nothing_at_;  // by method number
   int current_method_ = kMethodNone;
   SolveRecord record_;
   AttemptRoom attempt_room_;

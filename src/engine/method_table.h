@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -13,8 +14,9 @@ namespace zentha {
 
 class Board;
 
-// Numbers of the solving methods as the procedure's headers show them, in the order the
-// solver tries them.
+// Numbers of the solving methods as the procedure's headers ("Solving using method 8") and a
+// hint show them. A number belongs to its method, not to the method's place in the table: a
+// method added anywhere takes a number of its own and leaves every other as it was.
 inline constexpr int kMethodNone = 0;
 inline constexpr int kMethodGivens = 1;
 inline constexpr int kMethodHiddenSingles = 2;
@@ -215,7 +217,7 @@ inline constexpr StepRule kAttemptSteps[] = {
 };
 
 // Every method in the order the solver tries them, the placing of givens and single digits
-// first. A method's number is its place in this table.
+// first. Its number and trace symbol are its own, whatever its place here.
 inline constexpr SolvingMethod kSolvingMethods[] = {
     {kMethodGivens, "placing givens and single digits", '1', 1, {}, nullptr, kPlacementSteps},
     {kMethodHiddenSingles, "hidden singles", '2', 30,
@@ -254,7 +256,35 @@ inline constexpr StepRule kDriverSteps[] = {
     {StepKind::kSummary, 0, Decides::kNothing, false, [](const StepWords&, std::string&) {}},
 };
 
-constexpr const SolvingMethod& MethodNumbered(int number) { return kSolvingMethods[number - 1]; }
+// One above the highest method number: the size of a table indexed by a method's number.
+inline constexpr int kMethodNumberLimit = [] {
+  int limit = kMethodNone + 1;
+  for (const SolvingMethod& method : kSolvingMethods) limit = std::max(limit, method.number + 1);
+  return limit;
+}();
+
+// The place in the table of every method number, -1 for a number no method has. (Places, not
+// pointers: a sanitizer build does not compare pointers in a constant expression.)
+inline constexpr auto kMethodPlaceOfNumber = [] {
+  std::array<int, kMethodNumberLimit> places{};
+  places.fill(-1);
+  for (int i = 0; i < kMethodCount; ++i) {
+    const int number = kSolvingMethods[i].number;
+    if (number > kMethodNone) places[static_cast<size_t>(number)] = i;
+  }
+  return places;
+}();
+
+// Whether a method of the table has the number (guessing has none).
+constexpr bool IsMethodNumber(int number) {
+  return number > kMethodNone && number < kMethodNumberLimit &&
+         kMethodPlaceOfNumber[static_cast<size_t>(number)] >= 0;
+}
+
+// The method of a number that IsMethodNumber accepts.
+constexpr const SolvingMethod& MethodNumbered(int number) {
+  return kSolvingMethods[kMethodPlaceOfNumber[static_cast<size_t>(number)]];
+}
 
 // The method a trace symbol stands for, or none.
 constexpr const SolvingMethod* MethodOfSymbol(char symbol) {
@@ -275,31 +305,89 @@ inline constexpr auto kStepRules = [] {
 }();
 constexpr const StepRule& RuleOf(StepKind kind) { return *kStepRules[static_cast<size_t>(kind)]; }
 
-// Every row complete: numbered by its place, a name, a trace symbol of its own, a walk for
-// every method but the givens, and every kind of step with exactly one rule. A method added
-// without one of its pieces fails the build here. (A row or a rule written without its look
-// or its sentence does not compile either: each is a field without a default.)
-inline constexpr bool kMethodTableComplete = [] {
-  std::array<int, kStepKindCount> rule_count{};
+// Every row complete, checked when the program is built: a method added without one of its
+// pieces fails the build with a message that names the piece. (A row or a rule written
+// without its look or its sentence does not compile either: each is a field without a
+// default.)
+namespace method_checks {
+
+constexpr bool EveryRow(bool (*holds)(const SolvingMethod&)) {
+  for (const SolvingMethod& method : kSolvingMethods) {
+    if (!holds(method)) return false;
+  }
+  return true;
+}
+
+constexpr bool NoTwoRows(bool (*same)(const SolvingMethod&, const SolvingMethod&)) {
   for (int i = 0; i < kMethodCount; ++i) {
-    const SolvingMethod& method = kSolvingMethods[i];
-    if (method.number != i + 1 || method.name.empty() || method.trace_weight <= 0) return false;
-    const bool walks = method.walk.units[0] != UnitKind::kNone ||
-                       method.walk.reads == Reads::kWholeGrid;
-    if (walks == (method.number == kMethodGivens)) return false;
-    if (method.steps.empty()) return false;
     for (int j = 0; j < i; ++j) {
-      if (kSolvingMethods[j].trace_symbol == method.trace_symbol) return false;
+      if (same(kSolvingMethods[i], kSolvingMethods[j])) return false;
     }
-    for (const StepRule& rule : method.steps) ++rule_count[static_cast<size_t>(rule.kind)];
   }
-  for (const StepRule& rule : kDriverSteps) ++rule_count[static_cast<size_t>(rule.kind)];
-  for (size_t k = 0; k < kStepKindCount; ++k) {
-    if (rule_count[k] != 1) return false;
+  return true;
+}
+
+// How many rules each kind of step has, over every method's steps and the driver's.
+inline constexpr auto kRuleCount = [] {
+  std::array<int, kStepKindCount> count{};
+  for (const SolvingMethod& method : kSolvingMethods) {
+    for (const StepRule& rule : method.steps) ++count[static_cast<size_t>(rule.kind)];
   }
-  return kMethodGuessing > kMethodCount;
+  for (const StepRule& rule : kDriverSteps) ++count[static_cast<size_t>(rule.kind)];
+  return count;
 }();
-static_assert(kMethodTableComplete, "a solving method or a kind of step lacks a piece");
+
+constexpr bool EveryKindHasRules(bool (*fits)(int count)) {
+  for (const int count : kRuleCount) {
+    if (!fits(count)) return false;
+  }
+  return true;
+}
+
+}  // namespace method_checks
+
+static_assert(method_checks::EveryRow([](const SolvingMethod& m) {
+                return m.number > kMethodNone && m.number < kMethodGuessing;
+              }),
+              "a method's number must be above 0 (kMethodNone) and below 99 (kMethodGuessing)");
+static_assert(method_checks::NoTwoRows([](const SolvingMethod& a, const SolvingMethod& b) {
+                return a.number == b.number;
+              }),
+              "two methods have the same number: give the new one a kMethod constant of its own");
+static_assert(IsMethodNumber(kMethodGivens) && IsMethodNumber(kMethodHiddenSingles) &&
+                  IsMethodNumber(kMethodClaiming) && IsMethodNumber(kMethodPointing) &&
+                  IsMethodNumber(kMethodHiddenSubsets) && IsMethodNumber(kMethodSquares) &&
+                  IsMethodNumber(kMethodNakedPairs) && IsMethodNumber(kMethodAttempts),
+              "a kMethod constant has no row in kSolvingMethods");
+static_assert(method_checks::EveryRow([](const SolvingMethod& m) { return !m.name.empty(); }),
+              "a method has no name");
+static_assert(method_checks::EveryRow([](const SolvingMethod& m) {
+                return m.trace_symbol > ' ' && m.trace_symbol <= '~';
+              }),
+              "a method's trace symbol must be a visible character");
+static_assert(method_checks::NoTwoRows([](const SolvingMethod& a, const SolvingMethod& b) {
+                return a.trace_symbol == b.trace_symbol;
+              }),
+              "two methods have the same trace symbol: give the new one a symbol of its own");
+static_assert(method_checks::EveryRow([](const SolvingMethod& m) { return m.trace_weight > 0; }),
+              "a method's trace weight (the level rating's weight of its symbol) must be above 0");
+static_assert(method_checks::EveryRow([](const SolvingMethod& m) {
+                const bool walks =
+                    m.walk.units[0] != UnitKind::kNone || m.walk.reads == Reads::kWholeGrid;
+                return walks == (m.number != kMethodGivens);
+              }),
+              "every method but the givens needs a walk: the kinds of unit it looks at, in "
+              "order, and what a look reads (Reads::kWholeGrid for one look at the whole grid)");
+// (Whether a row has its look cannot be asked when built: a sanitizer build does not take a
+// function's address for a constant. tests/engine/driver_test.cc asks it.)
+static_assert(method_checks::EveryRow([](const SolvingMethod& m) { return !m.steps.empty(); }),
+              "a method needs its list of step rules, with at least one kind of step (a StepKind "
+              "with its StepRule), even a method that will rarely record one");
+static_assert(method_checks::EveryKindHasRules([](int count) { return count > 0; }),
+              "a kind of step (a name in StepKind) has no StepRule in any method's steps or in "
+              "kDriverSteps");
+static_assert(method_checks::EveryKindHasRules([](int count) { return count < 2; }),
+              "a kind of step (a name in StepKind) has a StepRule in two places");
 
 // What a step adds to the difficulty score, indexed by its kind, for counting steps as they
 // are made.

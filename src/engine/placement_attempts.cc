@@ -113,9 +113,10 @@ bool TryPlacementsWith(Board& board) {
   }
   if (open_cells.empty()) return false;
   // An attempt is always set back: of its placements only their mark in the trace and in
-  // the procedure's state stay, the same for every attempt, and they count as made under the
-  // method tried just before.
-  board.MarkPlacement(kMethodAttempts - 1);
+  // the procedure's state stay, the same for every attempt, and they count as made under
+  // naked pairs, the method tried before the attempts (named, so that a method added between
+  // them leaves every trace as it was).
+  board.MarkPlacement(kMethodNakedPairs);
   // Without a cell of two digits no attempt decides any cell but the one tried.
   if (!any_pair) return false;
 

@@ -41,7 +41,7 @@ void SolveRecord::Reset() {
 }
 
 void SolveRecord::AppendMethodTrace(int method) {
-  if (method < 1 || method > kMethodCount) return;
+  if (!IsMethodNumber(method)) return;
   const char symbol = MethodNumbered(method).trace_symbol;
   if (method_trace_.empty() || method_trace_.back() != symbol) method_trace_.push_back(symbol);
 }

@@ -68,7 +68,6 @@ class SolveRecord {
   void set_last_logged_method(int method) { last_logged_method_ = method; }
   int last_logged_method() const { return last_logged_method_; }
   void set_guessing_used(bool used) { guessing_used_ = used; }
-  bool guessing_used() const { return guessing_used_; }
   void set_difficulty_score(int score) { difficulty_score_ = score; }
   // Drops the steps recorded after the first count.
   void TruncateSteps(size_t count);

@@ -57,7 +57,7 @@ struct WalkPlace {
   UnitChanges::UnitSet reads;
   int slot;
 };
-using Walks = std::array<std::vector<WalkPlace>, kMethodCount + 1>;
+using Walks = std::array<std::vector<WalkPlace>, kMethodNumberLimit>;  // by method number
 
 // Every method's places in walking order on a grid of the geometry.
 Walks MakeWalks(const Geometry& geometry) {

@@ -24,7 +24,8 @@ constexpr Wording kEnglish = [] {
   };
   return wording;
 }();
-static_assert(HasEverySentence(kEnglish));
+static_assert(HasEverySentence(kEnglish),
+              "a kind of step has no English sentence: add its Word(...) here");
 
 // The unit a step names, as each language says it: a row by its letter, a column by its
 // number, a block by its first cell.
@@ -209,7 +210,8 @@ constexpr Wording kGerman = [] {
   };
   return wording;
 }();
-static_assert(HasEverySentence(kGerman));
+static_assert(HasEverySentence(kGerman),
+              "a kind of step has no German sentence: add its Word(...) here");
 
 constexpr UnitWords kFrenchUnits{"dans la ligne ", "dans la colonne ", "dans le bloc "};
 // The same at the start of a sentence.
@@ -327,7 +329,8 @@ constexpr Wording kFrench = [] {
   };
   return wording;
 }();
-static_assert(HasEverySentence(kFrench));
+static_assert(HasEverySentence(kFrench),
+              "a kind of step has no French sentence: add its Word(...) here");
 
 }  // namespace
 

@@ -16,12 +16,6 @@
 namespace zentha::play {
 namespace {
 
-// The program's own spellings ("Illigal", "succesfully", "someware", "possebilities",
-// "geussing") are kept on purpose: players and their files know these texts.
-constexpr std::string_view kIllegalFile = "Illigal puzzle file";
-constexpr std::string_view kNothingToShow = "Nothing to show";
-constexpr std::string_view kSolvedMessage = "Puzzle solved succesfully.";
-
 // Shows the player the cells a hint speaks of while its question is open.
 class ShownPlaces {
  public:
@@ -117,14 +111,13 @@ void GameSession::TellFinished() {
 
 std::string GameSession::PopupDigits(int n) {
   if (!options_.right_click_help) {
-    host_.ShowMessage("Right click not activated", kDefaultTitle, MessageIcon::kNone);
+    host_.ShowMessage(kRightClickOff, kDefaultTitle, MessageIcon::kNone);
     return "";
   }
   if (grid_.IsGiven(n)) return "";  // the puzzle's own digit: nothing to choose
   std::string free = FindCellFree(board_.geometry(), grid_.PuzzleString(), n);
   if (free.empty()) {
-    host_.ShowMessage("You must have made an error someware\r\nThere are no possebilities here",
-                      kDefaultTitle, MessageIcon::kNone);
+    host_.ShowMessage(kNoPossibilities, kDefaultTitle, MessageIcon::kNone);
   }
   return free;
 }
@@ -196,12 +189,8 @@ void GameSession::Solve() {
     solve_options.use_guessing = options_.use_guessing;
     solved = SolvePuzzle(board_, solve_options, host_);
     if (!solved) {
-      host_.ShowMessage(
-          std::string("Could not solve this puzzle\r\n") +
-              (options_.use_guessing
-                   ? "This one is extremely difficult, is impossible or has multiple solutions"
-                   : "Push 'reset grid' and try it again with option 'use geussing'"),
-          kDefaultTitle, MessageIcon::kNone);
+      host_.ShowMessage(options_.use_guessing ? kNotSolvedWithGuessing : kNotSolvedWithoutGuessing,
+                        kDefaultTitle, MessageIcon::kNone);
     }
     for (int k = 0; k < grid_.cell_count(); ++k) {
       if (board_.CandidateCount(k) == 1) grid_.Write(k, board_.CandidateString(k));
@@ -291,7 +280,7 @@ bool GameSession::WritePuzzleLines(bool sud_form, const std::vector<std::string>
 
 void GameSession::SaveToBook() {
   if (!grid_.HoldsPuzzle()) {
-    host_.ShowMessage("There is nothing to be saved", kDefaultTitle, MessageIcon::kNone);
+    host_.ShowMessage(kNothingToSave, kDefaultTitle, MessageIcon::kNone);
     return;
   }
   // The book hands its puzzles out as they are: a grid without exactly one solution is no
@@ -353,10 +342,7 @@ void GameSession::ShowWorkProcedure() {
 void GameSession::Hint() {
   const std::string grid = grid_.PuzzleString();
   if (grid.find('0') == std::string::npos || grid.find_first_not_of('0') == std::string::npos) {
-    host_.ShowMessage(
-        "Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is empty or "
-        "2.The sudoku grid is full",
-        kDefaultTitle, MessageIcon::kNone);
+    host_.ShowMessage(kNoHintEmptyOrFull, kDefaultTitle, MessageIcon::kNone);
     return;
   }
   // A step is only worth giving towards the one solution: first the puzzle itself and the

@@ -15,31 +15,9 @@
 #include "engine/host.h"
 #include "play/grid.h"
 #include "play/options.h"
+#include "play/session_messages.h"
 
 namespace zentha::play {
-
-// What the window's title bar and the finished message say.
-inline constexpr std::string_view kProgramTitle = "Zentha Sudoku 2.0";
-// The level label's caption before the level's name.
-inline constexpr std::string_view kLevelCaption = "Level : ";
-// Hint's question after the step's reason.
-inline constexpr std::string_view kPutNumberQuestion = "%1\r\nPut number in place ?";
-// Test level on a grid that holds no puzzle: the same English text as Hint's "Nothing to show",
-// with a translation context of its own, where another language says that there is no puzzle.
-inline constexpr std::string_view kNothingToTest = "Nothing to show";
-inline constexpr const char* kTestLevelContext = "TestLevel";
-// Save to book files only puzzles with exactly one solution.
-inline constexpr std::string_view kNoSolutionNotSaved =
-    "This puzzle has no solution\r\nIt was not saved";
-inline constexpr std::string_view kSeveralSolutionsNotSaved =
-    "This puzzle has more than one solution\r\nIt was not saved";
-// A grid the player finished: the time since the puzzle started and the hints used; for a
-// puzzle of a level, the offer of another one of that level.
-inline constexpr std::string_view kFinishedPattern =
-    "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2";
-inline constexpr std::string_view kFinishedOfferPattern =
-    "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2\r\n\r\nA new puzzle of the "
-    "level \"%3\"?";
 
 // An elapsed time as the finish tells it: "4:05" (minutes and seconds), "1:02:03" from an
 // hour on.

@@ -9,13 +9,10 @@
 #include "engine/board.h"
 #include "engine/wording.h"
 #include "engine/host.h"
+#include "play/session_messages.h"
 
 namespace zentha::play {
 
-// A digit that clashes with its row, column or block.
-inline constexpr std::string_view kDigitNotPossible =
-    "the digit %1 is not possible here.\r\nIt must already have been used in this row,column "
-    "or 3x3 block";
 
 // What a view of the game learns about changes; every call comes after the change.
 class GameObserver {

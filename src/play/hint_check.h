@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/host.h"
+#include "play/session_messages.h"
 
 namespace zentha::play {
 
@@ -27,15 +28,7 @@ struct HintCheck {
 // Both are puzzle strings of 81 or 256 characters.
 HintCheck CheckGridForHint(std::string_view puzzle, std::string_view grid);
 
-// The question Hint asks about a wrong digit: "The [A1] 9 is not part of the solution.", CR LF,
-// "Remove it ?".
-inline constexpr std::string_view kWrongDigitPattern =
-    "The [%1] %2 is not part of the solution.\r\nRemove it ?";
+// The question Hint asks about a wrong digit (kWrongDigitPattern).
 MessageText WrongDigitQuestion(std::string_view cell_ref, char digit);
-// The messages for a puzzle without a sure next step.
-inline constexpr std::string_view kNoSolutionMessage =
-    "Sorry.Unable to provide any hints.The puzzle has no solution";
-inline constexpr std::string_view kSeveralSolutionsMessage =
-    "Sorry.Unable to provide any hints.The puzzle has more than one solution";
 
 }  // namespace zentha::play

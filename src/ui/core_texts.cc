@@ -14,37 +14,26 @@
 
 #include "book/file_messages.h"
 #include "book/level_names.h"
-#include "play/game_session.h"
-#include "play/grid.h"
-#include "play/hint_check.h"
+#include "play/session_messages.h"
 
 namespace zentha::ui {
 namespace {
 
-// The titles of the messages.
+// The titles of the book's messages.
 constexpr std::string_view kDefaultTitleText = QT_TRANSLATE_NOOP("Messages", "Zentha Sudoku");
-constexpr std::string_view kProgramTitleText = QT_TRANSLATE_NOOP("Messages", "Zentha Sudoku 2.0");
 constexpr std::string_view kFileNotFoundTitleText = QT_TRANSLATE_NOOP("Messages", "File Not Found");
 [[maybe_unused]] constexpr const char* kOtherTitles[] = {
     QT_TRANSLATE_NOOP("Messages", "Section Not Found."),
     QT_TRANSLATE_NOOP("Messages", "Create book"),
 };
 
-// The messages and questions that the headers share.
-constexpr std::string_view kNoSolutionNotSavedText =
-    QT_TRANSLATE_NOOP("Messages", "This puzzle has no solution\r\nIt was not saved");
-constexpr std::string_view kSeveralSolutionsNotSavedText =
-    QT_TRANSLATE_NOOP("Messages", "This puzzle has more than one solution\r\nIt was not saved");
-constexpr std::string_view kNoSolutionMessageText =
-    QT_TRANSLATE_NOOP("Messages", "Sorry.Unable to provide any hints.The puzzle has no solution");
-constexpr std::string_view kSeveralSolutionsMessageText = QT_TRANSLATE_NOOP(
-    "Messages", "Sorry.Unable to provide any hints.The puzzle has more than one solution");
-
-// The messages and questions written where they are shown.
-[[maybe_unused]] constexpr const char* kMessages[] = {
-    QT_TRANSLATE_NOOP("Messages", "Illigal puzzle file"),
-    QT_TRANSLATE_NOOP("Messages", "Nothing to show"),
+// What the game session says, its title included, in the order of play::kSessionMessages.
+constexpr std::string_view kSessionMessageTexts[] = {
+    QT_TRANSLATE_NOOP("Messages", "Zentha Sudoku 2.0"),
     QT_TRANSLATE_NOOP("Messages", "Puzzle solved succesfully."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "the digit %1 is not possible here.\r\nIt must already have been used in "
+                      "this row,column or 3x3 block"),
     QT_TRANSLATE_NOOP("Messages", "Right click not activated"),
     QT_TRANSLATE_NOOP("Messages",
                       "You must have made an error someware\r\nThere are no possebilities here"),
@@ -54,10 +43,31 @@ constexpr std::string_view kSeveralSolutionsMessageText = QT_TRANSLATE_NOOP(
     QT_TRANSLATE_NOOP("Messages",
                       "Could not solve this puzzle\r\n"
                       "Push 'reset grid' and try it again with option 'use geussing'"),
+    QT_TRANSLATE_NOOP("Messages", "Illigal puzzle file"),
     QT_TRANSLATE_NOOP("Messages", "There is nothing to be saved"),
+    QT_TRANSLATE_NOOP("Messages", "This puzzle has no solution\r\nIt was not saved"),
+    QT_TRANSLATE_NOOP("Messages", "This puzzle has more than one solution\r\nIt was not saved"),
+    QT_TRANSLATE_NOOP("Messages", "Nothing to show"),
     QT_TRANSLATE_NOOP("Messages",
                       "Sorry.Unable to provide any hints.Possible reasons:1.The sudoku grid is "
                       "empty or 2.The sudoku grid is full"),
+    QT_TRANSLATE_NOOP("Messages", "Sorry.Unable to provide any hints.The puzzle has no solution"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Sorry.Unable to provide any hints.The puzzle has more than one solution"),
+    QT_TRANSLATE_NOOP("Messages", "The [%1] %2 is not part of the solution.\r\nRemove it ?"),
+    QT_TRANSLATE_NOOP("Messages", "%1\r\nPut number in place ?"),
+    QT_TRANSLATE_NOOP("Messages", "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2\r\n\r\nA new "
+                      "puzzle of the level \"%3\"?"),
+};
+
+// Test level's message on a grid without a puzzle, in a context of its own.
+constexpr std::string_view kNothingToTestText = QT_TRANSLATE_NOOP("TestLevel", "Nothing to show");
+
+// The book's messages and questions written where they are shown; patterns: %1, %2 stand for
+// a level's name or a number.
+[[maybe_unused]] constexpr const char* kBookMessages[] = {
     QT_TRANSLATE_NOOP(
         "Messages",
         "This option will fill the book until 15 puzzles of every level is reached\r\n"
@@ -66,28 +76,6 @@ constexpr std::string_view kSeveralSolutionsMessageText = QT_TRANSLATE_NOOP(
         "Do you like to continue"),
     QT_TRANSLATE_NOOP("Messages", "There are no puzzles for this level"),
     QT_TRANSLATE_NOOP("Messages", "This puzzle is already in the book"),
-};
-
-// Test level's message on a grid without a puzzle, in a context of its own.
-constexpr std::string_view kNothingToTestText = QT_TRANSLATE_NOOP("TestLevel", "Nothing to show");
-
-// Messages made from a pattern: %1, %2 stand for a digit, a cell, a level's name, a number or
-// Hint's reason.
-constexpr std::string_view kDigitNotPossibleText = QT_TRANSLATE_NOOP(
-    "Messages",
-    "the digit %1 is not possible here.\r\nIt must already have been used in this row,column "
-    "or 3x3 block");
-constexpr std::string_view kWrongDigitText =
-    QT_TRANSLATE_NOOP("Messages", "The [%1] %2 is not part of the solution.\r\nRemove it ?");
-constexpr std::string_view kPutNumberText =
-    QT_TRANSLATE_NOOP("Messages", "%1\r\nPut number in place ?");
-constexpr std::string_view kFinishedText =
-    QT_TRANSLATE_NOOP("Messages", "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2");
-constexpr std::string_view kFinishedOfferText = QT_TRANSLATE_NOOP(
-    "Messages",
-    "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2\r\n\r\nA new puzzle of the "
-    "level \"%3\"?");
-[[maybe_unused]] constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages",
                       "No puzzle of level %1 could be created after %2 attempts. Please try "
                       "again, or choose another level."),
@@ -140,28 +128,30 @@ constexpr std::string_view kLevelNameTexts[] = {
     QT_TRANSLATE_NOOP("Levels", "Hardest"),
 };
 
-// The copies of the shared constants stay the same as the constants.
-static_assert(kDefaultTitleText == kDefaultTitle);
-static_assert(kProgramTitleText == play::kProgramTitle);
-static_assert(kFileNotFoundTitleText == kFileNotFoundTitle);
-static_assert(kNoSolutionNotSavedText == play::kNoSolutionNotSaved);
-static_assert(kSeveralSolutionsNotSavedText == play::kSeveralSolutionsNotSaved);
-static_assert(kNoSolutionMessageText == play::kNoSolutionMessage);
-static_assert(kSeveralSolutionsMessageText == play::kSeveralSolutionsMessage);
-static_assert(kLevelCaptionText == play::kLevelCaption);
-static_assert(kDigitNotPossibleText == play::kDigitNotPossible);
-static_assert(kWrongDigitText == play::kWrongDigitPattern);
-static_assert(kPutNumberText == play::kPutNumberQuestion);
+// The copies of the shared constants stay the same as the constants: a message added to a
+// list without its copy here, or copied with one byte changed, fails the build.
+static_assert(kDefaultTitleText == kDefaultTitle, "the window's copy of kDefaultTitle differs");
+static_assert(kFileNotFoundTitleText == kFileNotFoundTitle,
+              "the window's copy of kFileNotFoundTitle differs");
+static_assert(kLevelCaptionText == play::kLevelCaption,
+              "the window's copy of play::kLevelCaption differs");
+static_assert(std::size(kSessionMessageTexts) == play::kSessionMessages.size() &&
+                  std::equal(std::begin(kSessionMessageTexts), std::end(kSessionMessageTexts),
+                             play::kSessionMessages.begin()),
+              "kSessionMessageTexts is not play::kSessionMessages (src/play/session_messages.h): "
+              "copy a new message there, in the same place");
 static_assert(kNothingToTestText == play::kNothingToTest &&
-              std::string_view(play::kTestLevelContext) == "TestLevel");
-static_assert(kFinishedText == play::kFinishedPattern);
-static_assert(kFinishedOfferText == play::kFinishedOfferPattern);
+                  std::string_view(play::kTestLevelContext) == "TestLevel",
+              "the window's copy of play::kNothingToTest or its context differs");
 static_assert(std::size(kFileMessageTexts) == file_messages::kAll.size() &&
-              std::equal(std::begin(kFileMessageTexts), std::end(kFileMessageTexts),
-                         file_messages::kAll.begin()));
+                  std::equal(std::begin(kFileMessageTexts), std::end(kFileMessageTexts),
+                             file_messages::kAll.begin()),
+              "kFileMessageTexts is not file_messages::kAll (src/book/file_messages.h): copy a "
+              "new message there, in the same place");
 static_assert(std::size(kLevelNameTexts) == kLevelNameTable.size() &&
-              std::equal(std::begin(kLevelNameTexts), std::end(kLevelNameTexts),
-                         kLevelNameTable.begin()));
+                  std::equal(std::begin(kLevelNameTexts), std::end(kLevelNameTexts),
+                             kLevelNameTable.begin()),
+              "kLevelNameTexts is not kLevelNameTable");
 
 }  // namespace
 }  // namespace zentha::ui

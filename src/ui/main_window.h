@@ -115,8 +115,6 @@ class MainWindow : public QMainWindow, private play::GameObserver {
 
   // The grid as a puzzle string: each cell's digit, "0" for an empty cell.
   std::string GridPuzzleString() const { return session_.grid().PuzzleString(); }
-  // True when at least one cell is empty and at least one holds a digit.
-  bool GridHoldsPuzzle() const { return session_.grid().HoldsPuzzle(); }
   // The solving procedure that the Procedure button shows.
   std::string ProcedureText() const { return session_.grid().ProcedureText(); }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "book/puzzle_book.h"
 #include "book/solution_counter.h"
 #include "run_tool.h"
 #include "test_folder.h"
@@ -186,6 +188,28 @@ TEST_F(BookCliTest, AddListAndFetch) {
   EXPECT_EQ(empty.status, 1);
   EXPECT_TRUE(empty.lines.empty());
   EXPECT_NE(empty.err.find("There are no puzzles for this level"), std::string::npos);
+}
+
+// A value in quotes, or with blanks around it, is the puzzle inside them, as a fetch reads it:
+// book list does not call it damaged.
+TEST_F(BookCliTest, QuotedValueIsAPuzzleForListAsForFetch) {
+  std::string puzzle = kEasy;
+  std::replace(puzzle.begin(), puzzle.end(), '.', '0');
+  const std::string stored = EncodeBookPuzzle(puzzle);
+  WriteFile("book.sbk", "[3Easy]\n1=\"" + stored + "\"\n2 = '" + stored + "' \n");
+  const testing::ToolRun list = Run("book list --book " + book_);
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.err, "");
+  ASSERT_EQ(list.lines.size(), 1u);
+  EXPECT_EQ(list.lines[0]["puzzles"], 2);
+  EXPECT_EQ(list.lines[0]["damaged"], 0);
+  for (const char* seed : {"1", "2", "3", "4"}) {
+    const testing::ToolRun fetched =
+        Run(std::string("book fetch --no-create --level Easy --seed ") + seed + " --book " + book_);
+    EXPECT_EQ(fetched.status, 0) << fetched.err;
+    ASSERT_EQ(fetched.lines.size(), 1u);
+    EXPECT_EQ(fetched.lines[0]["puzzle"].get<std::string>().size(), 81u);
+  }
 }
 
 TEST_F(BookCliTest, GarbledBookIsNamedByLineAndKept) {

@@ -128,6 +128,18 @@ class BookFileFaultsTest : public ::testing::Test {
   RandomSource random_{7};
 };
 
+// An ordinary write replaces the book with a new file that keeps the old one's mode bits,
+// whatever the user had made them.
+TEST_F(BookFileFaultsTest, ReplacedBookKeepsItsModeBits) {
+  Write(MildBook(1));
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write |
+                    fs::perms::others_read;
+  fs::permissions(path_, mode);
+  EXPECT_TRUE(WriteKeyValue(path_, "3Mild", "2", Stored(EasyPuzzle(3)), host_));
+  EXPECT_EQ(Read(), MildBook(1) + "2=" + Stored(EasyPuzzle(3)) + "\n");
+  EXPECT_EQ(static_cast<int>(fs::status(path_).permissions()), static_cast<int>(mode));
+}
+
 TEST_F(BookFileFaultsTest, ReadOnlyBookIsNeverReplaced) {
   const std::string before = MildBook(3);
   Write(before);

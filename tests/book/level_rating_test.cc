@@ -142,6 +142,40 @@ TEST(LevelRatingTest, TenRunsAverageTheSingleRuns) {
   EXPECT_EQ(detail.t, RoundHalfEven(trace_sum, 10));
 }
 
+// Seeded ratings are repeatable: a seed gives the same shuffles, so the same score, trace
+// value and level, on every machine and build.
+TEST(LevelRatingTest, SeededRatingsStayTheSame) {
+  struct Case {
+    const char* puzzle;
+    std::uint64_t seed;
+    int level;
+    int s;
+    int t;
+  };
+  const Case cases[] = {
+      {"43......9..1....3.......2...5.3...26....2...1.9....5....3......6..9..415.485..6..", 1, 3,
+       870, 361},
+      {"43......9..1....3.......2...5.3...26....2...1.9....5....3......6..9..415.485..6..", 2, 3,
+       856, 361},
+      {".5.........6.....4..8.75..3.8..51..2....2.4..2.....7.8..37.2.....1.48...7.4....6.", 1, 4,
+       1536, 937},
+      {".5.........6.....4..8.75..3.8..51..2....2.4..2.....7.8..37.2.....1.48...7.4....6.", 2, 4,
+       1519, 990},
+      {"...3......64....2..2.14..93..3....41.9.......41...825..5.....3.1.....86284..2....", 2, 6,
+       1755, 22620},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.puzzle) + " seed " + std::to_string(c.seed));
+    Board board(3);
+    RecordingHost host;
+    RandomSource random(c.seed);
+    RatingDetail detail;
+    EXPECT_EQ(RatePuzzle(board, c.puzzle, kRateSilent, host, random, &detail), c.level);
+    EXPECT_EQ(detail.s, c.s);
+    EXPECT_EQ(detail.t, c.t);
+  }
+}
+
 // The quick level-0 check that thinning uses tells what one run of the full rating would, on
 // the same random draws, and leaves the random stream where the run leaves it.
 TEST(LevelRatingTest, LevelZeroCheckAgreesWithOneRun) {

@@ -71,6 +71,29 @@ TEST(ShuffleTest, KeepsCharactersSolvedGridsAndUnits) {
   }
 }
 
+// A seed gives the same shuffle on every machine and build: the book's seeded runs and
+// ratings repeat.
+TEST(ShuffleTest, SeededShufflesStayTheSame) {
+  struct Case {
+    int grid_size;
+    std::uint64_t seed;
+    const char* shuffled;  // of the first built-in solved grid
+  };
+  const Case cases[] = {
+      {3, 1, "154679382983142765726385149249837651867591234531426897398714526475268913612953478"},
+      {3, 2, "421567398853941672796283415915432786378156924264798153682319547539874261147625839"},
+      {4, 1,
+       "E159B8G23FA7D46C6A4791FD2CBGE583B28D35C76E419AGFFG3CE4A658D9172BG7EF4A93D218BC568B9A1E2GC7"
+       "56F34D54638D7CB9GFA21EDC21F65BE43AG87996FB5C81AG7E4D32237GA964FD8BC1E5A8C4DGBE152369F715DE"
+       "273F96C48BAG39B6CF187AE25GD44D1562EAG39C7FB87FA8G3D94B652EC1CEG27B4581FD369A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grid_size) + " seed " + std::to_string(c.seed));
+    RandomSource random(c.seed);
+    EXPECT_EQ(ShufflePuzzle(SeedSolutions(c.grid_size)[0], c.grid_size, random), c.shuffled);
+  }
+}
+
 TEST(ShuffleTest, StringOfAnotherLengthComesBackUnchanged) {
   RandomSource random(1);
   EXPECT_EQ(ShufflePuzzle("12345", 3, random), "12345");

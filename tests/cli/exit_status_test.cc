@@ -132,6 +132,7 @@ TEST(ExitStatusTest, InputThatCannotBeUsed) {
        "65536; it was skipped",
        1},
       {"rate --seed 1 {dir}/long.txt", 1, "{dir}/long.txt:1: a puzzle line needs", 1},
+      {"hint {dir}/long.txt", 1, "{dir}/long.txt:1: a puzzle line needs", 1},
       {"solve", 1, "<stdin>:1: the line goes on past 16 MB without a line end", 0, "/dev/zero"},
       {"solve {dir}/missing.txt {dir}", 1, "{dir}/missing.txt: cannot open the file", 0},
       {"solve {dir}", 1, "{dir}: read error after line 0: Is a directory", 0},

@@ -19,6 +19,13 @@ struct RecordingHost : SilentHost {
 const char kExpert[] =
     ".......1...6...83..1..34276.7.2.6....45...1......4.....3..6.4..1....7..34.7...62.";
 
+// The driver passes over a row without a look: every method but the givens must have one.
+TEST(DriverTest, EveryMethodButTheGivensHasItsLook) {
+  for (const SolvingMethod& method : kSolvingMethods) {
+    EXPECT_EQ(method.look != nullptr, method.number != kMethodGivens) << method.name;
+  }
+}
+
 TEST(DriverTest, BusyWindowOnlyWhenNotQuiet) {
   for (bool quiet : {true, false}) {
     Board board(3);

@@ -90,17 +90,42 @@ TEST_F(MethodTest, PointingStrikesAlongTheRowOutsideTheBlock) {
   EXPECT_EQ(board_.record().difficulty_score(), 200 + 100 + 100);
 }
 
-TEST_F(MethodTest, HiddenPairIsAppliedOnceInItsRow) {
-  SetCandidates(board_, {{"B4", "1347"}, {"B9", "379"}, {"B1", "14"}, {"B2", "19"}});
-  EXPECT_TRUE(ApplyMethod(board_, kMethodHiddenSubsets));
-  EXPECT_TRUE(Has("The values 3 and 7 are set to field [B4] and [B9]\r\n"));
-  EXPECT_EQ(Candidates(board_, "B4"), "37");
-  EXPECT_EQ(Candidates(board_, "B9"), "37");
-  EXPECT_EQ(board_.record().difficulty_score(), 80);
-  // Already applied: skipped from now on.
-  const std::string log = board_.record().solve_log();
-  EXPECT_FALSE(ApplyMethod(board_, kMethodHiddenSubsets));
-  EXPECT_EQ(board_.record().solve_log(), log);
+// Hidden subsets of two, three and four digits in a row or column: each subset's digits
+// stand only in its cells there, which hold other digits too.
+TEST_F(MethodTest, HiddenSubsetsOfTwoThreeAndFourAreAppliedOnceInTheirUnit) {
+  using Cells = std::initializer_list<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* name;
+    Cells cells;
+    const char* sentence;
+    std::vector<const char*> subset;  // the cells, afterwards holding only the subset's digits
+    const char* digits;
+  };
+  const Case cases[] = {
+      {"pair", {{"B4", "1347"}, {"B9", "379"}, {"B1", "14"}, {"B2", "19"}},
+       "The values 3 and 7 are set to field [B4] and [B9]\r\n", {"B4", "B9"}, "37"},
+      {"triple", {{"B7", "1235"}, {"B8", "123"}, {"B9", "123"}},
+       "The values 1 and 2 and 3 are set to field [B7] and [B8] and [B9]\r\n",
+       {"B7", "B8", "B9"}, "123"},
+      // In column 2 (258369471); H1 also holds 1, so that block G1 has no hidden pair of 1
+      // and 4 in G2 and I2.
+      {"quad", {{"A2", "12345"}, {"D2", "1234"}, {"G2", "1234"}, {"I2", "1234"}, {"H1", "16"}},
+       "The values 1 and 2 and 3 and 4 are set to field [A2] and [D2] and [G2] and [I2]\r\n",
+       {"A2", "D2", "G2", "I2"}, "1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    SetCandidates(board_, c.cells);
+    EXPECT_TRUE(ApplyMethod(board_, kMethodHiddenSubsets));
+    EXPECT_TRUE(Has(c.sentence)) << board_.record().solve_log();
+    for (const char* ref : c.subset) EXPECT_EQ(Candidates(board_, ref), c.digits) << ref;
+    EXPECT_EQ(board_.record().difficulty_score(), 80);
+    // Already applied: skipped from now on.
+    const std::string log = board_.record().solve_log();
+    EXPECT_FALSE(ApplyMethod(board_, kMethodHiddenSubsets));
+    EXPECT_EQ(board_.record().solve_log(), log);
+  }
 }
 
 TEST_F(MethodTest, SquareInOneBandDoublesTheSolutionCount) {

@@ -27,9 +27,12 @@ fi
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.log" ||
   fail "cmake --install failed: $(cat "$work/install.log")"
 root=$work/root
+# Where the build puts the desktop program: bin, or games in the Debian package's layout.
+games=$(sed -n 's/^ZENTHA_GAMES_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+games=${games:-bin}
 
-expected="usr/bin/zentha-sudoku
-usr/bin/zsudoku
+expected="$( (printf '%s\n' "usr/$games/zentha-sudoku" usr/bin/zsudoku
+  cat <<'FILES'
 usr/libexec/zentha-sudoku/zsudoku-print
 usr/share/applications/org.zentha.Sudoku.desktop
 usr/share/doc/zentha-sudoku/changelog.gz
@@ -46,7 +49,9 @@ usr/share/mime/packages/org.zentha.Sudoku.xml
 usr/share/zentha-sudoku/SudHelp.de.rtf
 usr/share/zentha-sudoku/SudHelp.fr.rtf
 usr/share/zentha-sudoku/SudHelp.rtf
-usr/share/zentha-sudoku/Sudokubook.sbk"
+usr/share/zentha-sudoku/Sudokubook.sbk
+FILES
+) | LC_ALL=C sort)"
 actual=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [[ "$actual" == "$expected" ]] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$actual"))"
@@ -55,6 +60,17 @@ desktop-file-validate "$root/usr/share/applications/org.zentha.Sudoku.desktop" |
   fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.zentha.Sudoku.metainfo.xml" \
   >"$work/appstream.log" 2>&1 || fail "appstreamcli: $(cat "$work/appstream.log")"
+# What software centres show beside the description: no web address (the project has none of
+# its own to name), the controls it is played with, a filled-in content rating, dated releases.
+meta=$root/usr/share/metainfo/org.zentha.Sudoku.metainfo.xml
+if grep -nE '(https?|ftp)://' "$meta"; then fail "the metainfo names a web address"; fi
+for control in keyboard pointing; do
+  grep -q "<control>$control</control>" "$meta" || fail "the metainfo does not name $control control"
+done
+grep -q '<content_attribute id="[a-z-]*">none</content_attribute>' "$meta" ||
+  fail "the metainfo's content rating is not filled in"
+grep -qE '<release version="[^"]+" date="[0-9]{4}-[0-9]{2}-[0-9]{2}"' "$meta" ||
+  fail "the metainfo has no release with its date"
 if command -v update-mime-database >/dev/null; then
   cp -r "$root/usr/share/mime" "$work/mime"
   update-mime-database "$work/mime" || fail "update-mime-database"
@@ -113,8 +129,9 @@ if [[ "$(id -u)" == 0 ]] && command -v setpriv >/dev/null; then
   [[ $status == 1 ]] || fail "book list without a home: exit status $status"
   grep -qF "$(getent passwd 65534 | cut -d: -f6)/.local/share/zentha-sudoku" "$work/nohome.err" ||
     fail "book list without a home: $(cat "$work/nohome.err")"
-  [[ "$(ls "$root/usr/bin")" == $'zentha-sudoku\nzsudoku' ]] ||
-    fail "something was written beside the programs: $(ls "$root/usr/bin")"
+  beside=$(cd "$root/usr" && find bin "$games" -mindepth 1 | LC_ALL=C sort -u)
+  [[ "$beside" == "$(printf '%s\n' "$games/zentha-sudoku" bin/zsudoku | LC_ALL=C sort -u)" ]] ||
+    fail "something was written beside the programs: $beside"
 fi
 # Without it, zsudoku print says where it belongs.
 rm "$root/usr/libexec/zentha-sudoku/zsudoku-print"

@@ -13,6 +13,7 @@
 #include "../book/recording_host.h"
 #include "book/solution_counter.h"
 #include "play/free_digits.h"
+#include "play/hint.h"
 #include "test_folder.h"
 
 namespace zentha::play {
@@ -101,6 +102,8 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
        false},
       {"a given takes no notes", [&] { s().ToggleNote(1, '1'); }, kEasy, "", true, false},
       {"all notes", [&] { s().FillNotes(); }, kEasy, free, true, false},
+      {"one undo takes all notes back", [&] { s().Undo(); }, kEasy, "", true, true},
+      {"one redo brings them again", [&] { s().Redo(); }, kEasy, free, true, false},
       {"a digit in the row strikes its note", [&] { s().PlayerWrite(peer, one); }, with_digit,
        [&] {
          std::string left = free;
@@ -236,6 +239,59 @@ TEST_F(GameSessionTest, ThePuzzlesOwnDigitsStay) {
   s().ResetGrid();
   s().PlayerWrite(0, "");
   EXPECT_EQ(grid().entry(0), '6');
+}
+
+// "Puzzle solved succesfully." is said when a write finishes the grid, not on every later
+// write to the solved grid.
+TEST_F(GameSessionTest, FinishedMessageOnlyWhenAWriteSolvesTheGrid) {
+  s().PasteText(kEasy);
+  s().Solve();
+  const std::string solved = grid().PuzzleString();
+  ASSERT_EQ(solved.find('0'), std::string::npos);
+  const std::string last(1, solved[0]);
+  struct Step {
+    const char* name;
+    const char* text;
+    std::vector<std::string> told;
+  };
+  const Step steps[] = {
+      {"the same digit again", last.c_str(), {}},
+      {"emptied", "", {}},
+      {"the last digit", last.c_str(), {"Puzzle solved succesfully."}},
+      {"and again", last.c_str(), {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    host_.Clear();
+    s().PlayerWrite(0, step.text);
+    EXPECT_EQ(host_.MessageTexts(), step.told);
+  }
+}
+
+// The places a hint shows: its cell, the cells its step names and every cell of its unit,
+// written out.
+TEST(HintPlacesTest, TheCellTheStepsCellsAndTheUnit) {
+  struct Case {
+    const char* name;
+    UnitKind unit;
+    int index;
+    std::vector<int> places;
+  };
+  const Case cases[] = {
+      {"row B", UnitKind::kRow, 1, {3, 9, 10, 11, 12, 13, 14, 15, 16, 17, 60}},
+      {"column C", UnitKind::kColumn, 2, {2, 3, 11, 20, 29, 38, 47, 56, 60, 65, 74}},
+      {"the middle block", UnitKind::kBlock, 4, {3, 30, 31, 32, 39, 40, 41, 48, 49, 50, 60}},
+      {"no unit", UnitKind::kNone, 0, {3, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hint hint;
+    hint.cell = 3;
+    hint.step.cells = StepCells(60, 3);
+    hint.step.unit = c.unit;
+    hint.step.unit_index = static_cast<std::uint8_t>(c.index);
+    EXPECT_EQ(HintPlaces(Geometry::Of(3), hint), c.places);
+  }
 }
 
 // Save to book files only a grid with exactly one solution; anything else is told and the

@@ -149,8 +149,15 @@ class WindowPlayTest : public QObject {
     QCOMPARE(w().GridPuzzleString()[0], '9');
     host().Clear();
 
+    // While the wrong digit is shown, under the cursor, no note of it is marked.
+    int marked = 0;
+    host().on_question = [&](const HostCall&) {
+      for (int n = 0; n < w().cell_count(); ++n) marked += w().cell(n)->marked_note() >= 0;
+    };
     host().answers = {false};
     w().ShowHint();
+    host().on_question = nullptr;
+    QCOMPARE(marked, 0);
     QCOMPARE(host().MessageList(),
              QStringList{"The [A1] 9 is not part of the solution.\r\nRemove it ?"});
     QCOMPARE(host().calls.back().kind, HostCall::Kind::kQuestion);
@@ -297,6 +304,9 @@ class WindowPlayTest : public QObject {
     QCOMPARE(w().GridPuzzleString(), std::string(81, '0'));
     QVERIFY(!w().session().grid().CanUndo());
     QVERIFY(!w().key_action("keyUndo")->isEnabled());
+    // Both redo keys follow what can be redone, not what can be undone.
+    QVERIFY(w().key_action("keyRedo")->isEnabled());
+    QVERIFY(w().key_action("keyRedoY")->isEnabled());
     // A new change drops what could be redone.
     QTest::keyClick(w().cell(0), '7');
     QVERIFY(!w().session().grid().CanRedo());
@@ -586,11 +596,19 @@ class WindowPlayTest : public QObject {
     QCOMPARE(a1->notes(), std::uint16_t{(1u << 4) | (1u << 2)});
     w().Undo();
     QCOMPARE(a1->notes(), std::uint16_t{1u << 4});
-    // All notes at once, and none.
-    w().key_action("keyFillNotes")->trigger();
-    const std::string free = FindCellFree(w().board().geometry(), std::string(kEasyPuzzle), 1);
-    QCOMPARE(static_cast<int>(std::popcount(a1->notes())), static_cast<int>(free.size()));
+    // Every digit key with Ctrl, 1 to 9, toggles its note.
     w().key_action("keyClearNotes")->trigger();
+    for (int key = Qt::Key_1; key <= Qt::Key_9; ++key) {
+      QTest::keyClick(a1, Qt::Key(key), Qt::ControlModifier);
+    }
+    QCOMPARE(a1->notes(), std::uint16_t{0x1ff});
+    // All notes at once (Ctrl+M), and none (Ctrl+Shift+M).
+    QTest::keyClick(a1, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(a1->notes(), std::uint16_t{0});
+    QTest::keyClick(a1, Qt::Key_M, Qt::ControlModifier);
+    const std::string free = FindCellFree(w().board().geometry(), std::string(kEasyPuzzle), 0);
+    QCOMPARE(static_cast<int>(std::popcount(a1->notes())), static_cast<int>(free.size()));
+    QTest::keyClick(a1, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(a1->notes(), std::uint16_t{0});
     // The note is painted: the empty cell has dark pixels where its 5 stands.
     QTest::keyClick(a1, Qt::Key_5, Qt::ControlModifier);
@@ -657,25 +675,36 @@ class WindowPlayTest : public QObject {
         expected = CellBox::Highlight::kUnit;
       }
       QCOMPARE(w().cell(n)->highlight(), expected);
+      // Every cell's note of that digit is marked.
+      QCOMPARE(w().cell(n)->marked_note(), 8);
     }
+    // An empty cell under the cursor marks no note.
+    QTest::mouseClick(w().cell(0), Qt::LeftButton);
+    for (int n = 0; n < w().cell_count(); ++n) QCOMPARE(w().cell(n)->marked_note(), -1);
     // The background stays light, so red and black read through it.
     QVERIFY(qGray(w().cell(1)->palette().color(QPalette::Base).rgb()) > 200);
   }
 
   void HintShowsWhereItsStepIs() {
-    LoadText(QByteArray(kEasyPuzzle.data()));
+    // The hint: "Number 2 appearce only once at [E8] in row E", which lights row E.
+    LoadText("003020050510300290020001008002030060300706009050040800100600040037004086060090700");
+    // The cursor on a 3: while the hint shows its places, no note is marked.
+    QTest::mouseClick(w().cell(2), Qt::LeftButton);
     std::vector<int> lit;
+    int marked = 0;
     host().on_question = [&](const HostCall&) {
       for (int n = 0; n < w().cell_count(); ++n) {
         if (w().cell(n)->highlight() == CellBox::Highlight::kHintPlace) lit.push_back(n);
+        marked += w().cell(n)->marked_note() >= 0;
       }
     };
+    host().Clear();
     host().answers = {false};
     w().ShowHint();
-    const NextStep next = FindNextStep(std::string(81, '0'), std::string(kEasyPuzzle), true, host());
-    QVERIFY(next.hint.has_value());
-    QCOMPARE(lit, HintPlaces(w().board().geometry(), *next.hint));
-    QVERIFY(std::find(lit.begin(), lit.end(), next.hint->cell) != lit.end());
+    QCOMPARE(host().MessageList(),
+             QStringList{"Number 2 appearce only once at [E8] in row E\r\nPut number in place ?"});
+    QCOMPARE(lit, (std::vector<int>{36, 37, 38, 39, 40, 41, 42, 43, 44}));
+    QCOMPARE(marked, 0);
     // With the question answered the marks go.
     for (int n = 0; n < w().cell_count(); ++n) {
       QVERIFY(w().cell(n)->highlight() != CellBox::Highlight::kHintPlace);
