@@ -69,13 +69,11 @@ inline constexpr std::string_view kPutNumberQuestion = "%1\r\nPut number in plac
 
 // Every one of them, for the window's list of texts to translate.
 inline constexpr std::array kSessionMessages = {
-    kProgramTitle,         kSolvedMessage,           kDigitNotPossible,
-    kRightClickOff,        kNoPossibilities,         kNotSolvedWithGuessing,
-    kNotSolvedWithoutGuessing, kIllegalFile,         kNothingToSave,
-    kNoSolutionNotSaved,   kSeveralSolutionsNotSaved, kNothingToShow,
-    kNoHintEmptyOrFull,    kNoSolutionMessage,       kSeveralSolutionsMessage,
-    kWrongDigitPattern,    kPutNumberQuestion,       kFinishedPattern,
-    kFinishedOfferPattern,
+    kProgramTitle,      kSolvedMessage,         kDigitNotPossible,         kRightClickOff,
+    kNoPossibilities,   kNotSolvedWithGuessing, kNotSolvedWithoutGuessing, kIllegalFile,
+    kNothingToSave,     kNoSolutionNotSaved,    kSeveralSolutionsNotSaved, kNothingToShow,
+    kNoHintEmptyOrFull, kNoSolutionMessage,     kSeveralSolutionsMessage,  kWrongDigitPattern,
+    kPutNumberQuestion, kFinishedPattern,       kFinishedOfferPattern,
 };
 
 // Test level on a grid that holds no puzzle: the same English text as Hint's "Nothing to show",

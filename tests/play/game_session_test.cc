@@ -96,10 +96,8 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
   };
   const std::vector<Step> steps = {
       {"a note", [&] { s().ToggleNote(cell, digit); }, kEasy, one, true, false},
-      {"another key that is no digit", [&] { s().ToggleNote(cell, 'x'); }, kEasy, one, true,
-       false},
-      {"the note again takes it off", [&] { s().ToggleNote(cell, digit); }, kEasy, "", true,
-       false},
+      {"another key that is no digit", [&] { s().ToggleNote(cell, 'x'); }, kEasy, one, true, false},
+      {"the note again takes it off", [&] { s().ToggleNote(cell, digit); }, kEasy, "", true, false},
       {"a given takes no notes", [&] { s().ToggleNote(1, '1'); }, kEasy, "", true, false},
       {"all notes", [&] { s().FillNotes(); }, kEasy, free, true, false},
       {"one undo takes all notes back", [&] { s().Undo(); }, kEasy, "", true, true},
@@ -112,30 +110,36 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
        }(),
        true, false},
       {"undo brings the note back", [&] { s().Undo(); }, kEasy, free, true, true},
-      {"redo", [&] { s().Redo(); }, with_digit, [&] {
-         std::string left = free;
-         left.erase(left.find(digit), 1);
-         return left;
-       }(), true, false},
-      {"a clashing digit is refused and the notes stay",
-       [&] { s().PlayerWrite(cell, one); }, with_digit,
+      {"redo", [&] { s().Redo(); }, with_digit,
        [&] {
          std::string left = free;
          left.erase(left.find(digit), 1);
          return left;
        }(),
-       true, false,
+       true, false},
+      {"a clashing digit is refused and the notes stay",
+       [&] { s().PlayerWrite(cell, one); },
+       with_digit,
+       [&] {
+         std::string left = free;
+         left.erase(left.find(digit), 1);
+         return left;
+       }(),
+       true,
+       false,
        {std::string("the digit ") + digit +
         " is not possible here.\r\nIt must already have been used in this row,column or 3x3 "
         "block"}},
       {"clearing the notes", [&] { s().ClearNotes(); }, with_digit, "", true, false},
       {"Clear", [&] { s().Clear(); }, empty, "", true, false},
       {"undo of Clear", [&] { s().Undo(); }, with_digit, "", true, true},
-      {"undo of clearing the notes", [&] { s().Undo(); }, with_digit, [&] {
+      {"undo of clearing the notes", [&] { s().Undo(); }, with_digit,
+       [&] {
          std::string left = free;
          left.erase(left.find(digit), 1);
          return left;
-       }(), true, true},
+       }(),
+       true, true},
       // A pasted grid, as a loaded one, records no givens for Reset grid to bring back.
       {"Reset grid", [&] { s().ResetGrid(); }, empty, "", true, false},
   };
@@ -244,6 +248,8 @@ TEST_F(GameSessionTest, ThePuzzlesOwnDigitsStay) {
 // "Puzzle solved succesfully." is said when a write finishes the grid, not on every later
 // write to the solved grid.
 TEST_F(GameSessionTest, FinishedMessageOnlyWhenAWriteSolvesTheGrid) {
+  const auto start = std::chrono::steady_clock::time_point{};
+  s().set_clock([start] { return start; });
   s().PasteText(kEasy);
   s().Solve();
   const std::string solved = grid().PuzzleString();
@@ -257,7 +263,9 @@ TEST_F(GameSessionTest, FinishedMessageOnlyWhenAWriteSolvesTheGrid) {
   const Step steps[] = {
       {"the same digit again", last.c_str(), {}},
       {"emptied", "", {}},
-      {"the last digit", last.c_str(), {"Puzzle solved succesfully."}},
+      {"the last digit",
+       last.c_str(),
+       {"Puzzle solved succesfully.\r\nTime: 0:00\r\nHints used: 0"}},
       {"and again", last.c_str(), {}},
   };
   for (const Step& step : steps) {
@@ -328,7 +336,8 @@ TEST_F(GameSessionTest, SaveToBookFilesOnlyPuzzles) {
   host_.Clear();
   s().SaveToBook();
   ASSERT_FALSE(host_.messages.empty());
-  EXPECT_TRUE(host_.messages.back().text.starts_with("Puzzle saved as ")) << host_.messages.back().text;
+  EXPECT_TRUE(host_.messages.back().text.starts_with("Puzzle saved as "))
+      << host_.messages.back().text;
   EXPECT_NE(Book(), before);
 }
 
