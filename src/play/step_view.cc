@@ -4,6 +4,7 @@
 #include "play/step_view.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/method_table.h"
 
@@ -322,31 +323,39 @@ void UndoOwnStrike(const SolveStep& step, std::vector<DigitMask>& candidates) {
 
 }  // namespace
 
-std::optional<StepView> StepReplay::Show(size_t target) const {
+void StepReplay::ForEach(size_t last, const std::function<bool(const StepView&)>& seen) const {
   const std::span<const SolveStep> steps = record_.steps();
-  if (target >= steps.size()) return std::nullopt;
   const Geometry& g = record_.geometry();
   ReplayState state;
   state.candidates.assign(static_cast<size_t>(g.cell_count()), g.full_mask());
+  int score = 0;
   StepView view;
-  for (size_t i = 0;; ++i) {
+  for (size_t i = 0; i < steps.size() && i <= last; ++i) {
     const SolveStep& step = steps[i];
     view = StepView{};
     view.step = i;
     view.method = step.method;
+    score += kStepPointTable[static_cast<size_t>(step.kind)];
+    view.score = score;
     view.candidates = state.candidates;
     UndoOwnStrike(step, view.candidates);
-    if (step.kind == StepKind::kPlaced)
+    if (step.kind == StepKind::kPlaced) {
       view.candidates[static_cast<size_t>(step.cells[0])] = step.left;
+    }
     ViewBuilder builder(g, view);
     Describe(g, step, state, builder);
-    if (i == target) break;
+    if (!seen(view)) return;
     Apply(g, step, state, view);
   }
-  int score = 0;
-  for (size_t i = 0; i <= target; ++i) score += kStepPointTable[static_cast<size_t>(steps[i].kind)];
-  view.score = score;
-  return view;
+}
+
+std::optional<StepView> StepReplay::Show(size_t target) const {
+  std::optional<StepView> shown;
+  ForEach(target, [&](const StepView& view) {
+    if (view.step == target) shown = view;
+    return view.step < target;
+  });
+  return shown;
 }
 
 namespace {

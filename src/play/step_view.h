@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ class StepReplay {
   size_t step_count() const { return record_.steps().size(); }
   // The board before step `step` and what the step does; std::nullopt past the last step.
   std::optional<StepView> Show(size_t step) const;
+  // Shows every step from the first to `last` in turn, until `seen` returns false.
+  void ForEach(size_t last, const std::function<bool(const StepView&)>& seen) const;
   // The step at a line of the procedure (lines from 0, as the procedure's text is written): the
   // step whose sentence or close the line is, marked; a header or status grid that comes before
   // a step belongs to it, unmarked. std::nullopt for a line past the procedure's end.
