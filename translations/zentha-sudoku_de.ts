@@ -336,6 +336,48 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
         <source>another program kept its lock file %1 locked for %2 milliseconds</source>
         <translation>ein anderes Programm hielt die zugehörige Sperrdatei %1 %2 Millisekunden lang gesperrt</translation>
     </message>
+    <message>
+        <source>The next step is in the lit cells.<byte value="xd"/>
+It uses %1.</source>
+        <translation>Der nächste Schritt liegt in den markierten Zellen.<byte value="xd"/>
+Er verwendet die Technik „%1“.</translation>
+    </message>
+    <message>
+        <source>placing givens and single digits</source>
+        <translation>Vorgaben und einzelne Ziffern setzen</translation>
+    </message>
+    <message>
+        <source>hidden singles</source>
+        <translation>Einziger Platz</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>Zeile oder Spalte im Block</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>Block in Zeile oder Spalte</translation>
+    </message>
+    <message>
+        <source>hidden subsets</source>
+        <translation>Versteckte Gruppen</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>Quadrate</translation>
+    </message>
+    <message>
+        <source>naked pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>placement attempts</source>
+        <translation>Ausprobieren</translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation>Raten</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -603,6 +645,18 @@ Bitte prüfen Sie die Schreibweise, auch Groß- und Kleinbuchstaben.</translatio
     <message>
         <source>Load Sudoku File</source>
         <translation>Rätseldatei laden</translation>
+    </message>
+    <message>
+        <source>Method %1: %2</source>
+        <translation>Technik %1: %2</translation>
+    </message>
+    <message>
+        <source>End of the solve</source>
+        <translation>Ende der Lösung</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, Schwierigkeitswert %2</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,48 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <source>another program kept its lock file %1 locked for %2 milliseconds</source>
         <translation>un autre programme a gardé le fichier de verrou %1 verrouillé pendant %2&#xa0;millisecondes</translation>
     </message>
+    <message>
+        <source>The next step is in the lit cells.<byte value="xd"/>
+It uses %1.</source>
+        <translation>La prochaine étape se trouve dans les cases en couleur.<byte value="xd"/>
+Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>placing givens and single digits</source>
+        <translation>Placement des chiffres de départ et des chiffres seuls</translation>
+    </message>
+    <message>
+        <source>hidden singles</source>
+        <translation>Place unique</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>Ligne ou colonne dans un bloc</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>Bloc dans une ligne ou une colonne</translation>
+    </message>
+    <message>
+        <source>hidden subsets</source>
+        <translation>Groupes cachés</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>naked pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>placement attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation>Deviner</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -603,6 +645,18 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
     <message>
         <source>Load Sudoku File</source>
         <translation>Charger un fichier de sudoku</translation>
+    </message>
+    <message>
+        <source>Method %1: %2</source>
+        <translation>Technique %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>End of the solve</source>
+        <translation>Fin de la résolution</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, score de difficulté %2</translation>
     </message>
 </context>
 <context>

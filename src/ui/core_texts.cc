@@ -14,6 +14,7 @@
 
 #include "book/file_messages.h"
 #include "book/level_names.h"
+#include "engine/method_table.h"
 #include "play/game_session.h"
 #include "play/grid.h"
 #include "play/hint_check.h"
@@ -86,6 +87,29 @@ constexpr std::string_view kPutNumberText =
     QT_TRANSLATE_NOOP("Messages", "Puzzle belongs to the %1 level of sudokus"),
 };
 
+// The nudge names the method of the next step; the procedure window's status line names the
+// method of the step shown. In the method table's order, then guessing.
+constexpr std::string_view kNudgeText =
+    QT_TRANSLATE_NOOP("Messages", "The next step is in the lit cells.\r\nIt uses %1.");
+constexpr std::string_view kMethodNameTexts[] = {
+    QT_TRANSLATE_NOOP("Messages", "placing givens and single digits"),
+    QT_TRANSLATE_NOOP("Messages", "hidden singles"),
+    QT_TRANSLATE_NOOP("Messages", "claiming"),
+    QT_TRANSLATE_NOOP("Messages", "pointing"),
+    QT_TRANSLATE_NOOP("Messages", "hidden subsets"),
+    QT_TRANSLATE_NOOP("Messages", "squares"),
+    QT_TRANSLATE_NOOP("Messages", "naked pairs"),
+    QT_TRANSLATE_NOOP("Messages", "placement attempts"),
+    QT_TRANSLATE_NOOP("Messages", "guessing"),
+};
+constexpr bool MethodNamesMatch() {
+  if (std::size(kMethodNameTexts) != static_cast<size_t>(kMethodCount) + 1) return false;
+  for (int m = 1; m <= kMethodCount; ++m) {
+    if (kMethodNameTexts[m - 1] != MethodNumbered(m).name) return false;
+  }
+  return kMethodNameTexts[kMethodCount] == "guessing";
+}
+
 // What the book says about its files, and the reasons it gives inside those messages, in the
 // order of file_messages::kAll.
 constexpr std::string_view kFileMessageTexts[] = {
@@ -143,6 +167,8 @@ static_assert(kLevelCaptionText == play::kLevelCaption);
 static_assert(kDigitNotPossibleText == play::kDigitNotPossible);
 static_assert(kWrongDigitText == play::kWrongDigitPattern);
 static_assert(kPutNumberText == play::kPutNumberQuestion);
+static_assert(kNudgeText == play::kNudgeMessage);
+static_assert(MethodNamesMatch());
 static_assert(std::size(kFileMessageTexts) == file_messages::kAll.size() &&
               std::equal(std::begin(kFileMessageTexts), std::end(kFileMessageTexts),
                          file_messages::kAll.begin()));

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/grid_view.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -36,6 +38,49 @@ QSize ClientSize(int grid_size) {
 QString FromStd(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The row letters left of the grid and the column numbers in the strip below it, drawn in the
+// window's margins; the mouse passes through to what lies beneath.
+class CellNames : public QWidget {
+ public:
+  explicit CellNames(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("cellNames"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  // The cells' places, row by row, and the side of the grid.
+  void Place(std::vector<QRect> cells, int side) {
+    cells_ = std::move(cells);
+    side_ = side;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (cells_.empty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    QFont font = ArialFont(7);
+    font.setPixelSize(9);
+    painter.setFont(font);
+    const int grid_left = cells_.front().left();
+    for (int r = 0; r < side_; ++r) {
+      const QRect& first = cells_[static_cast<size_t>(r * side_)];
+      painter.drawText(QRect(grid_left - 20, first.top(), 17, first.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, QString(QChar(u'A' + r)));
+    }
+    const QRect& last_row = cells_[static_cast<size_t>((side_ - 1) * side_)];
+    for (int c = 0; c < side_; ++c) {
+      const QRect& cell = cells_[static_cast<size_t>((side_ - 1) * side_ + c)];
+      painter.drawText(QRect(cell.left() - 4, last_row.bottom() + 1, cell.width() + 8, 10),
+                       Qt::AlignHCenter | Qt::AlignTop, QString::number(c + 1));
+    }
+  }
+
+ private:
+  std::vector<QRect> cells_;
+  int side_ = 9;
+};
 
 }  // namespace
 
@@ -73,6 +118,7 @@ CellBox* GridView::MakeCell(int number) {
     });
     connect(cell, &CellBox::FocusEntered, this, &GridView::OnFocusEntered);
     cell->set_notes_mode(notes_mode_);
+    cell->installEventFilter(this);
   }
   return cell;
 }
@@ -85,9 +131,96 @@ void GridView::Rebuild() {
   row_boxes_.clear();
   column_boxes_.clear();
   cursor_ = -1;
-  places_.clear();
+  places_ = {};
+  step_.reset();
   SizeCells();
   BuildGrid();
+  if (cell_names_ == nullptr) cell_names_ = new CellNames(client_);
+  std::vector<QRect> places;
+  for (const CellBox* cell : cells_) places.push_back(cell->geometry());
+  cell_names_->setGeometry(client_->rect());
+  static_cast<CellNames*>(cell_names_)->Place(std::move(places), grid_.geometry().grid_side());
+  UpdateCellNames();
+}
+
+bool GridView::cell_names_shown() const {
+  return cell_names_ != nullptr && cell_names_->isVisible();
+}
+
+void GridView::UpdateCellNames() {
+  if (cell_names_ == nullptr) return;
+  const bool shown = step_.has_value() || !places_.empty();
+  cell_names_->setVisible(shown);
+  if (shown) cell_names_->raise();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (step_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    // The player's grid comes back first; the key or click then works on it.
+    emit StepInputSeen();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void GridView::ShowStep(const play::StepView* view) {
+  if (view == nullptr) {
+    if (!step_) return;
+    step_.reset();
+    for (int n = 0; n < cell_count(); ++n) {
+      cells_[static_cast<size_t>(n)]->SetStepNotes({});
+      ShowCell(n);
+    }
+    UpdateHighlights();
+    UpdateCellNames();
+    return;
+  }
+  if (view->candidates.size() != cells_.size()) return;
+  step_ = *view;
+  for (int n = 0; n < cell_count(); ++n) ShowStepCell(n);
+  UpdateCellNames();
+}
+
+void GridView::ShowStepCell(int n) {
+  const play::StepView& view = *step_;
+  const auto i = static_cast<size_t>(n);
+  CellBox* box = cells_[i];
+  const DigitMask candidates = view.candidates[i];
+  const Geometry& g = grid_.geometry();
+  const bool decided = IsSingle(candidates);
+  const QString text =
+      decided ? QString(QChar::fromLatin1(g.Digit(LowestDigit(candidates)))) : QString();
+  if (box->text() != text) {
+    showing_ = true;
+    box->setText(text);
+    showing_ = false;
+  }
+  // The digit a step places shows green, a digit that proves it blue, the others black.
+  QColor colour = kCellBlack;
+  if (decided && n == view.placed_cell) {
+    colour = kPlacedNoteColour;
+  } else if (decided && view.proving[i] != 0) {
+    colour = kProvingNoteColour;
+  }
+  box->SetTextColor(colour);
+  box->SetNotes(decided ? 0 : candidates, g.grid_size());
+  box->SetStepNotes(
+      {view.struck[i], view.proving[i], n == view.placed_cell ? view.placed_digit : -1});
+  box->set_marked_note(-1);
+  CellBox::Highlight highlight = CellBox::Highlight::kNone;
+  switch (view.places[i]) {
+    case play::StepPlace::kUnit:
+      highlight = CellBox::Highlight::kHintPlace;
+      break;
+    case play::StepPlace::kReason:
+      highlight = CellBox::Highlight::kReason;
+      break;
+    case play::StepPlace::kNamed:
+      highlight = CellBox::Highlight::kTarget;
+      break;
+    case play::StepPlace::kNone:
+      break;
+  }
+  box->SetHighlight(highlight);
 }
 
 void GridView::SizeCells() {
@@ -130,8 +263,7 @@ void GridView::BuildGrid() {
       cell->show();
     }
   }
-  const int column_box_height =
-      std::max(kColumnBoxHeight, column_box_template_->HeightFor(side));
+  const int column_box_height = std::max(kColumnBoxHeight, column_box_template_->HeightFor(side));
   for (int i = 0; i < side; ++i) {
     // Named and described as the user counts them, from 1.
     const int shown = i + 1;
@@ -158,7 +290,7 @@ void GridView::BuildGrid() {
 }
 
 void GridView::ShowCell(int n) {
-  if (n < 0 || n >= cell_count()) return;
+  if (n < 0 || n >= cell_count() || step_) return;
   CellBox* box = cells_[static_cast<size_t>(n)];
   const QString text = FromStd(grid_.CellText(n));
   if (box->text() != text) {
@@ -185,9 +317,12 @@ void GridView::SetNotesMode(bool on) {
   for (CellBox* cell : cells_) cell->set_notes_mode(on);
 }
 
-void GridView::ShowPlaces(const std::vector<int>& cells) {
+void GridView::ShowPlaces(const play::ShownCells& cells) {
   places_ = cells;
+  std::sort(places_.places.begin(), places_.places.end());
+  std::sort(places_.reasons.begin(), places_.reasons.end());
   UpdateHighlights();
+  UpdateCellNames();
 }
 
 void GridView::OnFocusEntered(int n, Qt::FocusReason reason) {
@@ -201,11 +336,13 @@ void GridView::OnFocusEntered(int n, Qt::FocusReason reason) {
 }
 
 void GridView::UpdateHighlights() {
+  if (step_) return;
   const int count = std::min(cell_count(), grid_.cell_count());
   for (int n = 0; n < count; ++n) Highlight(n);
 }
 
 void GridView::Highlight(int n) {
+  if (step_) return;
   const Geometry& g = grid_.geometry();
   const int count = std::min(cell_count(), grid_.cell_count());
   if (n < 0 || n >= count) return;
@@ -213,7 +350,11 @@ void GridView::Highlight(int n) {
   const char digit = follow_cursor ? grid_.entry(cursor_) : '0';
   CellBox::Highlight highlight = CellBox::Highlight::kNone;
   if (!places_.empty()) {
-    if (std::binary_search(places_.begin(), places_.end(), n)) {
+    if (n == places_.target) {
+      highlight = CellBox::Highlight::kTarget;
+    } else if (std::binary_search(places_.reasons.begin(), places_.reasons.end(), n)) {
+      highlight = CellBox::Highlight::kReason;
+    } else if (std::binary_search(places_.places.begin(), places_.places.end(), n)) {
       highlight = CellBox::Highlight::kHintPlace;
     }
   } else if (follow_cursor) {
@@ -318,6 +459,43 @@ void KeepOnScreen(QWidget& window) {
   if (frame.left() < room.left()) frame.moveLeft(room.left());
   if (frame.top() < room.top()) frame.moveTop(room.top());
   if (frame.topLeft() != window.frameGeometry().topLeft()) window.move(frame.topLeft());
+}
+
+}  // namespace zentha::ui
+
+namespace zentha::ui {
+
+std::optional<QPoint> PlaceBesideRect(const QSize& size, const QRect& keep_clear,
+                                      const QRect& room) {
+  const int gap = 8;
+  const int top =
+      std::clamp(keep_clear.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+  const int left = std::clamp(keep_clear.left(), room.left(),
+                              std::max(room.left(), room.right() - size.width()));
+  const QPoint tries[] = {{keep_clear.right() + gap, top},
+                          {keep_clear.left() - gap - size.width(), top},
+                          {left, keep_clear.bottom() + gap},
+                          {left, keep_clear.top() - gap - size.height()}};
+  for (const QPoint& at : tries) {
+    const QRect box(at, size);
+    if (room.contains(box) && !box.intersects(keep_clear)) return at;
+  }
+  return std::nullopt;
+}
+
+void PlaceBeside(QWidget& window, const QWidget& main) {
+  QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect main_frame = main.frameGeometry();
+  QRect frame = window.frameGeometry();
+  frame.setSize(window.size() + FrameMargins(window));
+  if (!frame.intersects(main_frame)) return;
+  const std::optional<QPoint> at =
+      PlaceBesideRect(frame.size(), main_frame, screen->availableGeometry());
+  // Only right or left of it: below or above, it would cover the grid of a short screen.
+  if (at && (at->x() >= main_frame.right() || at->x() + frame.width() <= main_frame.left())) {
+    window.move(*at);
+  }
 }
 
 }  // namespace zentha::ui

@@ -5,12 +5,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QImage>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,16 +23,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <bit>
 #include <memory>
-#include <QUrl>
 
 #include "book/puzzle_book.h"
-#include "test_support.h"
-#include "ui/cell_box.h"
 #include "play/free_digits.h"
 #include "play/hint.h"
 #include "play/hint_check.h"
+#include "test_support.h"
+#include "ui/cell_box.h"
+#include "ui/grid_view.h"
 #include "ui/look.h"
 #include "ui/options_window.h"
 
@@ -526,22 +527,44 @@ class WindowPlayTest : public QObject {
 
   void HintShowsWhereItsStepIs() {
     LoadText(QByteArray(kEasyPuzzle.data()));
-    std::vector<int> lit;
+    ShownCells lit;
+    bool names_shown = false;
     host().on_question = [&](const HostCall&) {
       for (int n = 0; n < w().cell_count(); ++n) {
-        if (w().cell(n)->highlight() == CellBox::Highlight::kHintPlace) lit.push_back(n);
+        switch (w().cell(n)->highlight()) {
+          case CellBox::Highlight::kHintPlace:
+            lit.places.push_back(n);
+            break;
+          case CellBox::Highlight::kTarget:
+            lit.target = n;
+            break;
+          case CellBox::Highlight::kReason:
+            lit.reasons.push_back(n);
+            break;
+          default:
+            break;
+        }
       }
+      names_shown = w().grid_view()->cell_names_shown();
     };
     host().answers = {false};
+    QVERIFY(!w().grid_view()->cell_names_shown());
     w().ShowHint();
-    const NextStep next = FindNextStep(std::string(81, '0'), std::string(kEasyPuzzle), true, host());
+    const NextStep next =
+        FindNextStep(std::string(81, '0'), std::string(kEasyPuzzle), true, host());
     QVERIFY(next.hint.has_value());
-    QCOMPARE(lit, HintPlaces(w().board().geometry(), *next.hint));
-    QVERIFY(std::find(lit.begin(), lit.end(), next.hint->cell) != lit.end());
-    // With the question answered the marks go.
+    // The cell it fills in a colour of its own, the cells that prove it in another.
+    const ShownCells expected = HintCells(w().board().geometry(), *next.hint);
+    QCOMPARE(lit.target, next.hint->cell);
+    QCOMPARE(lit.places, expected.places);
+    QCOMPARE(lit.reasons, expected.reasons);
+    QVERIFY(!lit.reasons.empty());
+    QVERIFY(names_shown);
+    // With the question answered the marks and the cell names go.
     for (int n = 0; n < w().cell_count(); ++n) {
-      QVERIFY(w().cell(n)->highlight() != CellBox::Highlight::kHintPlace);
+      QCOMPARE(w().cell(n)->highlight(), CellBox::Highlight::kNone);
     }
+    QVERIFY(!w().grid_view()->cell_names_shown());
   }
 
   // ---- File dialogs ----
