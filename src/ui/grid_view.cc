@@ -483,19 +483,32 @@ std::optional<QPoint> PlaceBesideRect(const QSize& size, const QRect& keep_clear
   return std::nullopt;
 }
 
-void PlaceBeside(QWidget& window, const QWidget& main) {
+void PlaceBeside(QWidget& window, QWidget& main) {
   QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  const QRect main_frame = main.frameGeometry();
+  const QRect room = screen->availableGeometry();
+  QRect main_frame = main.frameGeometry();
   QRect frame = window.frameGeometry();
   frame.setSize(window.size() + FrameMargins(window));
   if (!frame.intersects(main_frame)) return;
-  const std::optional<QPoint> at =
-      PlaceBesideRect(frame.size(), main_frame, screen->availableGeometry());
-  // Only right or left of it: below or above, it would cover the grid of a short screen.
-  if (at && (at->x() >= main_frame.right() || at->x() + frame.width() <= main_frame.left())) {
-    window.move(*at);
+  const int gap = 8;
+  const int top = std::clamp(main_frame.top(), room.top(),
+                             std::max(room.top(), room.bottom() - frame.height()));
+  // Right of the main window, else left of it, where it stands.
+  for (const int left : {main_frame.right() + 1 + gap, main_frame.left() - gap - frame.width()}) {
+    const QRect beside(QPoint(left, top), frame.size());
+    if (room.contains(beside)) {
+      window.move(beside.topLeft());
+      return;
+    }
   }
+  // Else, on a screen wide enough for both, the two side by side in its middle.
+  const int width = main_frame.width() + gap + frame.width();
+  if (width > room.width()) return;
+  const int main_left = room.left() + (room.width() - width) / 2;
+  main.move(main.pos() + QPoint(main_left - main_frame.left(), 0));
+  main_frame.moveLeft(main_left);
+  window.move(main_frame.right() + 1 + gap, top);
 }
 
 }  // namespace zentha::ui

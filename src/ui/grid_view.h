@@ -123,8 +123,9 @@ void FitToScreen(QMainWindow& window, QScrollArea& scroll, const QWidget& client
 void KeepOnScreen(QWidget& window);
 
 // Moves a window that covers `main` beside it, right or else left of it, where the screen has
-// room; otherwise it stays where it is.
-void PlaceBeside(QWidget& window, const QWidget& main);
+// room; where it has room for both only elsewhere, both move to stand side by side in the
+// screen's middle; otherwise it stays where it is.
+void PlaceBeside(QWidget& window, QWidget& main);
 
 // Where a box of the given size stands beside `keep_clear` on the screen: right of it, else
 // left, below or above, as the screen's room allows; std::nullopt when nowhere.

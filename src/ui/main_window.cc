@@ -197,8 +197,11 @@ void MainWindow::PlacesShown(const play::ShownCells& cells) {
 QRect MainWindow::GridRectOnScreen() const {
   QRect grid;
   for (int n = 0; n < cell_count(); ++n) grid |= cell(n)->geometry();
-  // With the row letters and column numbers beside it.
+  // With the row letters and column numbers beside it, and the boxes right of the rows, as far
+  // as the window shows them.
   grid.adjust(-24, 0, 0, 14);
+  for (int i = 0; i < session_.board().grid_side(); ++i) grid |= row_box(i)->geometry();
+  grid &= client_->rect();
   return QRect(client_->mapToGlobal(grid.topLeft()), grid.size());
 }
 

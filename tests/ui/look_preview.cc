@@ -4,21 +4,24 @@
 // looked at and photographed under a virtual display. --play fills the notes, places a digit
 // and puts the cursor in cell N (--cursor N) as a player would; --notes-mode switches notes
 // mode on; --options opens the options window; --hint asks for a hint; --procedure solves the
-// grid and shows the solving procedure; --shot FILE saves the screen a moment later and ends.
+// grid and shows the solving procedure, and --step TEXT then shows on the grid the step of its
+// first line that starts with TEXT; --shot FILE saves the screen a moment later and ends.
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QTimer>
 #include <cstdlib>
 
-#include "ui/cell_box.h"
-
 #include "book/random_source.h"
 #include "test_support.h"
+#include "ui/cell_box.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/procedure_window.h"
 #include "ui/qt_host.h"
 #include "ui/translations.h"
 
@@ -74,6 +77,20 @@ int main(int argc, char* argv[]) {
       window.session().Solve();
       window.ShowProcedure();
     });
+    const int step = static_cast<int>(args.indexOf("--step"));
+    if (step > 0 && step + 1 < args.size()) {
+      const QString start = args[step + 1];
+      QTimer::singleShot(800, [&window, start] {
+        QPlainTextEdit* box = window.procedure_window()->text_box();
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+          if (!block.text().startsWith(start)) continue;
+          box->setTextCursor(QTextCursor(block));
+          box->centerCursor();
+          box->setFocus();
+          break;
+        }
+      });
+    }
   }
   return QApplication::exec();
 }

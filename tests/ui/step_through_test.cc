@@ -125,7 +125,10 @@ class StepThroughTest : public QObject {
     // The window's text stays the procedure.
     QCOMPARE(procedure->procedure_text(), text);
 
-    // Up goes to the line before, with its own step.
+    // Page Down goes a page on, Up to the line before, each with its own step.
+    QTest::keyClick(procedure->text_box(), Qt::Key_PageDown);
+    QVERIFY(procedure->marked_line() > line);
+    ClickLine(procedure->text_box(), line);
     QTest::keyClick(procedure->text_box(), Qt::Key_Up);
     QCOMPARE(procedure->marked_line(), line - 1);
 
