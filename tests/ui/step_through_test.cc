@@ -2,6 +2,7 @@
 // Learning on the grid: a line of the procedure shows its step on the grid and the player's grid
 // comes back unchanged; Hint's question stands beside the cells it lights.
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "play/hint.h"
 #include "test_support.h"
 #include "ui/cell_box.h"
 #include "ui/grid_view.h"
@@ -151,6 +153,37 @@ class StepThroughTest : public QObject {
     QCOMPARE(w.procedure_window()->marked_line(), -1);
     w.Undo();
     QCOMPARE(w.GridPuzzleString(), std::string(kSubsetPuzzle));
+  }
+
+  void NudgeLightsWhereTheStepIsWithoutItsCell() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    WriteGrid(w, kEasyPuzzle);
+    std::vector<int> lit;
+    bool target_shown = false;
+    std::string message;
+    f.host.on_message = [&](const HostCall& call) {
+      message = call.text;
+      for (int n = 0; n < w.cell_count(); ++n) {
+        const CellBox::Highlight highlight = w.cell(n)->highlight();
+        if (highlight == CellBox::Highlight::kHintPlace) lit.push_back(n);
+        target_shown |=
+            highlight == CellBox::Highlight::kTarget || highlight == CellBox::Highlight::kReason;
+      }
+    };
+    QAction* nudge = w.key_action(QStringLiteral("keyNudge"));
+    QCOMPARE(nudge->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    nudge->trigger();
+    // The hint would fill a cell of the lit unit; the nudge names the method, asks nothing and
+    // leaves the grid as it was.
+    const NextStep next =
+        FindNextStep(std::string(81, '0'), std::string(kEasyPuzzle), true, f.host);
+    QVERIFY(next.hint.has_value());
+    QCOMPARE(message, "The next step is in the lit cells.\r\nIt uses " +
+                          std::string(StepMethodName(next.hint->step.method)) + ".");
+    QVERIFY(std::find(lit.begin(), lit.end(), next.hint->cell) != lit.end());
+    QVERIFY(!target_shown);
+    QCOMPARE(w.GridPuzzleString(), std::string(kEasyPuzzle));
   }
 
   void HintQuestionStandsBesideTheLitCells() {
