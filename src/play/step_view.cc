@@ -418,6 +418,8 @@ std::optional<StepView> StepReplay::ShowLine(int wanted) const {
       std::optional<StepView> view = Show(i);
       if (view && wanted != lines.sentence) view->marked = false;
       if (view && !view->marked) {
+        // The board before the step: its points not yet counted.
+        view->score -= kStepPointTable[static_cast<size_t>(steps[i].kind)];
         std::fill(view->places.begin(), view->places.end(), StepPlace::kNone);
         std::fill(view->struck.begin(), view->struck.end(), 0);
         std::fill(view->proving.begin(), view->proving.end(), 0);

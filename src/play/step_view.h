@@ -31,7 +31,7 @@ struct StepView {
   size_t step = 0;     // among the record's steps
   bool marked = true;  // false for a header or status grid: the board of that moment alone
   int method = 0;      // the method at work: 1 to 8, 99 guessing, 0 the close
-  int score = 0;       // the difficulty score with this step
+  int score = 0;       // the difficulty score with this step (unmarked: before it)
   // Per cell: its candidates before the step (one digit: decided), what it is to the step, the
   // candidates the step strikes from it, and the candidates that prove the step.
   std::vector<DigitMask> candidates;

@@ -194,6 +194,16 @@ TEST(StepReplay, LinesThatAreNoStepShowTheBoardOfTheirMoment) {
   const std::optional<StepView> first = replay.ShowLine(2);
   ASSERT_TRUE(first && first->marked);
   EXPECT_EQ(first->placed_cell, 7);
+  // A method's header: the score before its first step.
+  const auto steps = board.record().steps();
+  for (size_t i = 1; i < steps.size(); ++i) {
+    if (steps[i].kind != StepKind::kHiddenSingle) continue;
+    const std::optional<StepView> header = replay.ShowLine(replay.SentenceLine(i) - 1);
+    ASSERT_TRUE(header && !header->marked);
+    EXPECT_EQ(header->score, replay.Show(i - 1)->score);
+    EXPECT_EQ(replay.Show(i)->score, header->score + 30);
+    break;
+  }
   // The close's lines show the end state; nothing follows the procedure's last line.
   const int lines = static_cast<int>(Lines(board.record().solve_log()).size());
   const std::optional<StepView> last = replay.ShowLine(lines - 2);
