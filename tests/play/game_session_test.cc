@@ -94,10 +94,8 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
   };
   const std::vector<Step> steps = {
       {"a note", [&] { s().ToggleNote(cell, digit); }, kEasy, one, true, false},
-      {"another key that is no digit", [&] { s().ToggleNote(cell, 'x'); }, kEasy, one, true,
-       false},
-      {"the note again takes it off", [&] { s().ToggleNote(cell, digit); }, kEasy, "", true,
-       false},
+      {"another key that is no digit", [&] { s().ToggleNote(cell, 'x'); }, kEasy, one, true, false},
+      {"the note again takes it off", [&] { s().ToggleNote(cell, digit); }, kEasy, "", true, false},
       {"a given takes no notes", [&] { s().ToggleNote(1, '1'); }, kEasy, "", true, false},
       {"all notes", [&] { s().FillNotes(); }, kEasy, free, true, false},
       {"a digit in the row strikes its note", [&] { s().PlayerWrite(peer, one); }, with_digit,
@@ -108,30 +106,36 @@ TEST_F(GameSessionTest, CommandsWithNotesAndUndo) {
        }(),
        true, false},
       {"undo brings the note back", [&] { s().Undo(); }, kEasy, free, true, true},
-      {"redo", [&] { s().Redo(); }, with_digit, [&] {
-         std::string left = free;
-         left.erase(left.find(digit), 1);
-         return left;
-       }(), true, false},
-      {"a clashing digit is refused and the notes stay",
-       [&] { s().PlayerWrite(cell, one); }, with_digit,
+      {"redo", [&] { s().Redo(); }, with_digit,
        [&] {
          std::string left = free;
          left.erase(left.find(digit), 1);
          return left;
        }(),
-       true, false,
+       true, false},
+      {"a clashing digit is refused and the notes stay",
+       [&] { s().PlayerWrite(cell, one); },
+       with_digit,
+       [&] {
+         std::string left = free;
+         left.erase(left.find(digit), 1);
+         return left;
+       }(),
+       true,
+       false,
        {std::string("the digit ") + digit +
         " is not possible here.\r\nIt must already have been used in this row,column or 3x3 "
         "block"}},
       {"clearing the notes", [&] { s().ClearNotes(); }, with_digit, "", true, false},
       {"Clear", [&] { s().Clear(); }, empty, "", true, false},
       {"undo of Clear", [&] { s().Undo(); }, with_digit, "", true, true},
-      {"undo of clearing the notes", [&] { s().Undo(); }, with_digit, [&] {
+      {"undo of clearing the notes", [&] { s().Undo(); }, with_digit,
+       [&] {
          std::string left = free;
          left.erase(left.find(digit), 1);
          return left;
-       }(), true, true},
+       }(),
+       true, true},
       // A pasted grid, as a loaded one, records no givens for Reset grid to bring back.
       {"Reset grid", [&] { s().ResetGrid(); }, empty, "", true, false},
   };
@@ -181,8 +185,52 @@ TEST_F(GameSessionTest, SaveToBookFilesOnlyPuzzles) {
   host_.Clear();
   s().SaveToBook();
   ASSERT_FALSE(host_.messages.empty());
-  EXPECT_TRUE(host_.messages.back().text.starts_with("Puzzle saved as ")) << host_.messages.back().text;
+  EXPECT_TRUE(host_.messages.back().text.starts_with("Puzzle saved as "))
+      << host_.messages.back().text;
   EXPECT_NE(Book(), before);
+}
+
+}  // namespace
+}  // namespace zentha::play
+
+namespace zentha::play {
+namespace {
+
+// The procedure's steps replay whichever command solved last: Test level's shuffled copy too,
+// and undo's earlier givens keep the procedure they had.
+TEST_F(GameSessionTest, StepsOfTheProcedureShownAfterSolveTestLevelAndUndo) {
+  s().PasteText(kEasy);
+  const auto lines = [&] {
+    std::vector<std::string> split;
+    std::istringstream in(grid().ProcedureText());
+    for (std::string line; std::getline(in, line);) split.push_back(line);
+    return split;
+  };
+  // A line's step is the one whose sentence the line is.
+  const auto check = [&] {
+    const std::vector<std::string> text = lines();
+    const SolveRecord& record = grid().ProcedureRecord();
+    ASSERT_FALSE(record.steps().empty());
+    const StepReplay replay(record);
+    for (size_t i = 0; i < record.steps().size(); i += 7) {
+      const int line = replay.SentenceLine(i);
+      const std::optional<StepView> view = s().StepAtLine(line);
+      ASSERT_TRUE(view && view->marked);
+      EXPECT_EQ(view->step, i);
+      EXPECT_EQ(text[static_cast<size_t>(line)], StepLine(record, record.steps()[i]) + "\r");
+    }
+  };
+  s().TestLevel();
+  check();
+  // Test level solves shuffled copies on a board of its own: the grid's board has no steps.
+  EXPECT_TRUE(s().board().record().steps().empty());
+  const std::string rated = grid().ProcedureText();
+  s().Solve();
+  check();
+  EXPECT_TRUE(grid().ProcedureText() != rated);
+  s().Undo();
+  check();
+  EXPECT_FALSE(s().StepAtLine(1 << 20));
 }
 
 }  // namespace
