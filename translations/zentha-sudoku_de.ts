@@ -372,6 +372,48 @@ Benutzte Tipps: %2<byte value="xd"/>
 <byte value="xd"/>
 Ein neues Rätsel der Stufe „%3“?</translation>
     </message>
+    <message>
+        <source>The next step is in the lit cells.<byte value="xd"/>
+It uses %1.</source>
+        <translation>Der nächste Schritt liegt in den markierten Zellen.<byte value="xd"/>
+Er verwendet die Technik „%1“.</translation>
+    </message>
+    <message>
+        <source>placing givens and single digits</source>
+        <translation>Vorgaben und einzelne Ziffern setzen</translation>
+    </message>
+    <message>
+        <source>hidden singles</source>
+        <translation>Einziger Platz</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>Zeile oder Spalte im Block</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>Block in Zeile oder Spalte</translation>
+    </message>
+    <message>
+        <source>hidden subsets</source>
+        <translation>Versteckte Gruppen</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>Quadrate</translation>
+    </message>
+    <message>
+        <source>naked pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>placement attempts</source>
+        <translation>Ausprobieren</translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation>Raten</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -742,6 +784,18 @@ Ein neues Rätsel der Stufe „%3“?</translation>
     <message>
         <source>Print this puzzle (%1) or more puzzles from the book</source>
         <translation>Dieses Rätsel drucken (%1) oder mehrere Rätsel aus dem Rätselbuch</translation>
+    </message>
+    <message>
+        <source>Method %1: %2</source>
+        <translation>Technik %1: %2</translation>
+    </message>
+    <message>
+        <source>End of the solve</source>
+        <translation>Ende der Lösung</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, Schwierigkeitswert %2</translation>
     </message>
 </context>
 <context>

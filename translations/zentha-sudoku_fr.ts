@@ -372,6 +372,48 @@ Indices utilisés&#xa0;: %2<byte value="xd"/>
 <byte value="xd"/>
 Un nouveau sudoku de niveau «&#xa0;%3&#xa0;»&#xa0;?</translation>
     </message>
+    <message>
+        <source>The next step is in the lit cells.<byte value="xd"/>
+It uses %1.</source>
+        <translation>La prochaine étape se trouve dans les cases en couleur.<byte value="xd"/>
+Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>placing givens and single digits</source>
+        <translation>Placement des chiffres de départ et des chiffres seuls</translation>
+    </message>
+    <message>
+        <source>hidden singles</source>
+        <translation>Place unique</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>Ligne ou colonne dans un bloc</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>Bloc dans une ligne ou une colonne</translation>
+    </message>
+    <message>
+        <source>hidden subsets</source>
+        <translation>Groupes cachés</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>naked pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>placement attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation>Deviner</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -742,6 +784,18 @@ Un nouveau sudoku de niveau «&#xa0;%3&#xa0;»&#xa0;?</translation>
     <message>
         <source>Print this puzzle (%1) or more puzzles from the book</source>
         <translation>Imprimer ce sudoku (%1) ou plusieurs sudokus du recueil</translation>
+    </message>
+    <message>
+        <source>Method %1: %2</source>
+        <translation>Technique %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>End of the solve</source>
+        <translation>Fin de la résolution</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, score de difficulté %2</translation>
     </message>
 </context>
 <context>

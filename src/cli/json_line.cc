@@ -192,6 +192,12 @@ JsonLine& JsonLine::Add(std::string_view key, const std::vector<std::string>& va
   return *this;
 }
 
+JsonLine& JsonLine::AddJson(std::string_view key, const nlohmann::ordered_json& value) {
+  Key(key);
+  text_ += JsonText(value);
+  return *this;
+}
+
 std::string JsonText(const nlohmann::ordered_json& object) {
   return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

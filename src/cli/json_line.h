@@ -21,6 +21,8 @@ class JsonLine {
   JsonLine& Add(std::string_view key, long long value);
   JsonLine& Add(std::string_view key, int value) { return Add(key, static_cast<long long>(value)); }
   JsonLine& Add(std::string_view key, const std::vector<std::string>& values);
+  // A value built with nlohmann::json, written as JsonText writes it.
+  JsonLine& AddJson(std::string_view key, const nlohmann::ordered_json& value);
   // The object's text, without a line end.
   std::string Text() const { return text_ + "}"; }
   // The same, handing over the text built so far instead of copying it; the line is spent.

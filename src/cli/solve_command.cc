@@ -17,6 +17,8 @@
 #include "engine/board.h"
 #include "engine/method_table.h"
 #include "engine/solver.h"
+#include "engine/step_words.h"
+#include "play/step_view.h"
 
 namespace zentha::cli {
 namespace {
@@ -25,12 +27,14 @@ struct SolveFlags {
   bool no_guessing = false;
   bool no_procedure = false;
   bool candidates = false;
+  bool steps = false;
   OutputFormat format = OutputFormat::kJson;
   int jobs = 1;
   std::vector<std::string> files;
 
   // Only the JSON lines carry the procedure; without it a solve is quicker.
   bool procedure() const { return !no_procedure && format == OutputFormat::kJson; }
+  bool with_steps() const { return steps && format == OutputFormat::kJson; }
 };
 
 // The decided digit of every cell, "0" for the others.
@@ -48,6 +52,72 @@ std::vector<std::string> Candidates(const Board& board) {
     candidates.push_back(board.CandidateString(cell));
   }
   return candidates;
+}
+
+// A unit in the procedure's words: "row A", "column 5", "block D1" (a block by its first cell).
+std::string UnitName(const Geometry& g, const play::StepUnit& unit) {
+  switch (unit.kind) {
+    case UnitKind::kRow:
+      return std::string("row ") + static_cast<char>('A' + unit.index);
+    case UnitKind::kColumn:
+      return "column " + std::to_string(unit.index + 1);
+    case UnitKind::kBlock:
+      return "block " + g.CellRef(g.BlockCell(unit.index, 0));
+    case UnitKind::kNone:
+      break;
+  }
+  return "";
+}
+
+// Per cell, in cell order, the digits of a mask that are not 0: {"A1": "23", ...}.
+nlohmann::ordered_json DigitsPerCell(const Geometry& g, const std::vector<DigitMask>& masks) {
+  nlohmann::ordered_json cells = nlohmann::ordered_json::object();
+  for (int cell = 0; cell < g.cell_count(); ++cell) {
+    const DigitMask mask = masks[static_cast<size_t>(cell)];
+    if (mask == 0) continue;
+    std::string digits;
+    AppendDigits(digits, mask);
+    cells[g.CellRef(cell)] = digits;
+  }
+  return cells;
+}
+
+nlohmann::ordered_json CellNames(const Geometry& g, const std::vector<int>& cells) {
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (int cell : cells) names.push_back(g.CellRef(cell));
+  return names;
+}
+
+// Every step of the procedure as data, the step-through of the procedure window draws from.
+nlohmann::ordered_json Steps(const SolveRecord& record) {
+  const Geometry& g = record.geometry();
+  nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+  const play::StepReplay replay(record);
+  replay.ForEach(replay.step_count(), [&](const play::StepView& view) {
+    const SolveStep& step = record.steps()[view.step];
+    nlohmann::ordered_json object;
+    object["method"] = view.method;
+    object["method_name"] = play::StepMethodName(view.method);
+    object["kind"] = play::StepKindName(step.kind);
+    object["cells"] = CellNames(g, view.named);
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    for (const play::StepUnit& unit : view.units) units.push_back(UnitName(g, unit));
+    object["units"] = units;
+    if (view.placed_cell >= 0) {
+      object["placed"] = {{"cell", g.CellRef(view.placed_cell)},
+                          {"digit", std::string(1, kAllDigits[view.placed_digit])}};
+    } else {
+      object["placed"] = nullptr;
+    }
+    object["struck"] = DigitsPerCell(g, view.struck);
+    object["reasons"] = CellNames(g, view.reasons);
+    object["proving"] = DigitsPerCell(g, view.proving);
+    object["score"] = view.score;
+    object["sentence"] = play::StepLine(record, step);
+    steps.push_back(std::move(object));
+    return true;
+  });
+  return steps;
 }
 
 std::string CsvHeader(const SolveFlags& flags) {
@@ -76,7 +146,7 @@ struct Solved {
 std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& solver) {
   auto& board = solver.boards[line.grid_size == 4 ? 1 : 0];
   if (!board) board = std::make_unique<Board>(line.grid_size);
-  board->record().set_record_steps(flags.procedure());
+  board->record().set_record_steps(flags.procedure() || flags.with_steps());
   board->LoadPuzzle(line.puzzle);
   SolveOptions options;
   options.quiet = true;
@@ -110,6 +180,7 @@ std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& s
       .Add("grid", GridString(*board));
   if (flags.procedure()) out.Add("procedure", board->record().solve_log());
   if (flags.candidates) out.Add("candidates", Candidates(*board));
+  if (flags.with_steps()) out.AddJson("steps", Steps(board->record()));
   return std::move(out).TakeText();
 }
 
@@ -185,17 +256,21 @@ void AddSolveCommand(CLI::App& app, int& exit_code) {
       "\"score\" (the difficulty score), \"trace\" (the number of each method as it takes\n"
       "its turn, see below), \"grid\" (every decided digit, \"0\" elsewhere),\n"
       "\"procedure\" (the solving procedure, lines ending in CR LF) and, with --candidates,\n"
-      "\"candidates\" (every cell's remaining digits, cell 1 first).\n"
+      "\"candidates\" (every cell's remaining digits, cell 1 first) and, with --steps,\n"
+      "\"steps\" (every step of the procedure as data, see the manual page).\n"
       "--format line prints only the grid, one line per puzzle. --format csv prints a header\n"
       "row and then puzzle,solved,score,trace,grid (and candidates, the cells' digits\n"
       "separated by blanks), with \"puzzle\" written as read with \"0\" for every empty cell;\n"
-      "neither has the procedure.\n" +
+      "neither has the procedure or the steps.\n" +
           MethodList());
   solve->add_flag("--no-guessing", flags->no_guessing,
                   "Do not guess when the solving methods are stuck");
   solve->add_flag("--no-procedure", flags->no_procedure, "Leave out the \"procedure\" key");
   solve->add_flag("--candidates", flags->candidates,
                   "Add \"candidates\": every cell's remaining digits");
+  solve->add_flag("--steps", flags->steps,
+                  "Add \"steps\": every step of the procedure with its cells, units, placed digit, "
+                  "struck candidates and sentence");
   AddFormatOption(solve, flags->format);
   AddJobsOption(solve, flags->jobs);
   solve->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");

@@ -37,6 +37,14 @@ class SolveRecord {
   // language's words.
   std::string StepSentence(const SolveStep& step) const;
   std::string StepSentence(const SolveStep& step, const Wording& wording) const;
+  // The candidates of every cell that a step's status grid shows (the board as the previous
+  // method left it, or at the close); empty for a step without one.
+  std::span<const DigitMask> status_grid(const SolveStep& step) const {
+    if (step.grid < 0) return {};
+    return {StatusGrid(step), static_cast<size_t>(geometry_->cell_count())};
+  }
+  // The grid the steps are worded for.
+  const Geometry& geometry() const { return *geometry_; }
   int difficulty_score() const { return difficulty_score_; }
   const std::string& method_trace() const { return method_trace_; }
   int cells_to_go() const { return cells_to_go_; }

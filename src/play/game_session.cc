@@ -19,10 +19,9 @@ namespace {
 // Shows the player the cells a hint speaks of while its question is open.
 class ShownPlaces {
  public:
-  // The focus goes to `cell`, the one the question is about.
-  ShownPlaces(GameObserver& observer, int cell, const std::vector<int>& places)
-      : observer_(observer) {
-    observer_.FocusRequested(cell);
+  // The focus goes to `cell`, the one the question is about (none for -1).
+  ShownPlaces(GameObserver& observer, int cell, const ShownCells& places) : observer_(observer) {
+    if (cell >= 0) observer_.FocusRequested(cell);
     observer_.PlacesShown(places);
   }
   ~ShownPlaces() { observer_.PlacesShown({}); }
@@ -224,8 +223,7 @@ void GameSession::ResetGrid() {
 
 // ---- Puzzle files, paste and the book ----
 
-void GameSession::LoadFields(bool sud_form,
-                             const std::optional<std::vector<std::string>>& fields) {
+void GameSession::LoadFields(bool sud_form, const std::optional<std::vector<std::string>>& fields) {
   const Grid::UndoStep step(grid_);
   const Grid::BulkUpdate bulk(grid_);
   ClearGrid(true);
@@ -333,13 +331,17 @@ bool GameSession::FillBook(const std::function<void()>& before,
 
 void GameSession::ShowWorkProcedure() {
   if (!work_board_.record().steps().empty()) {
-    grid_.ShowRatingProcedure(work_board_.record().Procedure(grid_.wording()));
+    grid_.ShowRatingProcedure(work_board_.record());
   }
 }
 
 // ---- Hint ----
 
-void GameSession::Hint() {
+void GameSession::Hint() { GiveHint(false); }
+
+void GameSession::Nudge() { GiveHint(true); }
+
+void GameSession::GiveHint(bool nudge) {
   const std::string grid = grid_.PuzzleString();
   if (grid.find('0') == std::string::npos || grid.find_first_not_of('0') == std::string::npos) {
     host_.ShowMessage(kNoHintEmptyOrFull, kDefaultTitle, MessageIcon::kNone);
@@ -359,7 +361,9 @@ void GameSession::Hint() {
       return;
     case HintCheck::Verdict::kWrongDigit: {
       const int n = next.check.cell;
-      const ShownPlaces shown(grid_.observer(), n, {n});  // shows the player where
+      const ShownPlaces shown(
+          grid_.observer(), n,
+          ShownCells{.places = {}, .target = n, .reasons = {}});  // shows the player where
       ++hints_used_;
       if (host_.AskYesNo(WrongDigitQuestion(g.CellRef(n), grid_.entry(n)), kDefaultTitle,
                          MessageIcon::kQuestion)) {
@@ -375,12 +379,25 @@ void GameSession::Hint() {
     return;
   }
   const play::Hint& hint = *next.hint;
-  const ShownPlaces shown(grid_.observer(), hint.cell, HintPlaces(g, hint));  // shows the player where
   ++hints_used_;
+  if (nudge) {
+    // Where to look and which method, no more: the cell and its digit stay the player's to find.
+    const ShownPlaces shown(grid_.observer(), -1, NudgeCells(g, hint));
+    const std::string_view method = StepMethodName(hint.step.method);
+    host_.ShowMessage(MessageText{kNudgeMessage, {MessageText{method, {}}}}, kDefaultTitle,
+                      MessageIcon::kInformation);
+    return;
+  }
+  const ShownPlaces shown(grid_.observer(), hint.cell,
+                          HintCells(g, hint));  // shows the player where
   if (host_.AskYesNo(MessageText{kPutNumberQuestion, {hint.reason}}, kDefaultTitle,
                      MessageIcon::kQuestion)) {
     PlayerWrite(hint.cell, std::string(1, hint.digit));
   }
+}
+
+std::optional<StepView> GameSession::StepAtLine(int line) const {
+  return StepReplay(grid_.ProcedureRecord()).ShowLine(line);
 }
 
 void GameSession::ApplyGridSize() {

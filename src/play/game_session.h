@@ -16,6 +16,7 @@
 #include "play/grid.h"
 #include "play/options.h"
 #include "play/session_messages.h"
+#include "play/step_view.h"
 
 namespace zentha::play {
 
@@ -101,11 +102,18 @@ class GameSession {
   bool FillBook(const std::function<void()>& before, const std::function<void()>& after);
   // Hint: checks the grid against the puzzle's one solution, then offers the next step.
   void Hint();
+  // A lighter hint after the same checks: lights where the next step is and names its method,
+  // without the cell's digit.
+  void Nudge();
+  // The step of the procedure the Procedure button shows at one of its lines (from 0), replayed
+  // on a board of its own: the player's grid, notes and undo steps stay as they are.
+  std::optional<StepView> StepAtLine(int line) const;
   // A new, empty grid in the size the options give.
   void ApplyGridSize();
 
  private:
   void ClearGrid(bool reset_label);
+  void GiveHint(bool nudge);
   // Writes a puzzle's digits into the cleared grid and makes them the board's givens and the
   // puzzle the grid starts from.
   void StartFromPuzzle(const std::string& puzzle);

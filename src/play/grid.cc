@@ -38,8 +38,10 @@ bool Grid::HoldsPuzzle() const {
          entries_.find_first_not_of('0') != std::string::npos;
 }
 
-std::string Grid::ProcedureText() const {
-  return rating_procedure_ ? *rating_procedure_ : board_.record().Procedure(*wording_);
+std::string Grid::ProcedureText() const { return ProcedureRecord().Procedure(*wording_); }
+
+const SolveRecord& Grid::ProcedureRecord() const {
+  return shown_record_ ? *shown_record_ : board_.record();
 }
 
 void Grid::Rebuild() {
@@ -178,21 +180,21 @@ void Grid::ClearNotes() {
 
 void Grid::ResetBoard() {
   board_.ResetBoard();
-  rating_procedure_.reset();
+  shown_record_.reset();
   observer_->ProcedureChanged();
 }
 
 void Grid::RecordGivens(const std::string& givens) { board_.SetGivens(givens); }
 
 void Grid::RestoreGivens(const std::string& givens) {
-  std::string procedure = board_.record().Procedure(*wording_);
+  SolveRecord shown = ProcedureRecord();
   board_.LoadPuzzle(givens);
-  rating_procedure_ = std::move(procedure);
+  shown_record_ = std::move(shown);
   observer_->ProcedureChanged();
 }
 
-void Grid::ShowRatingProcedure(const std::string& procedure) {
-  rating_procedure_ = procedure;
+void Grid::ShowRatingProcedure(const SolveRecord& record) {
+  shown_record_ = record;
   observer_->ProcedureChanged();
 }
 

@@ -7,12 +7,21 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/wording.h"
 #include "engine/host.h"
+#include "engine/wording.h"
 #include "play/session_messages.h"
 
 namespace zentha::play {
 
+
+// The cells a hint speaks of while its question is open: its unit and step cells, the cell it
+// fills (its own colour) and the cells that prove it. Each cell is in one list at most.
+struct ShownCells {
+  std::vector<int> places;
+  int target = -1;
+  std::vector<int> reasons;
+  bool empty() const { return places.empty() && target < 0 && reasons.empty(); }
+};
 
 // What a view of the game learns about changes; every call comes after the change.
 class GameObserver {
@@ -36,7 +45,7 @@ class GameObserver {
   // Notes mode went on or off.
   virtual void NotesModeChanged() {}
   // Hint shows where its step is: these cells stay marked until it calls again with none.
-  virtual void PlacesShown(const std::vector<int>& /*cells*/) {}
+  virtual void PlacesShown(const ShownCells& /*cells*/) {}
 };
 
 // The grid the player works on: the digit of every cell and whether it shows black, the notes
@@ -79,6 +88,8 @@ class Grid {
   bool HoldsPuzzle() const;
   // The procedure the Procedure button shows: the last solve's, or the one a rating left.
   std::string ProcedureText() const;
+  // The record that procedure is written from.
+  const SolveRecord& ProcedureRecord() const;
   // The words the procedure is written in; English unless set.
   void set_wording(const Wording& wording) { wording_ = &wording; }
   const Wording& wording() const { return *wording_; }
@@ -116,7 +127,7 @@ class Grid {
   // Records digits of `givens` on the board ("0" records nothing).
   void RecordGivens(const std::string& givens);
   // After a rating: the procedure of its last run is what the Procedure button shows.
-  void ShowRatingProcedure(const std::string& procedure);
+  void ShowRatingProcedure(const SolveRecord& record);
 
   // ---- Undo and redo ----
   // The changes made while an UndoStep lives make one step that Undo takes back; steps may
@@ -184,7 +195,9 @@ class Grid {
   std::vector<std::string> column_free_;
   std::string level_text_;
   std::string puzzle_;
-  std::optional<std::string> rating_procedure_;
+  // The record of the procedure shown when it is not the board's own: a rating's, or the
+  // board's before undo gave it other givens.
+  std::optional<SolveRecord> shown_record_;
   const Wording* wording_ = &EnglishWording();
   bool busy_ = false;
 

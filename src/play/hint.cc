@@ -40,15 +40,20 @@ std::optional<Hint> FirstDecision(const Board& board, std::string_view grid,
 
     // The method's step that decided the cell, or else the placement itself.
     const int digit = LowestDigit(placed.left);
-    const SolveStep* reason = &placed;
+    size_t reason = i;
     for (size_t j = i; j-- > 0;) {
       if (Decides(steps[j], cell, digit)) {
-        reason = &steps[j];
+        reason = j;
         break;
       }
     }
-    return Hint{cell, kAllDigits[static_cast<size_t>(digit)], board.record().StepSentence(*reason, wording),
-                *reason};
+    Hint hint{cell,
+              kAllDigits[static_cast<size_t>(digit)],
+              board.record().StepSentence(steps[reason], wording),
+              steps[reason],
+              reason,
+              StepReplay(board.record()).Show(reason)};
+    return hint;
   }
   return std::nullopt;
 }
@@ -90,8 +95,60 @@ std::vector<int> HintPlaces(const Geometry& geometry, const Hint& hint) {
   return places;
 }
 
-NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_guessing,
-                      Host& host, const Wording& wording) {
+namespace {
+
+void AddOnce(std::vector<int>& cells, int cell) {
+  if (cell >= 0 && std::find(cells.begin(), cells.end(), cell) == cells.end())
+    cells.push_back(cell);
+}
+
+}  // namespace
+
+ShownCells HintCells(const Geometry& geometry, const Hint& hint) {
+  ShownCells shown;
+  shown.target = hint.cell;
+  std::vector<int> places = HintPlaces(geometry, hint);
+  if (hint.view) {
+    for (const StepUnit& unit : hint.view->units) {
+      const int* cells = geometry.UnitCells(unit.kind, unit.index);
+      for (int i = 0; i < geometry.grid_side(); ++i) AddOnce(places, cells[i]);
+    }
+    for (int cell : hint.view->named) AddOnce(places, cell);
+    for (int cell : hint.view->reasons) {
+      if (cell != hint.cell) AddOnce(shown.reasons, cell);
+    }
+  }
+  std::sort(shown.reasons.begin(), shown.reasons.end());
+  for (int cell : places) {
+    if (cell != hint.cell &&
+        std::find(shown.reasons.begin(), shown.reasons.end(), cell) == shown.reasons.end()) {
+      shown.places.push_back(cell);
+    }
+  }
+  std::sort(shown.places.begin(), shown.places.end());
+  return shown;
+}
+
+ShownCells NudgeCells(const Geometry& geometry, const Hint& hint) {
+  ShownCells shown;
+  if (hint.view && !hint.view->units.empty()) {
+    for (const StepUnit& unit : hint.view->units) {
+      const int* cells = geometry.UnitCells(unit.kind, unit.index);
+      for (int i = 0; i < geometry.grid_side(); ++i) AddOnce(shown.places, cells[i]);
+    }
+  } else {
+    AddOnce(shown.places, hint.cell);
+    if (hint.view) {
+      for (int cell : hint.view->named) AddOnce(shown.places, cell);
+      for (int cell : hint.view->reasons) AddOnce(shown.places, cell);
+    }
+  }
+  std::sort(shown.places.begin(), shown.places.end());
+  return shown;
+}
+
+NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_guessing, Host& host,
+                      const Wording& wording) {
   NextStep next;
   next.check = CheckGridForHint(puzzle, grid);
   if (next.check.verdict != HintCheck::Verdict::kSound) return next;
@@ -110,6 +167,7 @@ NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_g
     hint->step.kind = StepKind::kPlaced;
     hint->step.cells = StepCells(hint->cell);
     hint->step.method = method;
+    hint->view.reset();
   }
   // Only a digit the grid accepts is offered.
   if (grid[static_cast<size_t>(hint->cell)] == '0' &&

@@ -7,19 +7,32 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/wording.h"
 #include "engine/host.h"
 #include "engine/solve_step.h"
+#include "engine/wording.h"
+#include "play/grid.h"
 #include "play/hint_check.h"
+#include "play/step_view.h"
 
 namespace zentha::play {
 
 struct Hint {
-  int cell = 0;        // the cell to fill
-  char digit = '0';    // the digit it gets
-  std::string reason;  // the procedure sentence that decided it
-  SolveStep step;      // that step as data: its method, cells, unit and digits
+  int cell = 0;           // the cell to fill
+  char digit = '0';       // the digit it gets
+  std::string reason;     // the procedure sentence that decided it
+  SolveStep step;         // that step as data: its method, cells, unit and digits
+  size_t step_index = 0;  // its place among the steps of the hint's solve
+  // The step as the grid shows it: what it lights, strikes and rests on; none when the hint is
+  // the cell's true digit instead of a guess the solve took back.
+  std::optional<StepView> view;
 };
+
+// The cells a hint lights: the unit and the cells its step names, the cell it fills, and the
+// cells that prove it (the placed digit that rules a candidate out, a square's corners, ...).
+ShownCells HintCells(const Geometry& geometry, const Hint& hint);
+// For a nudge: only where the next step is, the unit (or, without one, the cells it names and
+// rests on), all in one colour, without the cell it fills.
+ShownCells NudgeCells(const Geometry& geometry, const Hint& hint);
 
 // The cells a hint speaks of, in cell order: the cell it fills, the cells its step names and
 // every cell of the unit its reason is about.
@@ -33,8 +46,8 @@ struct NextStep {
   HintCheck check;
   std::optional<Hint> hint;
 };
-NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_guessing,
-                      Host& host, const Wording& wording = EnglishWording());
+NextStep FindNextStep(std::string_view puzzle, std::string_view grid, bool use_guessing, Host& host,
+                      const Wording& wording = EnglishWording());
 
 // Solves the grid's digits on a board of its own (the caller's board, procedure and givens
 // are not touched) and returns the first step of that solve that decides a cell which is

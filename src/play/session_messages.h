@@ -66,6 +66,9 @@ inline constexpr std::string_view kWrongDigitPattern =
     "The [%1] %2 is not part of the solution.\r\nRemove it ?";
 // The question after the step's reason.
 inline constexpr std::string_view kPutNumberQuestion = "%1\r\nPut number in place ?";
+// A nudge: where the next step is and its method, without the cell's digit.
+inline constexpr std::string_view kNudgeMessage =
+    "The next step is in the lit cells.\r\nIt uses %1.";
 
 // Every one of them, for the window's list of texts to translate.
 inline constexpr std::array kSessionMessages = {
@@ -73,7 +76,7 @@ inline constexpr std::array kSessionMessages = {
     kNoPossibilities,   kNotSolvedWithGuessing, kNotSolvedWithoutGuessing, kIllegalFile,
     kNothingToSave,     kNoSolutionNotSaved,    kSeveralSolutionsNotSaved, kNothingToShow,
     kNoHintEmptyOrFull, kNoSolutionMessage,     kSeveralSolutionsMessage,  kWrongDigitPattern,
-    kPutNumberQuestion, kFinishedPattern,       kFinishedOfferPattern,
+    kPutNumberQuestion, kFinishedPattern,       kFinishedOfferPattern,     kNudgeMessage,
 };
 
 // Test level on a grid that holds no puzzle: the same English text as Hint's "Nothing to show",

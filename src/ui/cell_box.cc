@@ -23,6 +23,10 @@ QColor CellBackground(CellBox::Highlight highlight) {
       return kSameDigitHighlight;
     case CellBox::Highlight::kHintPlace:
       return kHintHighlight;
+    case CellBox::Highlight::kTarget:
+      return kTargetHighlight;
+    case CellBox::Highlight::kReason:
+      return kReasonHighlight;
     case CellBox::Highlight::kNone:
       break;
   }
@@ -82,6 +86,12 @@ void CellBox::set_marked_note(int digit) {
   if (notes_ != 0) update();
 }
 
+void CellBox::SetStepNotes(const StepNotes& notes) {
+  if (notes == step_notes_) return;
+  step_notes_ = notes;
+  update();
+}
+
 void CellBox::SetNotes(std::uint16_t notes, int grid_size) {
   if (notes == notes_ && grid_size == notes_grid_size_) return;
   notes_ = notes;
@@ -121,14 +131,37 @@ void CellBox::paintEvent(QPaintEvent* event) {
   QFont marked = small;
   marked.setBold(true);
   for (int digit = 0; digit < places * places; ++digit) {
-    if ((notes_ & (1u << digit)) == 0) continue;
+    const unsigned bit = 1u << digit;
+    if ((notes_ & bit) == 0) continue;
     const QRectF square(inner.left() + (digit % places) * place,
                         inner.top() + (digit / places) * place, place, place);
-    const bool is_marked = digit == marked_note_;
-    painter.setFont(is_marked ? marked : small);
-    painter.setPen(is_marked ? kMarkedNoteColour : kNoteColour);
+    // A shown step's marks come first: the digit placed, a struck candidate, a proving one.
+    QColor colour = kNoteColour;
+    bool bold = digit == marked_note_;
+    if (digit == marked_note_) colour = kMarkedNoteColour;
+    const bool struck = (step_notes_.struck & bit) != 0;
+    if (digit == step_notes_.placed) {
+      colour = kPlacedNoteColour;
+      bold = true;
+    } else if (struck) {
+      colour = kStruckNoteColour;
+      bold = true;
+    } else if ((step_notes_.proving & bit) != 0) {
+      colour = kProvingNoteColour;
+      bold = true;
+    }
+    painter.setFont(bold ? marked : small);
+    painter.setPen(colour);
     painter.drawText(square, Qt::AlignCenter,
                      QString(QChar::fromLatin1("123456789ABCDEFG"[digit])));
+    if (digit == step_notes_.placed) {
+      painter.setPen(QPen(kPlacedNoteColour, 1));
+      painter.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
+    } else if (struck) {
+      // Crossed out, so that a struck candidate reads apart from a proving one without colour.
+      painter.setPen(QPen(kStruckNoteColour, 1.2));
+      painter.drawLine(square.bottomLeft() + QPointF(1, -1), square.topRight() + QPointF(-1, 1));
+    }
   }
 }
 

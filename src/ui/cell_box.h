@@ -37,12 +37,24 @@ class CellBox : public QLineEdit {
   bool notes_mode() const { return notes_mode_; }
   // What the cell's background says while the player works: the row, column and block being
   // worked on, the digit being worked on, or the cells a hint speaks of.
-  enum class Highlight { kNone, kUnit, kSameDigit, kHintPlace };
+  // While the player looks at a hint or a step of the procedure: the unit it speaks of (the
+  // hint's colour), the cell it decides or names, and the cells that prove it.
+  enum class Highlight { kNone, kUnit, kSameDigit, kHintPlace, kTarget, kReason };
   void SetHighlight(Highlight highlight);
   Highlight highlight() const { return highlight_; }
   // The note of this digit (0-based) is marked; -1 for none.
   void set_marked_note(int digit);
   int marked_note() const { return marked_note_; }
+  // A step of the procedure shown on the cell: the notes it strikes, the notes that prove it
+  // and the digit it places (-1 for none), each in a colour of its own. All 0 and -1: none.
+  struct StepNotes {
+    std::uint16_t struck = 0;
+    std::uint16_t proving = 0;
+    int placed = -1;
+    bool operator==(const StepNotes&) const = default;
+  };
+  void SetStepNotes(const StepNotes& notes);
+  const StepNotes& step_notes() const { return step_notes_; }
 
  signals:
   // The right button alone was pressed on the cell.
@@ -76,6 +88,7 @@ class CellBox : public QLineEdit {
   bool notes_mode_ = false;
   Highlight highlight_ = Highlight::kNone;
   int marked_note_ = -1;
+  StepNotes step_notes_;
 };
 
 // A narrow box beside a row or below a column of the grid that lists the digits still missing

@@ -14,6 +14,7 @@
 
 #include "book/file_messages.h"
 #include "book/level_names.h"
+#include "engine/method_table.h"
 #include "play/session_messages.h"
 
 namespace zentha::ui {
@@ -60,6 +61,7 @@ constexpr std::string_view kSessionMessageTexts[] = {
     QT_TRANSLATE_NOOP("Messages",
                       "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2\r\n\r\nA new "
                       "puzzle of the level \"%3\"?"),
+    QT_TRANSLATE_NOOP("Messages", "The next step is in the lit cells.\r\nIt uses %1."),
 };
 
 // Test level's message on a grid without a puzzle, in a context of its own.
@@ -82,6 +84,27 @@ constexpr std::string_view kNothingToTestText = QT_TRANSLATE_NOOP("TestLevel", "
     QT_TRANSLATE_NOOP("Messages", "Puzzle saved as %1"),
     QT_TRANSLATE_NOOP("Messages", "Puzzle belongs to the %1 level of sudokus"),
 };
+
+// The nudge names the method of the next step; the procedure window's status line names the
+// method of the step shown. In the method table's order, then guessing.
+constexpr std::string_view kMethodNameTexts[] = {
+    QT_TRANSLATE_NOOP("Messages", "placing givens and single digits"),
+    QT_TRANSLATE_NOOP("Messages", "hidden singles"),
+    QT_TRANSLATE_NOOP("Messages", "claiming"),
+    QT_TRANSLATE_NOOP("Messages", "pointing"),
+    QT_TRANSLATE_NOOP("Messages", "hidden subsets"),
+    QT_TRANSLATE_NOOP("Messages", "squares"),
+    QT_TRANSLATE_NOOP("Messages", "naked pairs"),
+    QT_TRANSLATE_NOOP("Messages", "placement attempts"),
+    QT_TRANSLATE_NOOP("Messages", "guessing"),
+};
+constexpr bool MethodNamesMatch() {
+  if (std::size(kMethodNameTexts) != static_cast<size_t>(kMethodCount) + 1) return false;
+  for (int m = 1; m <= kMethodCount; ++m) {
+    if (kMethodNameTexts[m - 1] != MethodNumbered(m).name) return false;
+  }
+  return kMethodNameTexts[kMethodCount] == "guessing";
+}
 
 // What the book says about its files, and the reasons it gives inside those messages, in the
 // order of file_messages::kAll.
@@ -143,6 +166,8 @@ static_assert(std::size(kSessionMessageTexts) == play::kSessionMessages.size() &
 static_assert(kNothingToTestText == play::kNothingToTest &&
                   std::string_view(play::kTestLevelContext) == "TestLevel",
               "the window's copy of play::kNothingToTest or its context differs");
+static_assert(MethodNamesMatch(),
+              "kMethodNameTexts is not the method table's names, then guessing");
 static_assert(std::size(kFileMessageTexts) == file_messages::kAll.size() &&
                   std::equal(std::begin(kFileMessageTexts), std::end(kFileMessageTexts),
                              file_messages::kAll.begin()),

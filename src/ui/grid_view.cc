@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/grid_view.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -37,6 +39,49 @@ QSize ClientSize(int grid_size) {
 QString FromStd(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The row letters left of the grid and the column numbers in the strip below it, drawn in the
+// window's margins; the mouse passes through to what lies beneath.
+class CellNames : public QWidget {
+ public:
+  explicit CellNames(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("cellNames"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  // The cells' places, row by row, and the side of the grid.
+  void Place(std::vector<QRect> cells, int side) {
+    cells_ = std::move(cells);
+    side_ = side;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (cells_.empty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    QFont font = ArialFont(7);
+    font.setPixelSize(9);
+    painter.setFont(font);
+    const int grid_left = cells_.front().left();
+    for (int r = 0; r < side_; ++r) {
+      const QRect& first = cells_[static_cast<size_t>(r * side_)];
+      painter.drawText(QRect(grid_left - 20, first.top(), 17, first.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, QString(QChar(u'A' + r)));
+    }
+    const QRect& last_row = cells_[static_cast<size_t>((side_ - 1) * side_)];
+    for (int c = 0; c < side_; ++c) {
+      const QRect& cell = cells_[static_cast<size_t>((side_ - 1) * side_ + c)];
+      painter.drawText(QRect(cell.left() - 4, last_row.bottom() + 1, cell.width() + 8, 10),
+                       Qt::AlignHCenter | Qt::AlignTop, QString::number(c + 1));
+    }
+  }
+
+ private:
+  std::vector<QRect> cells_;
+  int side_ = 9;
+};
 
 }  // namespace
 
@@ -75,6 +120,7 @@ CellBox* GridView::MakeCell(int number) {
     });
     connect(cell, &CellBox::FocusEntered, this, &GridView::OnFocusEntered);
     cell->set_notes_mode(notes_mode_);
+    cell->installEventFilter(this);
   }
   return cell;
 }
@@ -87,10 +133,102 @@ void GridView::Rebuild() {
   row_boxes_.clear();
   column_boxes_.clear();
   cursor_ = -1;
-  places_.clear();
+  places_ = {};
   tip_ = CellTip();
+  step_.reset();
   SizeCells();
   BuildGrid();
+  if (cell_names_ == nullptr) cell_names_ = new CellNames(client_);
+  PlaceCellNames();
+  UpdateCellNames();
+}
+
+void GridView::PlaceCellNames() {
+  if (cell_names_ == nullptr) return;
+  std::vector<QRect> places;
+  for (const CellBox* cell : cells_) places.push_back(cell->geometry());
+  cell_names_->setGeometry(client_->rect());
+  static_cast<CellNames*>(cell_names_)->Place(std::move(places), grid_.geometry().grid_side());
+}
+
+bool GridView::cell_names_shown() const {
+  return cell_names_ != nullptr && cell_names_->isVisible();
+}
+
+void GridView::UpdateCellNames() {
+  if (cell_names_ == nullptr) return;
+  const bool shown = step_.has_value() || !places_.empty();
+  cell_names_->setVisible(shown);
+  if (shown) cell_names_->raise();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (step_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    // The player's grid comes back first; the key or click then works on it.
+    emit StepInputSeen();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void GridView::ShowStep(const play::StepView* view) {
+  if (view == nullptr) {
+    if (!step_) return;
+    step_.reset();
+    for (int n = 0; n < cell_count(); ++n) {
+      cells_[static_cast<size_t>(n)]->SetStepNotes({});
+      ShowCell(n);
+    }
+    UpdateHighlights();
+    UpdateCellNames();
+    return;
+  }
+  if (view->candidates.size() != cells_.size()) return;
+  step_ = *view;
+  for (int n = 0; n < cell_count(); ++n) ShowStepCell(n);
+  UpdateCellNames();
+}
+
+void GridView::ShowStepCell(int n) {
+  const play::StepView& view = *step_;
+  const auto i = static_cast<size_t>(n);
+  CellBox* box = cells_[i];
+  const DigitMask candidates = view.candidates[i];
+  const Geometry& g = grid_.geometry();
+  const bool decided = IsSingle(candidates);
+  const QString text =
+      decided ? QString(QChar::fromLatin1(g.Digit(LowestDigit(candidates)))) : QString();
+  if (box->text() != text) {
+    showing_ = true;
+    box->setText(text);
+    showing_ = false;
+  }
+  // The digit a step places shows green, a digit that proves it blue, the others black.
+  QColor colour = kCellBlack;
+  if (decided && n == view.placed_cell) {
+    colour = kPlacedNoteColour;
+  } else if (decided && view.proving[i] != 0) {
+    colour = kProvingNoteColour;
+  }
+  box->SetTextColor(colour);
+  box->SetNotes(decided ? 0 : candidates, g.grid_size());
+  box->SetStepNotes(
+      {view.struck[i], view.proving[i], n == view.placed_cell ? view.placed_digit : -1});
+  box->set_marked_note(-1);
+  CellBox::Highlight highlight = CellBox::Highlight::kNone;
+  switch (view.places[i]) {
+    case play::StepPlace::kUnit:
+      highlight = CellBox::Highlight::kHintPlace;
+      break;
+    case play::StepPlace::kReason:
+      highlight = CellBox::Highlight::kReason;
+      break;
+    case play::StepPlace::kNamed:
+      highlight = CellBox::Highlight::kTarget;
+      break;
+    case play::StepPlace::kNone:
+      break;
+  }
+  box->SetHighlight(highlight);
 }
 
 QString GridView::CellTip() const {
@@ -130,6 +268,7 @@ void GridView::SetZoom(const Zoom& zoom) {
   zoom_ = zoom;
   SizeCells();
   PlaceBoxes();
+  PlaceCellNames();
 }
 
 void GridView::SizeCells() {
@@ -228,7 +367,7 @@ void GridView::PlaceBoxes() {
 }
 
 void GridView::ShowCell(int n) {
-  if (n < 0 || n >= cell_count()) return;
+  if (n < 0 || n >= cell_count() || step_) return;
   CellBox* box = cells_[static_cast<size_t>(n)];
   const QString text = FromStd(grid_.CellText(n));
   if (box->text() != text) {
@@ -256,9 +395,12 @@ void GridView::SetNotesMode(bool on) {
   for (CellBox* cell : cells_) cell->set_notes_mode(on);
 }
 
-void GridView::ShowPlaces(const std::vector<int>& cells) {
+void GridView::ShowPlaces(const play::ShownCells& cells) {
   places_ = cells;
+  std::sort(places_.places.begin(), places_.places.end());
+  std::sort(places_.reasons.begin(), places_.reasons.end());
   UpdateHighlights();
+  UpdateCellNames();
 }
 
 void GridView::OnFocusEntered(int n, Qt::FocusReason reason) {
@@ -272,11 +414,13 @@ void GridView::OnFocusEntered(int n, Qt::FocusReason reason) {
 }
 
 void GridView::UpdateHighlights() {
+  if (step_) return;
   const int count = std::min(cell_count(), grid_.cell_count());
   for (int n = 0; n < count; ++n) Highlight(n);
 }
 
 void GridView::Highlight(int n) {
+  if (step_) return;
   const Geometry& g = grid_.geometry();
   const int count = std::min(cell_count(), grid_.cell_count());
   if (n < 0 || n >= count) return;
@@ -284,7 +428,11 @@ void GridView::Highlight(int n) {
   const char digit = follow_cursor ? grid_.entry(cursor_) : '0';
   CellBox::Highlight highlight = CellBox::Highlight::kNone;
   if (!places_.empty()) {
-    if (std::binary_search(places_.begin(), places_.end(), n)) {
+    if (n == places_.target) {
+      highlight = CellBox::Highlight::kTarget;
+    } else if (std::binary_search(places_.reasons.begin(), places_.reasons.end(), n)) {
+      highlight = CellBox::Highlight::kReason;
+    } else if (std::binary_search(places_.places.begin(), places_.places.end(), n)) {
       highlight = CellBox::Highlight::kHintPlace;
     }
   } else if (follow_cursor) {
@@ -395,6 +543,56 @@ void KeepOnScreen(QWidget& window) {
   if (frame.left() < room.left()) frame.moveLeft(room.left());
   if (frame.top() < room.top()) frame.moveTop(room.top());
   if (frame.topLeft() != window.frameGeometry().topLeft()) window.move(frame.topLeft());
+}
+
+}  // namespace zentha::ui
+
+namespace zentha::ui {
+
+std::optional<QPoint> PlaceBesideRect(const QSize& size, const QRect& keep_clear,
+                                      const QRect& room) {
+  const int gap = 8;
+  const int top =
+      std::clamp(keep_clear.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+  const int left = std::clamp(keep_clear.left(), room.left(),
+                              std::max(room.left(), room.right() - size.width()));
+  const QPoint tries[] = {{keep_clear.right() + gap, top},
+                          {keep_clear.left() - gap - size.width(), top},
+                          {left, keep_clear.bottom() + gap},
+                          {left, keep_clear.top() - gap - size.height()}};
+  for (const QPoint& at : tries) {
+    const QRect box(at, size);
+    if (room.contains(box) && !box.intersects(keep_clear)) return at;
+  }
+  return std::nullopt;
+}
+
+void PlaceBeside(QWidget& window, QWidget& main) {
+  QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  QRect main_frame = main.frameGeometry();
+  QRect frame = window.frameGeometry();
+  frame.setSize(window.size() + FrameMargins(window));
+  if (!frame.intersects(main_frame)) return;
+  const int gap = 8;
+  const int top = std::clamp(main_frame.top(), room.top(),
+                             std::max(room.top(), room.bottom() - frame.height()));
+  // Right of the main window, else left of it, where it stands.
+  for (const int left : {main_frame.right() + 1 + gap, main_frame.left() - gap - frame.width()}) {
+    const QRect beside(QPoint(left, top), frame.size());
+    if (room.contains(beside)) {
+      window.move(beside.topLeft());
+      return;
+    }
+  }
+  // Else, on a screen wide enough for both, the two side by side in its middle.
+  const int width = main_frame.width() + gap + frame.width();
+  if (width > room.width()) return;
+  const int main_left = room.left() + (room.width() - width) / 2;
+  main.move(main.pos() + QPoint(main_left - main_frame.left(), 0));
+  main_frame.moveLeft(main_left);
+  window.move(main_frame.right() + 1 + gap, top);
 }
 
 }  // namespace zentha::ui

@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "play/grid.h"
+#include "play/step_view.h"
 #include "ui/zoom.h"
 
 class QLabel;
@@ -58,13 +60,22 @@ class GridView : public QObject {
   // Notes mode on every cell.
   void SetNotesMode(bool on);
   // Marks the cells a hint speaks of; none takes the marks away.
-  void ShowPlaces(const std::vector<int>& cells);
+  void ShowPlaces(const play::ShownCells& cells);
+  // Shows a step of the procedure on the grid instead of the player's grid: the board of its
+  // moment, the candidates as notes, its places lit and its marks; nullptr shows the player's
+  // grid again, exactly as it is.
+  void ShowStep(const play::StepView* view);
+  bool showing_step() const { return step_.has_value(); }
+  // Whether the row letters and column numbers stand beside the grid.
+  bool cell_names_shown() const;
 
  signals:
   // The player typed into cell n; `text` is what the cell shows now.
   void CellEdited(int n, const QString& text);
   void CellRightClicked(int n, const QPoint& global_pos);
   void NoteTyped(int n, QChar digit);
+  // The player pressed a key or a mouse button in the grid while a step was shown.
+  void StepInputSeen();
 
  private:
   CellBox* MakeCell(int number);
@@ -83,6 +94,12 @@ class GridView : public QObject {
   void Highlight(int n);
   // The words a screen reader says for cell n: "row 3, column 7, 5, given".
   QString CellDescription(int n) const;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Shows cell n as the shown step has it.
+  void ShowStepCell(int n);
+  void UpdateCellNames();
+  void PlaceCellNames();
 
   const play::Grid& grid_;
   QWidget* client_;
@@ -104,7 +121,10 @@ class GridView : public QObject {
   // the grid, so the grid looks as designed until then.
   int cursor_ = -1;
   bool highlighting_ = false;
-  std::vector<int> places_;
+  play::ShownCells places_;
+  std::optional<play::StepView> step_;
+  // The row letters and column numbers beside the grid, while cell names are on screen.
+  QWidget* cell_names_ = nullptr;
 };
 
 // Gives the window the size of its client area and menu bar; where the screen is smaller, as
@@ -116,5 +136,15 @@ QSize FrameMargins(const QWidget& window);
 
 // Moves a shown window that runs past the screen's available area back inside it.
 void KeepOnScreen(QWidget& window);
+
+// Moves a window that covers `main` beside it, right or else left of it, where the screen has
+// room; where it has room for both only elsewhere, both move to stand side by side in the
+// screen's middle; otherwise it stays where it is.
+void PlaceBeside(QWidget& window, QWidget& main);
+
+// Where a box of the given size stands beside `keep_clear` on the screen: right of it, else
+// left, below or above, as the screen's room allows; std::nullopt when nowhere.
+std::optional<QPoint> PlaceBesideRect(const QSize& size, const QRect& keep_clear,
+                                      const QRect& room);
 
 }  // namespace zentha::ui

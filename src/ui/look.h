@@ -30,6 +30,15 @@ inline const QColor kMarkedNoteColour(0, 70, 160);
 inline const QColor kUnitHighlight(228, 236, 247);
 inline const QColor kSameDigitHighlight(255, 232, 170);
 inline const QColor kHintHighlight(205, 238, 205);
+// A hint's or a shown step's own cell, and the cells that prove it: apart from the unit's green
+// and from each other, light enough for every digit and note.
+inline const QColor kTargetHighlight(255, 205, 130);
+inline const QColor kReasonHighlight(214, 204, 250);
+// The notes of a shown step: the digit it places, the candidates it strikes (crossed out) and
+// the candidates that prove it.
+inline const QColor kPlacedNoteColour(0, 120, 0);
+inline const QColor kStruckNoteColour(210, 0, 0);
+inline const QColor kProvingNoteColour(0, 60, 220);
 
 // The program's icon, from the same drawing as the desktop's icon.
 QIcon ProgramIcon();

@@ -35,6 +35,7 @@
 #include "ui/options_window.h"
 #include "ui/procedure_window.h"
 #include "ui/puzzle_files.h"
+#include "ui/qt_host.h"
 #include "ui/translations.h"
 
 namespace zentha::ui {
@@ -130,11 +131,11 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   SizeLevelLabel();
 
   grid_view_ = new GridView(session_.grid(), client_, lev_label_, this);
+  connect(grid_view_, &GridView::StepInputSeen, this, &MainWindow::EndStepShown);
   connect(grid_view_, &GridView::CellEdited, this, &MainWindow::OnCellEdited);
   connect(grid_view_, &GridView::CellRightClicked, this, &MainWindow::OnCellRightClicked);
-  connect(grid_view_, &GridView::NoteTyped, this, [this](int n, QChar digit) {
-    session_.ToggleNote(n, digit.toLatin1());
-  });
+  connect(grid_view_, &GridView::NoteTyped, this,
+          [this](int n, QChar digit) { session_.ToggleNote(n, digit.toLatin1()); });
   session_.set_observer(this);
   // The procedure and Hint's reasons in the window's language, where the engine has its words.
   session_.set_wording(WordingFor(WindowLanguage().toStdString()));
@@ -159,7 +160,10 @@ QAction* MainWindow::popup_item(int i) const { return mnu_popup_->item(i); }
 
 // ---- What the session reports ----
 
-void MainWindow::CellChanged(int n) { grid_view_->ShowCell(n); }
+void MainWindow::CellChanged(int n) {
+  EndStepShown();
+  grid_view_->ShowCell(n);
+}
 void MainWindow::FocusRequested(int n) { grid_view_->FocusCell(n); }
 void MainWindow::RowBoxChanged(int i) { grid_view_->ShowRowBox(i); }
 void MainWindow::ColumnBoxChanged(int i) { grid_view_->ShowColumnBox(i); }
@@ -170,7 +174,10 @@ void MainWindow::PuzzleChanged() {
   grid_view_->ShowGivens();
   grid_view_->DescribeCells();
 }
-void MainWindow::ProcedureChanged() { UpdateProcedureWindow(); }
+void MainWindow::ProcedureChanged() {
+  EndStepShown();
+  UpdateProcedureWindow();
+}
 
 void MainWindow::UndoStateChanged() {
   key_action(QStringLiteral("keyUndo"))->setEnabled(session_.grid().CanUndo());
@@ -179,7 +186,56 @@ void MainWindow::UndoStateChanged() {
 }
 
 void MainWindow::NotesModeChanged() { grid_view_->SetNotesMode(session_.notes_mode()); }
-void MainWindow::PlacesShown(const std::vector<int>& cells) { grid_view_->ShowPlaces(cells); }
+void MainWindow::PlacesShown(const play::ShownCells& cells) {
+  EndStepShown();
+  grid_view_->ShowPlaces(cells);
+  // The hint's question stands beside the grid, not over the cells it lights.
+  if (auto* qt_host = dynamic_cast<QtHost*>(&host_)) {
+    qt_host->set_keep_clear(cells.empty() ? QRect() : GridRectOnScreen());
+  }
+}
+
+QRect MainWindow::GridRectOnScreen() const {
+  QRect grid;
+  for (int n = 0; n < cell_count(); ++n) grid |= cell(n)->geometry();
+  // With the row letters and column numbers beside it, and the boxes right of the rows, as far
+  // as the window shows them.
+  grid.adjust(-24, 0, 0, 14);
+  for (int i = 0; i < session_.board().grid_side(); ++i) grid |= row_box(i)->geometry();
+  grid &= client_->rect();
+  return QRect(client_->mapToGlobal(grid.topLeft()), grid.size());
+}
+
+void MainWindow::ShowProcedureLine(int line) {
+  const std::optional<play::StepView> view = session_.StepAtLine(line);
+  if (!view || !procedure_window_) {
+    EndStepShown();
+    return;
+  }
+  grid_view_->ShowStep(&*view);
+  QString status;
+  if (view->method >= 1 && view->method <= kMethodCount) {
+    status = tr("Method %1: %2")
+                 .arg(view->method)
+                 .arg(TranslatedText("Messages", play::StepMethodName(view->method)));
+  } else if (view->method == kMethodGuessing) {
+    status = TranslatedText("Messages", play::StepMethodName(view->method));
+  } else {
+    status = tr("End of the solve");
+  }
+  status = tr("%1, score %2").arg(status).arg(view->score);
+  procedure_window_->MarkStep(line, status);
+  if (!procedure_placed_) {
+    procedure_placed_ = true;
+    PlaceBeside(*procedure_window_, *this);
+  }
+}
+
+void MainWindow::EndStepShown() {
+  if (!grid_view_->showing_step()) return;
+  grid_view_->ShowStep(nullptr);
+  if (procedure_window_) procedure_window_->MarkStep(-1, QString());
+}
 
 void MainWindow::SolveDone() {
   if (options().show_procedure) {
@@ -237,6 +293,7 @@ void MainWindow::BuildKeys() {
        [this] { print_commands_->PrintThisPuzzle(); }},
       {"keyQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
       {"keyHint", QKeySequence(Qt::Key_F2), [this] { ShowHint(); }},
+      {"keyNudge", QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ShowNudge(); }},
       {"keyUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); }},
       {"keyRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Redo(); }},
       {"keyRedoY", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Redo(); }},
@@ -430,6 +487,7 @@ void MainWindow::ApplyZoom(int percent) {
 }
 
 void MainWindow::RepaintGrid() {
+  EndStepShown();
   mnu_popup_->Forget();
   print_commands_->InitPrintSettings();
   session_.ApplyGridSize();
@@ -540,7 +598,13 @@ void MainWindow::SaveAsFile() { SavePuzzleAs(dialogs_, host_, GridPuzzleString()
 
 void MainWindow::ShowProcedure() {
   options().show_procedure = true;
-  if (!procedure_window_) procedure_window_ = new ProcedureWindow(this);
+  if (!procedure_window_) {
+    procedure_window_ = new ProcedureWindow(this);
+    procedure_placed_ = false;
+    connect(procedure_window_, &ProcedureWindow::LineChosen, this, &MainWindow::ShowProcedureLine);
+    connect(procedure_window_, &ProcedureWindow::Closed, this, &MainWindow::EndStepShown);
+  }
+  EndStepShown();
   procedure_window_->SetProcedure(ProcedureText());
   procedure_window_->show();
   procedure_window_->raise();

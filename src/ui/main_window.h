@@ -69,11 +69,14 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   void FillLevel(int level) { session_.FillLevel(level); }  // a click on mnuLev(level)
   void TestLevel() { session_.TestLevel(); }
   void ShowHint() { session_.Hint(); }
+  // The nudge (Shift+F2): where the next step is and its method, without its digit.
+  void ShowNudge() { session_.Nudge(); }
   void ShowProcedure();  // the Procedure button
   void ShowHelp();
   void ShowOptions();
   // Runs the book filling of the options window; true when the book was filled.
-  bool FillBookFromOptions(const std::function<void()>& before, const std::function<void()>& after) {
+  bool FillBookFromOptions(const std::function<void()>& before,
+                           const std::function<void()>& after) {
     return session_.FillBook(before, after);
   }
 
@@ -112,6 +115,7 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   OptionsWindow* options_window() const { return options_window_; }
   HelpWindow* help_window() const { return help_window_; }
   ProcedureWindow* procedure_window() const { return procedure_window_; }
+  GridView* grid_view() const { return grid_view_; }
 
   // The grid as a puzzle string: each cell's digit, "0" for an empty cell.
   std::string GridPuzzleString() const { return session_.grid().PuzzleString(); }
@@ -145,7 +149,13 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   void UndoStateChanged() override;
   void SolveDone() override;
   void NotesModeChanged() override;
-  void PlacesShown(const std::vector<int>& cells) override;
+  void PlacesShown(const play::ShownCells& cells) override;
+
+  // A line of the procedure chosen in its window: its step shown on the grid, or the player's
+  // grid again where the line is no step.
+  void ShowProcedureLine(int line);
+  // The player's grid again, exactly as it is, and no step marked in the procedure.
+  void EndStepShown();
 
   void BuildMenus();
   void BuildKeys();
@@ -157,12 +167,16 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   void OnCellRightClicked(int n, const QPoint& global_pos);
   void PopUp(QMenu* menu, QPushButton* button);
   void UpdateProcedureWindow();
+  // The grid's cells with the margins of their names, in screen coordinates.
+  QRect GridRectOnScreen() const;
 
   Host& host_;
   FileDialogs& dialogs_;
   ProgramFiles files_;
   play::GameSession session_;
   bool centred_ = false;
+  // The procedure window was moved beside this one for its first shown step.
+  bool procedure_placed_ = false;
 
   QScrollArea* scroll_ = nullptr;
   QWidget* client_ = nullptr;

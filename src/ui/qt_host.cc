@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_host.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QWindow>
+#include <optional>
 #include <string>
 
 #include "book/level_names.h"
 #include "ui/busy_window.h"
+#include "ui/grid_view.h"
 #include "ui/look.h"
 #include "ui/translations.h"
 
@@ -36,8 +40,7 @@ QString Translated(const MessageText& text) {
     if (pattern[i] == QLatin1Char('%') && index >= 0 &&
         static_cast<size_t>(index) < text.args.size()) {
       const MessageArg& arg = text.args[static_cast<size_t>(index)];
-      filled += arg.message() ? Translated(*arg.message())
-                              : TranslatedText("Levels", arg.value());
+      filled += arg.message() ? Translated(*arg.message()) : TranslatedText("Levels", arg.value());
       ++i;
     } else {
       filled += pattern[i];
@@ -110,14 +113,30 @@ void QtHost::ShowMessage(const MessageText& text, std::string_view title, Messag
 }
 
 bool QtHost::AskYesNo(const MessageText& text, std::string_view title, MessageIcon icon) {
-  return Show(WithLineBreaks(Translated(text)), title, icon,
-              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return Show(WithLineBreaks(Translated(text)), title, icon, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 bool QtHost::AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) {
-  return Show(WithLineBreaks(Translated(text)), title, icon,
-              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return Show(WithLineBreaks(Translated(text)), title, icon, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
+
+namespace {
+
+// Moves a message box beside a place of the screen, where the screen has room for it.
+void StandBeside(QMessageBox& box, const QRect& place) {
+  box.adjustSize();
+  QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // Room for the frame the window manager puts around it.
+  const QSize frame = box.sizeHint().expandedTo(box.size()) + QSize(8, 32);
+  if (const std::optional<QPoint> at = PlaceBesideRect(frame, place, screen->availableGeometry())) {
+    box.move(*at);
+  }
+}
+
+}  // namespace
 
 int QtHost::Show(const QString& text, std::string_view title, MessageIcon icon,
                  QMessageBox::StandardButtons buttons) {
@@ -126,6 +145,7 @@ int QtHost::Show(const QString& text, std::string_view title, MessageIcon icon,
   WidenForTitle(box);
   // A question's default answer is Yes.
   if (buttons.testFlag(QMessageBox::Yes)) box.setDefaultButton(QMessageBox::Yes);
+  if (!keep_clear_.isEmpty()) StandBeside(box, keep_clear_);
   return box.exec();
 }
 

@@ -27,6 +27,9 @@ class QtHost : public Host {
 
   // Message boxes are centred on this window.
   void set_parent(QWidget* parent) { parent_ = parent; }
+  // While set (screen coordinates), message boxes stand beside this place instead, so that they
+  // cover none of it: the cells a hint lights. An empty place ends it.
+  void set_keep_clear(const QRect& place) { keep_clear_ = place; }
 
   // An empty title stands for the application's default title, "Zentha Sudoku".
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
@@ -49,6 +52,7 @@ class QtHost : public Host {
   int Show(const QString& text, std::string_view title, MessageIcon icon,
            QMessageBox::StandardButtons buttons);
   QPointer<QWidget> parent_;
+  QRect keep_clear_;
   std::map<BusyWindow, std::unique_ptr<BusyDialog>> busy_;
 };
 

@@ -90,12 +90,57 @@ TEST(SolveCommandTest, FilesNoGuessingNoProcedure) {
   EXPECT_FALSE(json.contains("procedure"));
 }
 
+// The lines of a procedure that steps write for themselves: no empty line, header or status grid.
+std::vector<std::string> StepLines(const std::string& procedure) {
+  std::vector<std::string> lines;
+  std::istringstream in(procedure);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const bool grid_row = line.size() > 1 && line[1] == '|' && line[0] >= 'A' && line[0] <= 'P';
+    if (line.empty() || grid_row || line.starts_with(" |") || line.starts_with("---") ||
+        line.starts_with("Solving using ") || line == "Last status") {
+      continue;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(SolveCommandTest, StepsSayWhatTheProcedureSaysAndAddOnlyTheirKey) {
+  const std::string err = testing::TestFileName("zsudoku_err4.txt");
+  std::string puzzles;
+  for (const char* name : {"sudoku9.guessing.jsonl", "sudoku16.guessing.jsonl"}) {
+    std::ifstream in(std::string(ZENTHA_TEST_DATA) + "/reference/" + name);
+    for (std::string line; std::getline(in, line);) {
+      puzzles += nlohmann::json::parse(line)["puzzle"].get<std::string>() + "\n";
+    }
+  }
+  const testing::ToolRun with = RunTool("solve --steps", puzzles, err);
+  const testing::ToolRun without = RunTool("solve", puzzles, err);
+  ASSERT_EQ(with.status, 0);
+  std::istringstream with_lines(with.out), without_lines(without.out);
+  int checked = 0;
+  for (std::string line, plain; std::getline(with_lines, line);) {
+    ASSERT_TRUE(std::getline(without_lines, plain));
+    // The same line with the steps after every other key.
+    ASSERT_EQ(line.substr(0, plain.size() - 1) + "}", plain);
+    ASSERT_EQ(line.substr(plain.size() - 1, 10), ",\"steps\":[");
+    const auto json = nlohmann::json::parse(line);
+    std::vector<std::string> sentences;
+    for (const auto& step : json["steps"]) sentences.push_back(step["sentence"]);
+    EXPECT_EQ(sentences, StepLines(json["procedure"]));
+    EXPECT_EQ(json["steps"].back()["score"], json["score"]);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 58);
+}
+
 TEST(SolveCommandTest, HelpDescribesTheInterface) {
   const std::string err = testing::TestFileName("zsudoku_err3.txt");
   const testing::ToolRun run = RunTool("solve --help", "", err);
   EXPECT_EQ(run.status, 0);
   for (const char* word :
-       {"--no-guessing", "--no-procedure", "--candidates", "FILE", "\"trace\""}) {
+       {"--no-guessing", "--no-procedure", "--candidates", "--steps", "FILE", "\"trace\""}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
 }

@@ -343,3 +343,46 @@ TEST_F(GameSessionTest, SaveToBookFilesOnlyPuzzles) {
 
 }  // namespace
 }  // namespace zentha::play
+
+namespace zentha::play {
+namespace {
+
+// The procedure's steps replay whichever command solved last: Test level's shuffled copy too,
+// and undo's earlier givens keep the procedure they had.
+TEST_F(GameSessionTest, StepsOfTheProcedureShownAfterSolveTestLevelAndUndo) {
+  s().PasteText(kEasy);
+  const auto lines = [&] {
+    std::vector<std::string> split;
+    std::istringstream in(grid().ProcedureText());
+    for (std::string line; std::getline(in, line);) split.push_back(line);
+    return split;
+  };
+  // A line's step is the one whose sentence the line is.
+  const auto check = [&] {
+    const std::vector<std::string> text = lines();
+    const SolveRecord& record = grid().ProcedureRecord();
+    ASSERT_FALSE(record.steps().empty());
+    const StepReplay replay(record);
+    for (size_t i = 0; i < record.steps().size(); i += 7) {
+      const int line = replay.SentenceLine(i);
+      const std::optional<StepView> view = s().StepAtLine(line);
+      ASSERT_TRUE(view && view->marked);
+      EXPECT_EQ(view->step, i);
+      EXPECT_EQ(text[static_cast<size_t>(line)], StepLine(record, record.steps()[i]) + "\r");
+    }
+  };
+  s().TestLevel();
+  check();
+  // Test level solves shuffled copies on a board of its own: the grid's board has no steps.
+  EXPECT_TRUE(s().board().record().steps().empty());
+  const std::string rated = grid().ProcedureText();
+  s().Solve();
+  check();
+  EXPECT_TRUE(grid().ProcedureText() != rated);
+  s().Undo();
+  check();
+  EXPECT_FALSE(s().StepAtLine(1 << 20));
+}
+
+}  // namespace
+}  // namespace zentha::play

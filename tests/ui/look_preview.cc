@@ -8,7 +8,8 @@
 // (--print-solutions with its solutions box ticked); --test-level presses Test level;
 // --file-dialog opens the puzzle files' open dialog; --help-at TEXT scrolls the help to TEXT's
 // line; --message TEXT shows one of the program's messages by its English text; --shot FILE
-// saves the screen a moment later and ends.
+// saves the screen a moment later and ends. With --procedure, --step TEXT then shows on the
+// grid the step of its first line that starts with TEXT.
 // --zoom PERCENT draws the window larger; --create LEVEL fills the grid from the book; --finish
 // fills in every empty cell but the last with the solution, then the last as the player would,
 // twelve and a half minutes later, and shows the finish.
@@ -16,12 +17,14 @@
 // The window speaks the language of the locale (LANG), as the program does.
 #include <QApplication>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolTip>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <chrono>
 #include <cstdlib>
 
@@ -32,6 +35,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/procedure_window.h"
 #include "ui/qt_host.h"
 #include "ui/translations.h"
 
@@ -89,13 +93,13 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(700, [&window, target] {
       bool number = false;
       const int n = target.toInt(&number);
-      QWidget* widget = number ? static_cast<QWidget*>(window.cell(n))
-                               : window.findChild<QPushButton*>(target);
+      QWidget* widget =
+          number ? static_cast<QWidget*>(window.cell(n)) : window.findChild<QPushButton*>(target);
       if (widget == nullptr) return;
       const QString text =
           number ? window.cell(n)->tip() : static_cast<QPushButton*>(widget)->toolTip();
-      QToolTip::showText(widget->mapToGlobal(QPoint(widget->width() / 2, widget->height())),
-                         text, widget);
+      QToolTip::showText(widget->mapToGlobal(QPoint(widget->width() / 2, widget->height())), text,
+                         widget);
     });
   }
   if (args.contains("--help-document")) window.ShowHelp();
@@ -132,7 +136,8 @@ int main(int argc, char* argv[]) {
   }
   if (args.contains("--hint")) QTimer::singleShot(300, [&window] { window.ShowHint(); });
   if (args.contains("--print-window")) {
-    if (args.contains("--print-solutions")) window.print_commands()->settings().print_solutions = true;
+    if (args.contains("--print-solutions"))
+      window.print_commands()->settings().print_solutions = true;
     window.print_commands()->ShowPrintWindow();
   }
   if (args.contains("--test-level")) QTimer::singleShot(300, [&window] { window.TestLevel(); });
@@ -140,8 +145,8 @@ int main(int argc, char* argv[]) {
   file_dialogs.set_parent(&window);
   if (args.contains("--file-dialog")) {
     QTimer::singleShot(300, [&file_dialogs] {
-      file_dialogs.OpenFileName(QCoreApplication::translate("zentha::ui::MainWindow",
-                                                            "Load Sudoku File"));
+      file_dialogs.OpenFileName(
+          QCoreApplication::translate("zentha::ui::MainWindow", "Load Sudoku File"));
     });
   }
   const int message = static_cast<int>(args.indexOf("--message"));
@@ -156,6 +161,20 @@ int main(int argc, char* argv[]) {
       window.session().Solve();
       window.ShowProcedure();
     });
+    const int step = static_cast<int>(args.indexOf("--step"));
+    if (step > 0 && step + 1 < args.size()) {
+      const QString start = args[step + 1];
+      QTimer::singleShot(800, [&window, start] {
+        QPlainTextEdit* box = window.procedure_window()->text_box();
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+          if (!block.text().startsWith(start)) continue;
+          box->setTextCursor(QTextCursor(block));
+          box->centerCursor();
+          box->setFocus();
+          break;
+        }
+      });
+    }
   }
   return QApplication::exec();
 }

@@ -36,6 +36,7 @@
 #include "play/hint_check.h"
 #include "test_support.h"
 #include "ui/cell_box.h"
+#include "ui/grid_view.h"
 #include "ui/look.h"
 #include "ui/notes_menu.h"
 #include "ui/options_window.h"
@@ -690,25 +691,48 @@ class WindowPlayTest : public QObject {
     LoadText("003020050510300290020001008002030060300706009050040800100600040037004086060090700");
     // The cursor on a 3: while the hint shows its places, no note is marked.
     QTest::mouseClick(w().cell(2), Qt::LeftButton);
-    std::vector<int> lit;
+    ShownCells lit;
     int marked = 0;
+    bool names_shown = false;
     host().on_question = [&](const HostCall&) {
       for (int n = 0; n < w().cell_count(); ++n) {
-        if (w().cell(n)->highlight() == CellBox::Highlight::kHintPlace) lit.push_back(n);
+        switch (w().cell(n)->highlight()) {
+          case CellBox::Highlight::kHintPlace:
+            lit.places.push_back(n);
+            break;
+          case CellBox::Highlight::kTarget:
+            lit.target = n;
+            break;
+          case CellBox::Highlight::kReason:
+            lit.reasons.push_back(n);
+            break;
+          default:
+            break;
+        }
         marked += w().cell(n)->marked_note() >= 0;
       }
+      names_shown = w().grid_view()->cell_names_shown();
     };
     host().Clear();
     host().answers = {false};
+    QVERIFY(!w().grid_view()->cell_names_shown());
     w().ShowHint();
     QCOMPARE(host().MessageList(),
              QStringList{"Number 2 appearce only once at [E8] in row E\r\nPut number in place ?"});
-    QCOMPARE(lit, (std::vector<int>{36, 37, 38, 39, 40, 41, 42, 43, 44}));
+    // E8 in a colour of its own, the rest of row E lit, and the 2s that rule out row E's
+    // other empty cells as the cells that prove it.
+    QCOMPARE(lit.target, 43);
+    QCOMPARE(lit.places, (std::vector<int>{36, 37, 38, 39, 40, 41, 42, 44}));
+    QCOMPARE(lit.reasons, (std::vector<int>{4, 15, 19, 29}));
     QCOMPARE(marked, 0);
-    // With the question answered the marks go.
+    QVERIFY(names_shown);
+    // With the question answered the marks and the cell names go; the cursor's lit units stay.
     for (int n = 0; n < w().cell_count(); ++n) {
-      QVERIFY(w().cell(n)->highlight() != CellBox::Highlight::kHintPlace);
+      const CellBox::Highlight h = w().cell(n)->highlight();
+      QVERIFY(h != CellBox::Highlight::kHintPlace && h != CellBox::Highlight::kTarget &&
+              h != CellBox::Highlight::kReason);
     }
+    QVERIFY(!w().grid_view()->cell_names_shown());
   }
 
   // ---- File dialogs ----
