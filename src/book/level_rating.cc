@@ -155,17 +155,25 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   // finish rates 6: only a run that the givens and the single digits they leave solve can
   // rate 0, and its score and trace are complete when they have been placed.
   //
-  // Such a run scores one point per cell a strike left with one digit, and its trace is "1":
-  // its E is below 2 when there are fewer cells than 200, as on 9x9. A shuffled copy is the
-  // same puzzle with its rows and columns moved within their bands and stacks, and without a
-  // contradiction the single digits end the same whatever the order: the copy is solved by
-  // them exactly when the puzzle is. The copy is still drawn, for the random stream.
-  static_assert(81 < 100 * kBounds9[0]);
-  if (grid_size == 3 && puzzle.size() == 81) {
+  // Such a run leaves each empty cell with one digit by a strike, one point each, and its
+  // trace is "1": on 9x9 its E is always below 2, on 16x16 when fewer than 200 cells are
+  // empty. A shuffled copy is the same puzzle with its rows and columns moved within their
+  // bands and stacks, and without a contradiction the single digits end the same whatever
+  // the order: the copy is solved by them exactly when the puzzle is, with as many empty
+  // cells. The copy is still drawn, for the random stream.
+  const int side = grid_size * grid_size;
+  if (puzzle.size() == static_cast<size_t>(side * side)) {
     const GivenSingles singles = PlaceGivenSingles(puzzle);
     if (singles != GivenSingles::kContradiction) {
       DrawShuffle(puzzle, grid_size, random);
-      return singles == GivenSingles::kSolved;
+      if (singles != GivenSingles::kSolved) return false;
+      RatingDetail result;
+      result.runs = kRunsSilentOnce;
+      result.score_sum = std::count_if(puzzle.begin(), puzzle.end(),
+                                       [side](char ch) { return DigitIndexOf(ch, side) < 0; });
+      result.trace_sum = MethodNumbered(kMethodGivens).trace_weight;
+      FinishRating(result, grid_size);
+      return result.level == 0;
     }
   }
   SolveOptions options = RatingOptions();
