@@ -79,9 +79,10 @@ class Thinning {
       const int c = clues_[k];
       const char digit = s_[c];
       s_[c] = '0';
-      // The solution count costs far less than a rating, but is only needed for a removal
-      // that is about to be kept.
-      if (!RatesZero() || !random_.RndAtMostHalf() || !HasOneSolution(s_)) {
+      // No solution count is needed: a puzzle that rates 0 is solved by its givens and the
+      // single digits they leave, each forced, so it has that one solution. (The puzzle is
+      // always part of a solved grid, so the givens never contradict each other.)
+      if (!RatesZero() || !random_.RndAtMostHalf()) {
         s_[c] = digit;
         ++k;
         continue;
