@@ -155,26 +155,47 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   // finish rates 6: only a run that the givens and the single digits they leave solve can
   // rate 0, and its score and trace are complete when they have been placed.
   //
-  // Such a run leaves each empty cell with one digit by a strike, one point each, and its
-  // trace is "1": on 9x9 its E is always below 2, on 16x16 when fewer than 200 cells are
-  // empty. A shuffled copy is the same puzzle with its rows and columns moved within their
-  // bands and stacks, and without a contradiction the single digits end the same whatever
-  // the order: the copy is solved by them exactly when the puzzle is, with as many empty
-  // cells. The copy is still drawn, for the random stream.
-  const int side = grid_size * grid_size;
-  if (puzzle.size() == static_cast<size_t>(side * side)) {
+  // Such a run scores one point per cell a strike left with one digit (a given's cell too,
+  // when the strikes of the givens before it decide it), and its trace is "1".
+  //
+  // On 9x9 its E is below 2 whatever it scores, as there are fewer cells than 200. A shuffled
+  // copy is the same puzzle with its rows and columns moved within their bands and stacks,
+  // and without a contradiction the single digits end the same whatever the order: the copy
+  // is solved by them exactly when the puzzle is. The copy is still drawn, for the random
+  // stream.
+  static_assert(81 < 100 * kBounds9[0]);
+  if (grid_size == 3 && puzzle.size() == 81) {
     const GivenSingles singles = PlaceGivenSingles(puzzle);
     if (singles != GivenSingles::kContradiction) {
       DrawShuffle(puzzle, grid_size, random);
-      if (singles != GivenSingles::kSolved) return false;
-      RatingDetail result;
-      result.runs = kRunsSilentOnce;
-      result.score_sum = std::count_if(puzzle.begin(), puzzle.end(),
-                                       [side](char ch) { return DigitIndexOf(ch, side) < 0; });
-      result.trace_sum = MethodNumbered(kMethodGivens).trace_weight;
-      FinishRating(result, grid_size);
-      return result.level == 0;
+      return singles == GivenSingles::kSolved;
     }
+  }
+  // On 16x16 the score decides, and it depends on the order of placing: the run is made on
+  // the shuffled copy, in the board's order, on bit boards. A run the single digits solve
+  // places every cell once, a given at its turn or a cell a strike left with one digit, so
+  // its score is 256 less the givens placed at their turn: below 200 (E below 2) when at
+  // least 57 are, and the placing need not go further.
+  static_assert(kBounds16[0] == 2 && MethodNumbered(kMethodGivens).trace_weight == 1);
+  constexpr int kEnoughGivens = 256 - 199;
+  if (grid_size == 4 && puzzle.size() == 256) {
+    const std::string shuffled = ShufflePuzzle(puzzle, grid_size, random);
+    switch (PlaceGivenSingles(shuffled)) {
+      case GivenSingles::kOpen:
+        return false;
+      case GivenSingles::kSolved:
+        return PlaceGivensInOrder(shuffled, kEnoughGivens).givens_placed == kEnoughGivens;
+      case GivenSingles::kContradiction:
+        break;
+    }
+    const GivensRun run = PlaceGivensInOrder(shuffled);
+    if (!run.solved) return false;
+    RatingDetail result;
+    result.runs = kRunsSilentOnce;
+    result.score_sum = run.strikes;
+    result.trace_sum = MethodNumbered(kMethodGivens).trace_weight;
+    FinishRating(result, grid_size);
+    return result.level == 0;
   }
   SolveOptions options = RatingOptions();
   options.givens_only = true;
