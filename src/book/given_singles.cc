@@ -5,7 +5,6 @@
 #include "book/given_singles.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -95,89 +94,7 @@ GivenSingles PlaceOnWords(const Shape& shape, std::string_view puzzle) {
   }
 }
 
-// The work of PlaceGivensInOrder: per digit the cells of several digits that still allow it,
-// and every cell's digits, as placement attempts keep them.
-template <int kSide, int kWords>
-GivensRun ReplayOnWords(std::string_view puzzle, int enough_givens) {
-  constexpr int kCells = kSide * kSide;
-  const Geometry& geometry = Geometry::Of(kSide == 16 ? 4 : 3);
-  constexpr auto kFull = static_cast<DigitMask>((1u << kSide) - 1);
-  std::array<DigitMask, kCells> masks;
-  masks.fill(kFull);
-  std::array<std::array<std::uint64_t, kWords>, kSide> planes;
-  for (auto& plane : planes) {
-    plane.fill(~std::uint64_t{0});
-    if constexpr (kCells % 64 != 0) plane[kWords - 1] = (std::uint64_t{1} << (kCells % 64)) - 1;
-  }
-  // A cell of one digit leaves the planes (a given's cell leaves them all).
-  const auto leave_plane = [&planes](int cell, int digit) {
-    planes[static_cast<size_t>(digit)][static_cast<size_t>(cell / 64)] &=
-        ~(std::uint64_t{1} << (cell % 64));
-  };
-  GivensRun run;
-  std::array<int, kCells> pending;
-  for (int given = 0; given < kCells; ++given) {
-    const int d = DigitIndexOf(puzzle[static_cast<size_t>(given)], kSide);
-    if (d < 0 || !HasSeveral(masks[static_cast<size_t>(given)])) continue;
-    if (run.givens_placed == enough_givens) return run;
-    ++run.givens_placed;
-    for (int digit = 0; digit < kSide; ++digit) leave_plane(given, digit);
-    masks[static_cast<size_t>(given)] = DigitBit(d);
-    size_t pending_count = 0;
-    for (int cell = given;;) {
-      const DigitMask placed = masks[static_cast<size_t>(cell)];
-      std::uint64_t* plane = planes[static_cast<size_t>(LowestDigit(placed))].data();
-      const std::uint64_t* peers = geometry.PeerParts(cell);
-      // The block, the rest of the row, the rest of the column, each in cell order: the
-      // order of the board's walk over the peers. The cells left with one digit wait in the
-      // order they were found; none is placed before the walk ends.
-#pragma GCC unroll 12
-      for (int i = 0; i < 3 * kWords; ++i) {
-        const int w = i % kWords;
-        std::uint64_t struck = plane[w] & peers[i];
-        plane[w] &= ~struck;
-        for (; struck != 0; struck &= struck - 1) {
-          const int other = w * 64 + std::countr_zero(struck);
-          const auto left = static_cast<DigitMask>(masks[static_cast<size_t>(other)] & ~placed);
-          masks[static_cast<size_t>(other)] = left;
-          if (IsSingle(left)) {
-            ++run.strikes;
-            leave_plane(other, LowestDigit(left));
-            pending[pending_count++] = other;
-          }
-        }
-      }
-      if (pending_count == 0) break;
-      cell = pending[--pending_count];
-    }
-  }
-  // Solved as the board tells it.
-  for (int c = 0; c < kCells; ++c) {
-    if (!IsSingle(masks[static_cast<size_t>(c)])) return run;
-    const int d = DigitIndexOf(puzzle[static_cast<size_t>(c)], kSide);
-    if (d >= 0 && masks[static_cast<size_t>(c)] != DigitBit(d)) return run;
-  }
-  for (int u = 0; u < kSide; ++u) {
-    DigitMask row = 0, column = 0, block = 0;
-    for (int p = 0; p < kSide; ++p) {
-      row |= masks[static_cast<size_t>(geometry.RowCol(u, p))];
-      column |= masks[static_cast<size_t>(geometry.RowCol(p, u))];
-      block |= masks[static_cast<size_t>(geometry.BlockCell(u, p))];
-    }
-    if (row != kFull || column != kFull || block != kFull) return run;
-  }
-  run.solved = true;
-  return run;
-}
-
 }  // namespace
-
-GivensRun PlaceGivensInOrder(std::string_view puzzle, int enough_givens) {
-  const int grid_size = GridSizeOfLength(puzzle.size());
-  if (grid_size == 0) return {};
-  return grid_size == 3 ? ReplayOnWords<9, 2>(puzzle, enough_givens)
-                        : ReplayOnWords<16, 4>(puzzle, enough_givens);
-}
 
 GivenSingles PlaceGivenSingles(std::string_view puzzle) {
   const int grid_size = GridSizeOfLength(puzzle.size());

@@ -12,19 +12,4 @@ namespace zentha {
 enum class GivenSingles { kSolved, kOpen, kContradiction };
 GivenSingles PlaceGivenSingles(std::string_view puzzle);
 
-// What a solve that only places the givens scores, as the board's own placing would, in its
-// order: each given in cell order, unless a strike has already left its cell with one digit,
-// and the cells each placement leaves with one digit, last found first. strikes counts the
-// strikes that left a cell (a given's too) with one digit, givens_placed the givens placed
-// at their turn; solved tells whether every cell ended with one digit, each unit holding
-// every digit and each given in its cell. For a string of 81 or 256 characters.
-// With enough_givens, the placing stops once that many givens have been placed at their
-// turn, and solved is false.
-struct GivensRun {
-  bool solved = false;
-  int strikes = 0;
-  int givens_placed = 0;
-};
-GivensRun PlaceGivensInOrder(std::string_view puzzle, int enough_givens = 256);
-
 }  // namespace zentha

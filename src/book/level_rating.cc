@@ -171,8 +171,8 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
       return singles == GivenSingles::kSolved;
     }
   }
-  // On 16x16 the score decides, and it depends on the order of placing: the run is made on
-  // the shuffled copy, in the board's order, on bit boards. A run the single digits solve
+  // On 16x16 the score decides, and it depends on the order of placing: the givens of the
+  // shuffled copy are placed on the board, without steps. A run the single digits solve
   // places every cell once, a given at its turn or a cell a strike left with one digit, so
   // its score is 256 less the givens placed at their turn: below 200 (E below 2) when at
   // least 57 are, and the placing need not go further.
@@ -180,22 +180,25 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   constexpr int kEnoughGivens = 256 - 199;
   if (grid_size == 4 && puzzle.size() == 256) {
     const std::string shuffled = ShufflePuzzle(puzzle, grid_size, random);
-    switch (PlaceGivenSingles(shuffled)) {
-      case GivenSingles::kOpen:
-        return false;
-      case GivenSingles::kSolved:
-        return PlaceGivensInOrder(shuffled, kEnoughGivens).givens_placed == kEnoughGivens;
-      case GivenSingles::kContradiction:
-        break;
+    const GivenSingles singles = PlaceGivenSingles(shuffled);
+    if (singles == GivenSingles::kOpen) return false;
+    const bool record_steps = board.record().record_steps();
+    board.record().set_record_steps(false);
+    board.LoadPuzzle(shuffled);
+    board.set_current_method(kMethodGivens);
+    bool zero = false;
+    if (singles == GivenSingles::kSolved) {
+      zero = board.PlaceGivensQuietly(kEnoughGivens) == kEnoughGivens;
+    } else if (board.PlaceGivensQuietly(); board.IsSolved()) {
+      RatingDetail result;
+      result.runs = kRunsSilentOnce;
+      result.score_sum = board.record().difficulty_score();
+      result.trace_sum = TraceValue(board.record().method_trace());
+      FinishRating(result, grid_size);
+      zero = result.level == 0;
     }
-    const GivensRun run = PlaceGivensInOrder(shuffled);
-    if (!run.solved) return false;
-    RatingDetail result;
-    result.runs = kRunsSilentOnce;
-    result.score_sum = run.strikes;
-    result.trace_sum = MethodNumbered(kMethodGivens).trace_weight;
-    FinishRating(result, grid_size);
-    return result.level == 0;
+    board.record().set_record_steps(record_steps);
+    return zero;
   }
   SolveOptions options = RatingOptions();
   options.givens_only = true;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 
@@ -73,38 +72,6 @@ TEST(GivenSinglesTest, AgreesWithTheBoardOnThinnedGrids) {
       EXPECT_EQ(singles == GivenSingles::kSolved, board.IsSolved());
     }
   }
-}
-
-// The givens placed in the board's order on bit boards score what the board's own placing
-// scores, and are solved when it is, also when digits clash or cells stay open: on grids
-// thinned from nearly full (where the strikes of earlier givens decide later givens' cells)
-// to sparse, with a digit changed in every third.
-TEST(GivenSinglesTest, PlacingInOrderScoresWhatTheBoardScores) {
-  std::mt19937 random(33);
-  for (int grid_size : {3, 4}) {
-    Board board(grid_size);
-    const int cells = grid_size == 3 ? 81 : 256;
-    for (int trial = 0; trial < 150; ++trial) {
-      std::string puzzle(SeedSolutions(grid_size)[static_cast<size_t>(trial % 10)]);
-      const int empty_percent = trial % 75;
-      for (char& ch : puzzle) {
-        if (static_cast<int>(random() % 100) < empty_percent) ch = '0';
-      }
-      if (trial % 3 == 2) puzzle[random() % cells] = kAllDigits[random() % (grid_size * grid_size)];
-      SCOPED_TRACE(puzzle);
-      const GivensRun run = PlaceGivensInOrder(puzzle);
-      board.LoadPuzzle(puzzle);
-      PlaceGivens(board);
-      EXPECT_EQ(run.solved, board.IsSolved());
-      EXPECT_EQ(run.strikes, board.record().difficulty_score());
-      // A solved run places every cell once: a given at its turn, or after a strike.
-      if (run.solved) {
-        EXPECT_EQ(run.givens_placed + run.strikes, cells);
-      }
-      EXPECT_EQ(PlaceGivensInOrder(puzzle, 20).givens_placed, std::min(20, run.givens_placed));
-    }
-  }
-  EXPECT_FALSE(PlaceGivensInOrder("12345").solved);
 }
 
 }  // namespace
