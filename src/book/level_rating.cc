@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "book/given_singles.h"
 #include "book/level_names.h"
@@ -147,7 +148,24 @@ static_assert([] {
   return true;
 }());
 
-bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random) {
+namespace {
+
+// Whether the givens among a cell's peers hold every digit but one.
+bool PeersLeaveOneDigit(const Geometry& geometry, std::string_view puzzle, int cell) {
+  const int side = geometry.grid_side();
+  const int* peers = geometry.Peers(cell);
+  unsigned digits = 0;
+  for (int i = 0; i < geometry.peer_count(); ++i) {
+    const int d = DigitIndexOf(puzzle[static_cast<size_t>(peers[i])], side);
+    if (d >= 0) digits |= 1u << d;
+  }
+  return std::popcount(digits) == side - 1;
+}
+
+}  // namespace
+
+bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random,
+                    int emptied_cell) {
   host.ProcessEvents();
   const int grid_size = TakeGridSize(board, puzzle);
   // Level 0 is E below 2. Any method's finding scores 30 points or more and puts a mark of
@@ -163,8 +181,16 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   // and without a contradiction the single digits end the same whatever the order: the copy
   // is solved by them exactly when the puzzle is. The copy is still drawn, for the random
   // stream.
+  //
+  // A puzzle that rated 0 is solved by its single digits; with one given taken out whose
+  // cell its peers' givens still decide, the single digits decide that cell first and go on
+  // as before: it is solved by them too.
   static_assert(81 < 100 * kBounds9[0]);
   if (grid_size == 3 && puzzle.size() == 81) {
+    if (emptied_cell >= 0 && PeersLeaveOneDigit(board.geometry(), puzzle, emptied_cell)) {
+      DrawShuffle(puzzle, grid_size, random);
+      return true;
+    }
     const GivenSingles singles = PlaceGivenSingles(puzzle);
     if (singles != GivenSingles::kContradiction) {
       DrawShuffle(puzzle, grid_size, random);

@@ -187,6 +187,32 @@ TEST(LevelRatingTest, LevelZeroCheckAgreesWithOneRun) {
   }
 }
 
+// Told which given was just taken out of a puzzle that rated 0, the check answers as without
+// being told, on the same random draws: for every given of thinned solved grids.
+TEST(LevelRatingTest, LevelZeroCheckOfOneGivenLessAgreesWithTheWholeCheck) {
+  std::mt19937 thinning(7);
+  for (int trial = 0; trial < 12; ++trial) {
+    std::string puzzle(SeedSolutions(3)[static_cast<size_t>(trial % 10)]);
+    for (char& ch : puzzle) {
+      if (static_cast<int>(thinning() % 100) < 30 + 3 * trial) ch = '0';
+    }
+    Board board(3);
+    RecordingHost host;
+    RandomSource check(1);
+    if (!RatesLevelZero(board, puzzle, host, check)) continue;
+    for (int cell = 0; cell < 81; ++cell) {
+      if (puzzle[static_cast<size_t>(cell)] == '0') continue;
+      std::string fewer = puzzle;
+      fewer[static_cast<size_t>(cell)] = '0';
+      SCOPED_TRACE(fewer);
+      RandomSource told(cell), whole(cell);
+      EXPECT_EQ(RatesLevelZero(board, fewer, host, told, cell),
+                RatesLevelZero(board, fewer, host, whole));
+      EXPECT_EQ(told.Rnd(), whole.Rnd());
+    }
+  }
+}
+
 // A rating run cut short at a level tells what the whole run would: whether the rating
 // reaches that level, on the same random draws; asked again, it goes on from where it stopped.
 TEST(LevelRatingTest, BoundedRunAgreesWithOneRunAtEveryLevel) {
