@@ -177,30 +177,35 @@ void SolveRecord::AppendStatusGrid(const DigitMask* candidates, std::string_view
   }
   log += status_header_;
 
-  // Each row is laid out in a buffer and appended at once: its letter, "|", and every cell's
-  // digits centred in a field of the width (at most 16 wide, as a cell holds at most 16
-  // digits). On 9x9 a cell's digits come from a table, sixteen characters at once: the
-  // blanks after them land in the next fields, which are written after it.
-  std::array<char, 2 + 16 * 16 + 16> line;
+  // The rows are laid out in place, over blanks: each its letter, "|", every cell's digits
+  // centred in a field of the width (at most 16 wide, as a cell holds at most 16 digits) and
+  // the line end. On 9x9 a cell's digits come from a table, sixteen characters at once: the
+  // blanks after them land in the next fields, the line end and the next row, which are
+  // written after it, and past the last row in room that is cut off again.
+  constexpr size_t kSpill = 16;
+  const size_t line_length = 2 + row_width + new_line.size();
+  const size_t rows_start = log.size();
+  const size_t rows_end = rows_start + static_cast<size_t>(side) * line_length;
+  log.resize(rows_end + kSpill, ' ');
   for (int j = 0; j < side; ++j) {
+    char* line = log.data() + rows_start + static_cast<size_t>(j) * line_length;
     line[0] = static_cast<char>('A' + j);
     line[1] = '|';
-    std::fill_n(line.begin() + 2, row_width, ' ');
     const DigitMask* row = candidates + static_cast<size_t>(j) * static_cast<size_t>(side);
     for (int k = 0; k < side; ++k) {
       const DigitMask mask = row[k];
-      char* at = line.data() + 2 + k * width + half - CountDigits(mask) / 2;
+      char* at = line + 2 + k * width + half - CountDigits(mask) / 2;
       if (side == 9) {
-        std::memcpy(at, kNineDigitTexts[mask & 0x1FFu].data(), 16);
+        std::memcpy(at, kNineDigitTexts[mask & 0x1FFu].data(), kSpill);
         continue;
       }
       for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
         *at++ = kAllDigits[LowestDigit(rest)];
       }
     }
-    log.append(line.data(), 2 + row_width);
-    log += new_line;
+    new_line.copy(line + 2 + row_width, new_line.size());
   }
+  log.resize(rows_end);
 }
 
 }  // namespace zentha
