@@ -18,10 +18,12 @@ class Thinning {
   Thinning(int level, Board& board, Host& host, RandomSource& random)
       : level_(level), board_(board), host_(host), random_(random) {}
 
-  // Whether the puzzle as it stands rates 0, as a rating run would tell, but quicker.
-  bool RatesZero() {
+  // Whether the puzzle as it stands, with the given of `emptied` just taken out, rates 0, as
+  // a rating run would tell, but quicker. The puzzle rated 0 before, and is always part of a
+  // solved grid.
+  bool RatesZero(int emptied) {
     NoteRating();
-    return RatesLevelZero(board_, s_, host_, random_);
+    return RatesLevelZero(board_, s_, host_, random_, emptied);
   }
 
   // Keeps the puzzle about to be rated and the random stream before it, for
@@ -50,7 +52,7 @@ class Thinning {
       while (s_[c] == '0') c = random_.UniformInt(1, cell_count) - 1;
       const char digit = s_[c];
       s_[c] = '0';
-      if (!RatesZero()) {
+      if (!RatesZero(c)) {
         s_[c] = digit;
         return;
       }
@@ -79,9 +81,10 @@ class Thinning {
       const int c = clues_[k];
       const char digit = s_[c];
       s_[c] = '0';
-      // The solution count costs far less than a rating, but is only needed for a removal
-      // that is about to be kept.
-      if (!RatesZero() || !random_.RndAtMostHalf() || !HasOneSolution(s_)) {
+      // No solution count is needed: a puzzle that rates 0 is solved by its givens and the
+      // single digits they leave, each forced, so it has that one solution. (The puzzle is
+      // always part of a solved grid, so the givens never contradict each other.)
+      if (!RatesZero(c) || !random_.RndAtMostHalf()) {
         s_[c] = digit;
         ++k;
         continue;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "book/given_singles.h"
 #include "book/level_names.h"
@@ -156,7 +157,24 @@ static_assert([] {
 }(), "a method's step that scores must reach 200 as its points times the method's trace "
      "weight, or the quick level-0 check of the rating would be wrong");
 
-bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random) {
+namespace {
+
+// Whether the givens among a cell's peers hold every digit but one.
+bool PeersLeaveOneDigit(const Geometry& geometry, std::string_view puzzle, int cell) {
+  const int side = geometry.grid_side();
+  const int* peers = geometry.Peers(cell);
+  unsigned digits = 0;
+  for (int i = 0; i < geometry.peer_count(); ++i) {
+    const int d = DigitIndexOf(puzzle[static_cast<size_t>(peers[i])], side);
+    if (d >= 0) digits |= 1u << d;
+  }
+  return std::popcount(digits) == side - 1;
+}
+
+}  // namespace
+
+bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random,
+                    int emptied_cell) {
   host.ProcessEvents();
   const int grid_size = TakeGridSize(board, puzzle);
   // Level 0 is E below 2. Any method's finding scores 30 points or more and puts a mark of
@@ -164,18 +182,58 @@ bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSou
   // finish rates 6: only a run that the givens and the single digits they leave solve can
   // rate 0, and its score and trace are complete when they have been placed.
   //
-  // Such a run scores one point per cell a strike left with one digit, and its trace is "1":
-  // its E is below 2 when there are fewer cells than 200, as on 9x9. A shuffled copy is the
-  // same puzzle with its rows and columns moved within their bands and stacks, and without a
-  // contradiction the single digits end the same whatever the order: the copy is solved by
-  // them exactly when the puzzle is. The copy is still drawn, for the random stream.
+  // Such a run scores one point per cell a strike left with one digit (a given's cell too,
+  // when the strikes of the givens before it decide it), and its trace is "1".
+  //
+  // On 9x9 its E is below 2 whatever it scores, as there are fewer cells than 200. A shuffled
+  // copy is the same puzzle with its rows and columns moved within their bands and stacks,
+  // and without a contradiction the single digits end the same whatever the order: the copy
+  // is solved by them exactly when the puzzle is. The copy is still drawn, for the random
+  // stream.
+  //
+  // A puzzle that rated 0 is solved by its single digits; with one given taken out whose
+  // cell its peers' givens still decide, the single digits decide that cell first and go on
+  // as before: it is solved by them too.
   static_assert(81 < 100 * kBounds9[0]);
   if (grid_size == 3 && puzzle.size() == 81) {
+    if (emptied_cell >= 0 && PeersLeaveOneDigit(board.geometry(), puzzle, emptied_cell)) {
+      DrawShuffle(puzzle, grid_size, random);
+      return true;
+    }
     const GivenSingles singles = PlaceGivenSingles(puzzle);
     if (singles != GivenSingles::kContradiction) {
       DrawShuffle(puzzle, grid_size, random);
       return singles == GivenSingles::kSolved;
     }
+  }
+  // On 16x16 the score decides, and it depends on the order of placing: the givens of the
+  // shuffled copy are placed on the board, without steps. A run the single digits solve
+  // places every cell once, a given at its turn or a cell a strike left with one digit, so
+  // its score is 256 less the givens placed at their turn: below 200 (E below 2) when at
+  // least 57 are, and the placing need not go further.
+  static_assert(kBounds16[0] == 2 && MethodNumbered(kMethodGivens).trace_weight == 1);
+  constexpr int kEnoughGivens = 256 - 199;
+  if (grid_size == 4 && puzzle.size() == 256) {
+    const std::string shuffled = ShufflePuzzle(puzzle, grid_size, random);
+    const GivenSingles singles = PlaceGivenSingles(shuffled);
+    if (singles == GivenSingles::kOpen) return false;
+    const bool record_steps = board.record().record_steps();
+    board.record().set_record_steps(false);
+    board.LoadPuzzle(shuffled);
+    board.set_current_method(kMethodGivens);
+    bool zero = false;
+    if (singles == GivenSingles::kSolved) {
+      zero = board.PlaceGivensQuietly(kEnoughGivens) == kEnoughGivens;
+    } else if (board.PlaceGivensQuietly(); board.IsSolved()) {
+      RatingDetail result;
+      result.runs = kRunsSilentOnce;
+      result.score_sum = board.record().difficulty_score();
+      result.trace_sum = TraceValue(board.record().method_trace());
+      FinishRating(result, grid_size);
+      zero = result.level == 0;
+    }
+    board.record().set_record_steps(record_steps);
+    return zero;
   }
   SolveOptions options = RatingOptions();
   options.givens_only = true;

@@ -50,7 +50,11 @@ int RatePuzzle(Board& board, std::string_view puzzle, int mode, Host& host, Rand
 // Whether RatePuzzle in mode 1 would rate the puzzle 0, with the same random draws, but
 // quicker: the run stops once the givens are placed, and on 9x9 it is not run on the board
 // at all. The board may be left with that part run, without a procedure.
-bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random);
+// emptied_cell, when not -1, is a cell whose given was just taken out of a puzzle that
+// rated 0 and whose givens never clash (thinning a solved grid): on 9x9 the answer is then
+// yes when the givens in the cell's block, row and column leave it one digit.
+bool RatesLevelZero(Board& board, std::string_view puzzle, Host& host, RandomSource& random,
+                    int emptied_cell = -1);
 
 // One silent rating run, as RatePuzzle in mode 1 makes it (the same random draws, the same
 // level), that stops as soon as the level it tells is known to reach a given one. The board

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/mersenne_twister.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace zentha {
 namespace {
@@ -29,51 +27,51 @@ void MersenneTwister64::seed(result_type value) {
   index_ = kWords;
 }
 
-void MersenneTwister64::Renew() {
-  std::uint64_t* x = state_.data();
-  // Word k takes the word kShift places on: in the first half, words not renewed yet; in the
-  // second half, words of the first half already renewed. Two neighbouring words never
-  // depend on each other, so they are renewed together.
+namespace {
+
+// Four words at once, as the processor allows: two 128-bit halves on baseline x86-64, one
+// 256-bit register where AVX2 is there (chosen when the program starts).
+using Four = std::uint64_t __attribute__((vector_size(32)));
+
+// Renews the words of the state in place and writes their tempered values to out.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#else
+__attribute__((noinline))
+#endif
+void RenewWords(std::uint64_t* x, std::uint64_t* out, std::size_t words, std::size_t shift) {
+  // Word k takes the word `shift` places on: in the first part, words not renewed yet; in the
+  // second, words of the first part already renewed. Neighbouring words never depend on each
+  // other's new values, so four are renewed together.
   auto renew_range = [x](std::size_t begin, std::size_t end, std::ptrdiff_t far) {
     std::size_t k = begin;
-#if defined(__SSE2__)
-    const __m128i upper = _mm_set1_epi64x(static_cast<long long>(kUpper));
-    const __m128i lower = _mm_set1_epi64x(static_cast<long long>(kLower));
-    const __m128i matrix = _mm_set1_epi64x(static_cast<long long>(kMatrix));
-    const __m128i one = _mm_set1_epi64x(1);
-    for (; k + 2 <= end; k += 2) {
-      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k));
-      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k + 1));
-      const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k + far));
-      const __m128i y = _mm_or_si128(_mm_and_si128(here, upper), _mm_and_si128(next, lower));
-      const __m128i odd = _mm_sub_epi64(_mm_setzero_si128(), _mm_and_si128(y, one));
-      const __m128i renewed =
-          _mm_xor_si128(_mm_xor_si128(words, _mm_srli_epi64(y, 1)), _mm_and_si128(odd, matrix));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(x + k), renewed);
+    for (; k + 4 <= end; k += 4) {
+      Four here, next, words;
+      std::memcpy(&here, x + k, sizeof here);
+      std::memcpy(&next, x + k + 1, sizeof next);
+      std::memcpy(&words, x + k + far, sizeof words);
+      const Four y = (here & kUpper) | (next & kLower);
+      const Four odd = Four{} - (y & 1);
+      const Four renewed = words ^ (y >> 1) ^ (odd & kMatrix);
+      std::memcpy(x + k, &renewed, sizeof renewed);
     }
-#endif
     for (; k < end; ++k) x[k] = Twist(x[k + far], x[k], x[k + 1]);
   };
-  renew_range(0, kWords - kShift, static_cast<std::ptrdiff_t>(kShift));
-  renew_range(kWords - kShift, kWords - 1, -static_cast<std::ptrdiff_t>(kWords - kShift));
-  x[kWords - 1] = Twist(x[kShift - 1], x[kWords - 1], x[0]);
+  renew_range(0, words - shift, static_cast<std::ptrdiff_t>(shift));
+  renew_range(words - shift, words - 1, -static_cast<std::ptrdiff_t>(words - shift));
+  x[words - 1] = Twist(x[shift - 1], x[words - 1], x[0]);
 
-  std::uint64_t* out = tempered_.data();
   std::size_t k = 0;
-#if defined(__SSE2__)
-  const __m128i mask29 = _mm_set1_epi64x(static_cast<long long>(0x5555555555555555ULL));
-  const __m128i mask17 = _mm_set1_epi64x(static_cast<long long>(0x71D67FFFEDA60000ULL));
-  const __m128i mask37 = _mm_set1_epi64x(static_cast<long long>(0xFFF7EEE000000000ULL));
-  for (; k + 2 <= kWords; k += 2) {
-    __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k));
-    z = _mm_xor_si128(z, _mm_and_si128(_mm_srli_epi64(z, 29), mask29));
-    z = _mm_xor_si128(z, _mm_and_si128(_mm_slli_epi64(z, 17), mask17));
-    z = _mm_xor_si128(z, _mm_and_si128(_mm_slli_epi64(z, 37), mask37));
-    z = _mm_xor_si128(z, _mm_srli_epi64(z, 43));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), z);
+  for (; k + 4 <= words; k += 4) {
+    Four z;
+    std::memcpy(&z, x + k, sizeof z);
+    z ^= (z >> 29) & 0x5555555555555555ULL;
+    z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
+    z ^= (z << 37) & 0xFFF7EEE000000000ULL;
+    z ^= z >> 43;
+    std::memcpy(out + k, &z, sizeof z);
   }
-#endif
-  for (; k < kWords; ++k) {
+  for (; k < words; ++k) {
     std::uint64_t z = x[k];
     z ^= (z >> 29) & 0x5555555555555555ULL;
     z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
@@ -81,6 +79,12 @@ void MersenneTwister64::Renew() {
     z ^= z >> 43;
     out[k] = z;
   }
+}
+
+}  // namespace
+
+void MersenneTwister64::Renew() {
+  RenewWords(state_.data(), tempered_.data(), kWords, kShift);
   index_ = 0;
 }
 

@@ -8,8 +8,9 @@
 namespace zentha {
 
 // The 64-bit Mersenne Twister: for a seed, the same numbers as std::mt19937_64. Its state is
-// renewed two words at a time where the processor allows, which makes a draw about half as
-// dear; the shuffles of the level rating draw hundreds of numbers for every rating.
+// renewed four words at a time (two and two on baseline x86-64, at once with AVX2), which
+// makes a draw several times cheaper; the shuffles of the level rating draw hundreds of
+// numbers for every rating.
 class MersenneTwister64 {
  public:
   using result_type = std::uint64_t;
@@ -24,6 +25,18 @@ class MersenneTwister64 {
     if (index_ >= kWords) Renew();
     return tempered_[index_++];
   }
+
+  // The words not drawn yet, at least one (the state is renewed when none is left), all
+  // counted as drawn; GiveBack returns the last `count` of them undrawn. A caller that draws
+  // many words in a row reads them from here instead of one call at a time.
+  const result_type* TakeAll(std::size_t* count) {
+    if (index_ >= kWords) Renew();
+    *count = kWords - index_;
+    const result_type* words = tempered_.data() + index_;
+    index_ = kWords;
+    return words;
+  }
+  void GiveBack(std::size_t count) { index_ -= count; }
 
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return ~result_type{0}; }

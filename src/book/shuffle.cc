@@ -21,27 +21,38 @@ bool Shufflable(std::string_view puzzle, int grid_size) {
          puzzle.size() == static_cast<size_t>(grid_size * grid_size * grid_size * grid_size);
 }
 
-LineOrders DrawLineOrders(int grid_size, RandomSource& random) {
-  const int a = grid_size;
-  const int n = a * a;
-  LineOrders orders;
-  std::array<int, 16>& rows = orders.rows;
-  std::array<int, 16>& columns = orders.columns;
-  for (int i = 0; i < n; ++i) rows[i] = columns[i] = i;
+// Draws the 40 swaps of a grid of block side kA; with kMakeOrders, carries them out on the
+// line orders too (without, only the random stream moves on, as by the same draws).
+template <int kA, bool kMakeOrders>
+void DrawSwaps(RandomSource& random, LineOrders& orders) {
+  RandomSource::Words words(random);
+  const auto draw_index = [&words] { return RandomSource::UniformOf(words.Next(), 0, kA - 1); };
   for (int swap = 0; swap < kShuffleSwaps; ++swap) {
-    const bool whole_blocks = random.RndAboveHalf();
-    const bool along_rows = random.RndAboveHalf();
-    const int e = random.UniformInt(0, a - 1);
-    int f = random.UniformInt(0, a - 1);
-    while (f == e) f = random.UniformInt(0, a - 1);
-    std::array<int, 16>& lines = along_rows ? rows : columns;
-    if (!whole_blocks) {
-      const int h = random.UniformInt(0, a - 1);
-      std::swap(lines[a * h + e], lines[a * h + f]);
-    } else {
-      // Each line of band (stack) e changes place with the line at the same place in f.
-      for (int i = 0; i < a; ++i) std::swap(lines[a * e + i], lines[a * f + i]);
+    const bool whole_blocks = RandomSource::AboveHalf(words.Next());
+    const bool along_rows = RandomSource::AboveHalf(words.Next());
+    const int e = draw_index();
+    int f = draw_index();
+    while (f == e) f = draw_index();
+    const int h = whole_blocks ? 0 : draw_index();
+    if constexpr (kMakeOrders) {
+      std::array<int, 16>& lines = along_rows ? orders.rows : orders.columns;
+      if (!whole_blocks) {
+        std::swap(lines[kA * h + e], lines[kA * h + f]);
+      } else {
+        // Each line of band (stack) e changes place with the line at the same place in f.
+        for (int i = 0; i < kA; ++i) std::swap(lines[kA * e + i], lines[kA * f + i]);
+      }
     }
+  }
+}
+
+LineOrders DrawLineOrders(int grid_size, RandomSource& random) {
+  LineOrders orders;
+  for (int i = 0; i < 16; ++i) orders.rows[i] = orders.columns[i] = i;
+  if (grid_size == 3) {
+    DrawSwaps<3, true>(random, orders);
+  } else {
+    DrawSwaps<4, true>(random, orders);
   }
   return orders;
 }
@@ -62,7 +73,13 @@ std::string ShufflePuzzle(std::string_view puzzle, int grid_size, RandomSource& 
 }
 
 void DrawShuffle(std::string_view puzzle, int grid_size, RandomSource& random) {
-  if (Shufflable(puzzle, grid_size)) DrawLineOrders(grid_size, random);
+  if (!Shufflable(puzzle, grid_size)) return;
+  LineOrders unused;
+  if (grid_size == 3) {
+    DrawSwaps<3, false>(random, unused);
+  } else {
+    DrawSwaps<4, false>(random, unused);
+  }
 }
 
 }  // namespace zentha

@@ -23,6 +23,19 @@ class JsonLine {
   JsonLine& Add(std::string_view key, const std::vector<std::string>& values);
   // A value built with nlohmann::json, written as JsonText writes it.
   JsonLine& AddJson(std::string_view key, const nlohmann::ordered_json& value);
+  // A string that write(std::string&) appends to the line itself, already as a JSON string's
+  // content (escaped where it must be): a long text written straight into the line, without
+  // a copy to escape.
+  template <typename Write>
+  JsonLine& AddWritten(std::string_view key, Write write) {
+    Key(key);
+    text_ += '"';
+    write(text_);
+    text_ += '"';
+    return *this;
+  }
+  // Room for a line of this many bytes in all, so that a long one is not moved as it grows.
+  void Reserve(size_t size) { text_.reserve(size); }
   // The object's text, without a line end.
   std::string Text() const { return text_ + "}"; }
   // The same, handing over the text built so far instead of copying it; the line is spent.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/solve_command.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -131,6 +132,8 @@ struct Solver {
   Solver() { host.Hold(); }
   std::unique_ptr<Board> boards[2];
   CliHost host;
+  // The longest line written so far, room for the next one.
+  size_t longest_line = 0;
 };
 
 // Puzzles handed to a thread at once.
@@ -173,15 +176,23 @@ std::string SolveLine(const SolveFlags& flags, const PuzzleLine& line, Solver& s
       break;
   }
   JsonLine out;
+  out.Reserve(solver.longest_line);
   out.Add("puzzle", line.text)
       .Add("solved", solved)
       .Add("score", board->record().difficulty_score())
       .Add("trace", board->record().method_trace())
       .Add("grid", GridString(*board));
-  if (flags.procedure()) out.Add("procedure", board->record().solve_log());
+  if (flags.procedure()) {
+    // Written straight into the line, its CR LF line ends as JSON escapes.
+    out.AddWritten("procedure", [&board](std::string& text) {
+      board->record().AppendProcedure(text, "\\r\\n");
+    });
+  }
   if (flags.candidates) out.Add("candidates", Candidates(*board));
   if (flags.with_steps()) out.AddJson("steps", Steps(board->record()));
-  return std::move(out).TakeText();
+  std::string text = std::move(out).TakeText();
+  solver.longest_line = std::max(solver.longest_line, text.size());
+  return text;
 }
 
 int RunSolve(const SolveFlags& flags) {

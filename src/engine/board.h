@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -87,6 +88,13 @@ class Board {
     record_.set_last_logged_method(method);
   }
 
+  // Places the recorded givens in cell order as PlaceGivens does with PlaceValue, the same
+  // placements and strikes in the same order, counted and marked in the trace alike, but
+  // keeps no steps: for a record that keeps none. Stops once enough_givens givens have been
+  // placed at their turn (a given whose cell a strike decided first is placed as that cell);
+  // returns how many were.
+  int PlaceGivensQuietly(int enough_givens = INT_MAX);
+
   // Sets a cell to one digit and makes the same placements and strikes as PlaceValue, placing
   // the cells it leaves with one digit in the same order, with no steps, no trace marks and
   // no counts, recording every cell it changes (first the cell itself): for attempts that are
@@ -149,6 +157,9 @@ class Board {
   void RestoreSnapshot(const Snapshot& snapshot);
 
  private:
+  template <int kWords>
+  int PlaceGivensOnPlanes(int enough_givens);
+
   const Geometry* geometry_;
   std::vector<DigitMask> candidates_;  // per cell
   std::vector<char> givens_;  // per cell, '\0' for none

@@ -92,15 +92,17 @@ struct SolvingMethod {
 inline constexpr StepRule kPlacementSteps[] = {
     {StepKind::kPlaced, 0, Decides::kNothing, false,
      [](const StepWords& w, std::string& out) {
-       Put(out, "Set cell [");
-       out += w.Cell();
-       Put(out, "] to ");
-       AppendDigits(out, w.step.left);
-       Put(out, ": Removing ");
-       AppendDigits(out, w.step.left);
-       Put(out, " from related row, column & block (");
-       AppendNumber(out, w.step.count);
-       Put(out, " to go)");
+       SentenceBuffer sentence;
+       sentence.Put("Set cell [");
+       sentence.Add(w.Cell());
+       sentence.Put("] to ");
+       sentence.Digits(w.step.left);
+       sentence.Put(": Removing ");
+       sentence.Digits(w.step.left);
+       sentence.Put(" from related row, column & block (");
+       sentence.Number(w.step.count);
+       sentence.Put(" to go)");
+       sentence.AppendTo(out);
      }},
     {StepKind::kPeerLeftOne, 1, Decides::kWhatIsLeft, false,
      [](const StepWords& w, std::string& out) { AppendStrike(out, w, "Removing "); }},

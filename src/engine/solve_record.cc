@@ -95,14 +95,18 @@ const std::string& SolveRecord::solve_log() const {
 
 void SolveRecord::WriteSteps() const {
   for (; written_steps_ < steps_.size(); ++written_steps_) {
-    WriteStep(steps_[written_steps_], EnglishWording(), solve_log_);
+    WriteStep(steps_[written_steps_], EnglishWording(), kNewLine, solve_log_);
   }
+}
+
+void SolveRecord::AppendProcedure(std::string& out, std::string_view new_line) const {
+  for (const SolveStep& step : steps_) WriteStep(step, EnglishWording(), new_line, out);
 }
 
 std::string SolveRecord::Procedure(const Wording& wording) const {
   if (&wording == &EnglishWording()) return solve_log();
   std::string procedure;
-  for (const SolveStep& step : steps_) WriteStep(step, wording, procedure);
+  for (const SolveStep& step : steps_) WriteStep(step, wording, kNewLine, procedure);
   return procedure;
 }
 
@@ -117,11 +121,11 @@ std::string SolveRecord::StepSentence(const SolveStep& step) const {
 }
 
 void SolveRecord::WriteStep(const SolveStep& step, const Wording& wording,
-                            std::string& out) const {
+                            std::string_view new_line, std::string& out) const {
   // A new method writes the board as the previous one left it, then its header.
   if (step.opens_method) {
-    if (step.grid_before) AppendStatusGrid(StatusGrid(step), out);
-    out += kNewLine;
+    if (step.grid_before) AppendStatusGrid(StatusGrid(step), new_line, out);
+    out += new_line;
     if (step.kind == StepKind::kGuess) {
       out += wording.guessing_header;
     } else {
@@ -132,23 +136,24 @@ void SolveRecord::WriteStep(const SolveStep& step, const Wording& wording,
         out += wording.method_names[step.method];
       }
     }
-    out += kNewLine;
+    out += new_line;
   }
   if (step.kind == StepKind::kSummary) {
-    out += kNewLine;
+    out += new_line;
     out += step.solved ? wording.solutions_if_solved : wording.solutions_if_unsolved;
     AppendNumber(out, step.count);
-    out += kNewLine;
+    out += new_line;
     out += wording.last_status;
-    out += kNewLine;
-    AppendStatusGrid(StatusGrid(step), out);
+    out += new_line;
+    AppendStatusGrid(StatusGrid(step), new_line, out);
     return;
   }
   wording.sentences[static_cast<size_t>(step.kind)](StepWords{*geometry_, step}, out);
-  out += kNewLine;
+  out += new_line;
 }
 
-void SolveRecord::AppendStatusGrid(const DigitMask* candidates, std::string& log) const {
+void SolveRecord::AppendStatusGrid(const DigitMask* candidates, std::string_view new_line,
+                                   std::string& log) const {
   // One mask per cell, row by row.
   const int side = geometry_->grid_side();
   int width = 6;
@@ -157,48 +162,54 @@ void SolveRecord::AppendStatusGrid(const DigitMask* candidates, std::string& log
   const auto row_width = static_cast<size_t>(side * width);
 
   // The column numbers and the rule under them depend only on the side and the width.
-  if (status_header_side_ != side || status_header_width_ != width) {
+  if (status_header_side_ != side || status_header_width_ != width ||
+      status_header_new_line_ != new_line) {
     status_header_side_ = side;
     status_header_width_ = width;
-    status_header_ = "\r\n |";
+    status_header_new_line_ = new_line;
+    status_header_ = new_line;
+    status_header_ += " |";
     for (int k = 1; k <= side; ++k) {
       const int digits = k < 10 ? 1 : 2;
       status_header_.append(static_cast<size_t>(half), ' ');
       AppendNumber(status_header_, k);
       status_header_.append(static_cast<size_t>(width - half - digits), ' ');
     }
-    status_header_ += kNewLine;
+    status_header_ += new_line;
     status_header_.append(row_width, '-');
-    status_header_ += kNewLine;
+    status_header_ += new_line;
   }
   log += status_header_;
 
-  // Each row is laid out in a buffer and appended at once: its letter, "|", and every cell's
-  // digits centred in a field of the width (at most 16 wide, as a cell holds at most 16
-  // digits). On 9x9 a cell's digits come from a table, sixteen characters at once: the
-  // blanks after them land in the next fields, which are written after it.
-  std::array<char, 2 + 16 * 16 + 16> line;
+  // The rows are laid out in place, over blanks: each its letter, "|", every cell's digits
+  // centred in a field of the width (at most 16 wide, as a cell holds at most 16 digits) and
+  // the line end. On 9x9 a cell's digits come from a table, sixteen characters at once: the
+  // blanks after them land in the next fields, the line end and the next row, which are
+  // written after it, and past the last row in room that is cut off again.
+  constexpr size_t kSpill = 16;
+  const size_t line_length = 2 + row_width + new_line.size();
+  const size_t rows_start = log.size();
+  const size_t rows_end = rows_start + static_cast<size_t>(side) * line_length;
+  log.resize(rows_end + kSpill, ' ');
   for (int j = 0; j < side; ++j) {
+    char* line = log.data() + rows_start + static_cast<size_t>(j) * line_length;
     line[0] = static_cast<char>('A' + j);
     line[1] = '|';
-    std::fill_n(line.begin() + 2, row_width, ' ');
     const DigitMask* row = candidates + static_cast<size_t>(j) * static_cast<size_t>(side);
     for (int k = 0; k < side; ++k) {
       const DigitMask mask = row[k];
-      char* at = line.data() + 2 + k * width + half - CountDigits(mask) / 2;
+      char* at = line + 2 + k * width + half - CountDigits(mask) / 2;
       if (side == 9) {
-        std::memcpy(at, kNineDigitTexts[mask & 0x1FFu].data(), 16);
+        std::memcpy(at, kNineDigitTexts[mask & 0x1FFu].data(), kSpill);
         continue;
       }
       for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
         *at++ = kAllDigits[LowestDigit(rest)];
       }
     }
-    char* end = line.data() + 2 + row_width;
-    *end++ = '\r';
-    *end++ = '\n';
-    log.append(line.data(), end);
+    new_line.copy(line + 2 + row_width, new_line.size());
   }
+  log.resize(rows_end);
 }
 
 }  // namespace zentha

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -30,6 +31,11 @@ class SolveRecord {
   }
 
   const std::string& solve_log() const;
+  // Appends the procedure in English, as solve_log() holds it, with every line end written
+  // as new_line instead of CR LF. With "\\r\\n" it is the content of a JSON string: no
+  // other character of the procedure needs an escape (digits, letters, blanks and ASCII
+  // punctuation other than the quote and the backslash).
+  void AppendProcedure(std::string& out, std::string_view new_line) const;
   std::span<const SolveStep> steps() const { return steps_; }
   // The procedure in another language's words (the same steps and status grids).
   std::string Procedure(const Wording& wording) const;
@@ -112,10 +118,12 @@ class SolveRecord {
   void AppendMethodTrace(int method);
   // Appends the text of the steps not yet written to the procedure.
   void WriteSteps() const;
-  void WriteStep(const SolveStep& step, const Wording& wording, std::string& out) const;
+  void WriteStep(const SolveStep& step, const Wording& wording, std::string_view new_line,
+                 std::string& out) const;
   // The candidates of every cell, as a step's status grid holds them.
   const DigitMask* StatusGrid(const SolveStep& step) const;
-  void AppendStatusGrid(const DigitMask* candidates, std::string& out) const;
+  void AppendStatusGrid(const DigitMask* candidates, std::string_view new_line,
+                        std::string& out) const;
 
   const Geometry* geometry_ = nullptr;
   std::vector<SolveStep> steps_;
@@ -124,9 +132,10 @@ class SolveRecord {
   // The procedure as written so far, and of how many steps.
   mutable std::string solve_log_;
   mutable size_t written_steps_ = 0;
-  // The column numbers and rule that head a status grid, for the grid side and width they
-  // were made for.
+  // The column numbers and rule that head a status grid, for the grid side, width and line
+  // end they were made for.
   mutable std::string status_header_;
+  mutable std::string status_header_new_line_;
   mutable int status_header_side_ = 0;
   mutable int status_header_width_ = 0;
   int difficulty_score_ = 0;

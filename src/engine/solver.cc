@@ -11,6 +11,10 @@ namespace zentha {
 
 void PlaceGivens(Board& board) {
   board.set_current_method(kMethodGivens);
+  if (!board.record().record_steps()) {
+    board.PlaceGivensQuietly();
+    return;
+  }
   const Geometry& geometry = board.geometry();
   for (int cell = 0; cell < board.cell_count(); ++cell) {
     const char given = board.Given(cell);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <charconv>
+#include <cstring>
+#include <system_error>
 #include <string>
 #include <string_view>
 
@@ -64,14 +66,56 @@ inline void AppendUnitName(std::string& out, const StepWords& words,
   }
 }
 
+// A short sentence laid out in a buffer and appended to the text at once, where a piece at a
+// time would grow the text and check its room for every piece: for the sentences written
+// most often, a placement's and a strike's. Pieces beyond its room are not written; the
+// sentences it serves stay far below it.
+class SentenceBuffer {
+ public:
+  template <size_t kSize>
+  void Put(const char (&text)[kSize]) {
+    if (length_ + (kSize - 1) > kRoom) return;
+    std::memcpy(buffer_ + length_, text, kSize - 1);  // of a known length: no call
+    length_ += kSize - 1;
+  }
+  // A short text: a cell's name, a verb.
+  void Add(std::string_view text) {
+    for (const char ch : text) Add(ch);
+  }
+  void Add(char ch) {
+    if (length_ < kRoom) buffer_[length_++] = ch;
+  }
+  void Number(long long value) {
+    const auto result = std::to_chars(buffer_ + length_, buffer_ + kRoom, value);
+    if (result.ec == std::errc()) length_ = static_cast<size_t>(result.ptr - buffer_);
+  }
+  void Digits(DigitMask mask) {
+    for (DigitMask rest = mask; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+      Add(kAllDigits[LowestDigit(rest)]);
+    }
+  }
+  void AppendTo(std::string& out) const { out.append(buffer_, length_); }
+
+ private:
+  static constexpr size_t kRoom = 128;
+  char buffer_[kRoom];
+  size_t length_ = 0;
+};
+
 // A strike and what it leaves, "only" when one digit.
 inline void AppendStrike(std::string& out, const StepWords& words, std::string_view verb) {
-  out += verb;
-  out += words.Digit();
-  Put(out, " from [");
-  out += words.Cell();
-  out += CountDigits(words.step.left) == 1 ? "] leaves only " : "] leaves ";
-  AppendDigits(out, words.step.left);
+  SentenceBuffer sentence;
+  sentence.Add(verb);
+  sentence.Add(words.Digit());
+  sentence.Put(" from [");
+  sentence.Add(words.Cell());
+  if (CountDigits(words.step.left) == 1) {
+    sentence.Put("] leaves only ");
+  } else {
+    sentence.Put("] leaves ");
+  }
+  sentence.Digits(words.step.left);
+  sentence.AppendTo(out);
 }
 
 }  // namespace zentha

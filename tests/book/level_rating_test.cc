@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "book/generator.h"
 #include "book/level_names.h"
@@ -185,7 +188,7 @@ TEST(LevelRatingTest, LevelZeroCheckAgreesWithOneRun) {
   clash[0] = clash[1];  // two equal digits in row A
   std::string sixteen(SeedSolutions(4)[1]);
   for (int cell = 0; cell < 256; cell += 3) sixteen[cell] = '0';
-  const std::string puzzles[] = {
+  std::vector<std::string> puzzles = {
       NearlySolved(),
       thinned,
       clash,
@@ -193,6 +196,18 @@ TEST(LevelRatingTest, LevelZeroCheckAgreesWithOneRun) {
       sixteen,
       "000000010006000830010034276070206000045000100000040000030060400100007003407000620",
       "009000000100000040067901500700005060051000000023000000000002073302017400000390005"};
+  // 16x16 grids thinned from a third to four fifths of their cells: singles solve some, leave
+  // others open, and a digit changed in every fifth makes a contradiction.
+  std::mt19937 thinning(33);
+  for (int trial = 0; trial < 40; ++trial) {
+    std::string grid(SeedSolutions(4)[static_cast<size_t>(trial % 10)]);
+    const int empty_percent = 30 + trial * 50 / 40;
+    for (char& ch : grid) {
+      if (static_cast<int>(thinning() % 100) < empty_percent) ch = '0';
+    }
+    if (trial % 5 == 4) grid[thinning() % 256] = 'A';
+    puzzles.push_back(grid);
+  }
   for (const std::string& puzzle : puzzles) {
     for (std::uint64_t seed : {1, 7, 12}) {
       SCOPED_TRACE(puzzle + " seed " + std::to_string(seed));
@@ -202,6 +217,32 @@ TEST(LevelRatingTest, LevelZeroCheckAgreesWithOneRun) {
       const bool zero = RatesLevelZero(quick, puzzle, host, quick_random);
       EXPECT_EQ(zero, RatePuzzle(full, puzzle, kRateOnce, host, full_random) == 0);
       EXPECT_EQ(quick_random.Rnd(), full_random.Rnd());
+    }
+  }
+}
+
+// Told which given was just taken out of a puzzle that rated 0, the check answers as without
+// being told, on the same random draws: for every given of thinned solved grids.
+TEST(LevelRatingTest, LevelZeroCheckOfOneGivenLessAgreesWithTheWholeCheck) {
+  std::mt19937 thinning(7);
+  for (int trial = 0; trial < 12; ++trial) {
+    std::string puzzle(SeedSolutions(3)[static_cast<size_t>(trial % 10)]);
+    for (char& ch : puzzle) {
+      if (static_cast<int>(thinning() % 100) < 30 + 3 * trial) ch = '0';
+    }
+    Board board(3);
+    RecordingHost host;
+    RandomSource check(1);
+    if (!RatesLevelZero(board, puzzle, host, check)) continue;
+    for (int cell = 0; cell < 81; ++cell) {
+      if (puzzle[static_cast<size_t>(cell)] == '0') continue;
+      std::string fewer = puzzle;
+      fewer[static_cast<size_t>(cell)] = '0';
+      SCOPED_TRACE(fewer);
+      RandomSource told(cell), whole(cell);
+      EXPECT_EQ(RatesLevelZero(board, fewer, host, told, cell),
+                RatesLevelZero(board, fewer, host, whole));
+      EXPECT_EQ(told.Rnd(), whole.Rnd());
     }
   }
 }

@@ -34,5 +34,22 @@ TEST(MersenneTwisterTest, RandomSourceDrawsFromTheSameStream) {
   }
 }
 
+// Words read in a run, one draw at a time in between: every word of the stream once, in
+// order, across renewals of the state (312 words each), and the words a run leaves unread
+// are the next draws.
+TEST(MersenneTwisterTest, WordsInARunKeepTheStream) {
+  RandomSource source(7);
+  std::mt19937_64 standard(7);
+  for (int run = 0; run < 40; ++run) {
+    {
+      RandomSource::Words words(source);
+      for (int i = 0; i < run * 37 % 500; ++i) ASSERT_EQ(words.Next(), standard()) << run;
+    }
+    for (int i = 0; i < run % 3; ++i) {
+      ASSERT_EQ(source.Rnd(), RandomSource::RndOf(standard())) << run;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zentha

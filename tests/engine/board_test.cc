@@ -2,6 +2,9 @@
 // Grid geometry, givens, placement and the solved check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "test_board.h"
@@ -97,6 +100,72 @@ std::string SolvedGrid() {
 void Fill(Board& board, const std::string& grid) {
   board.ResetBoard();
   for (int cell = 0; cell < 81; ++cell) board.set_mask(cell, DigitBit(grid[cell] - '1'));
+}
+
+// A solved grid of block side a: the pattern grid with its digits relabelled and its rows
+// moved within their bands.
+std::string PatternGrid(int a, std::mt19937& random) {
+  const int n = a * a;
+  std::vector<int> digits(static_cast<size_t>(n));
+  for (int d = 0; d < n; ++d) digits[static_cast<size_t>(d)] = d;
+  std::shuffle(digits.begin(), digits.end(), random);
+  std::string grid;
+  for (int band = 0; band < a; ++band) {
+    std::vector<int> rows(static_cast<size_t>(a));
+    for (int i = 0; i < a; ++i) rows[static_cast<size_t>(i)] = band * a + i;
+    std::shuffle(rows.begin(), rows.end(), random);
+    for (int r : rows) {
+      for (int c = 0; c < n; ++c) {
+        grid += kAllDigits[digits[static_cast<size_t>((a * (r % a) + r / a + c) % n)]];
+      }
+    }
+  }
+  return grid;
+}
+
+// Without steps kept, the givens are placed on sets of cells per digit: the board ends with
+// the same candidates, score, cells to go and trace as when every placement is written,
+// also where digits clash or cells stay open; on grids from nearly full (where the strikes
+// of earlier givens decide later givens' cells) to sparse, a digit changed in every third.
+TEST(PlacementTest, QuietGivensPlaceWhatWrittenOnesDo) {
+  std::mt19937 random(33);
+  for (int grid_size : {3, 4}) {
+    Board written(grid_size), quiet(grid_size), part(grid_size);
+    quiet.record().set_record_steps(false);
+    part.record().set_record_steps(false);
+    const int side = grid_size * grid_size;
+    for (int trial = 0; trial < 150; ++trial) {
+      std::string puzzle = PatternGrid(grid_size, random);
+      const int empty_percent = trial % 75;
+      for (char& ch : puzzle) {
+        if (static_cast<int>(random() % 100) < empty_percent) ch = '0';
+      }
+      if (trial % 3 == 2) puzzle[random() % puzzle.size()] = kAllDigits[random() % side];
+      SCOPED_TRACE(puzzle);
+      written.LoadPuzzle(puzzle);
+      PlaceGivens(written);
+      quiet.LoadPuzzle(puzzle);
+      PlaceGivens(quiet);
+      EXPECT_EQ(quiet.candidates(), written.candidates());
+      EXPECT_EQ(quiet.record().difficulty_score(), written.record().difficulty_score());
+      EXPECT_EQ(quiet.record().cells_to_go(), written.record().cells_to_go());
+      EXPECT_EQ(quiet.record().method_trace(), written.record().method_trace());
+      EXPECT_EQ(quiet.record().last_logged_method(), written.record().last_logged_method());
+      // Stopped after 20 givens placed at their turn: as many placements as far as that.
+      part.LoadPuzzle(puzzle);
+      part.set_current_method(kMethodGivens);
+      const int placed = part.PlaceGivensQuietly(20);
+      // The givens placed at their turn: placements of cells that no strike decided first.
+      int given_placements = 0;
+      std::vector<bool> struck(puzzle.size());
+      for (const SolveStep& step : written.record().steps()) {
+        const auto cell = static_cast<size_t>(step.cells[0]);
+        if (step.kind == StepKind::kPeerLeftOne) struck[cell] = true;
+        if (step.kind == StepKind::kPlaced && !struck[cell]) ++given_placements;
+      }
+      EXPECT_EQ(placed, std::min(20, given_placements));
+    }
+  }
 }
 
 TEST(IsSolvedTest, EveryRowColumnAndBlockMustHoldEachDigitOnce) {

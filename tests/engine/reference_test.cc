@@ -41,6 +41,10 @@ TEST_P(ReferenceTest, EveryFieldMatches) {
     EXPECT_EQ(board.record().method_trace(), expected["trace"].get<std::string>());
     EXPECT_EQ(GridOf(board), expected["grid"].get<std::string>());
     EXPECT_EQ(board.record().solve_log(), expected["procedure"].get<std::string>());
+    // Written with escaped line ends, the procedure is its own JSON string's content.
+    std::string procedure_json;
+    board.record().AppendProcedure(procedure_json, "\\r\\n");
+    EXPECT_EQ('"' + procedure_json + '"', nlohmann::json(board.record().solve_log()).dump());
 
     // Without the procedure text the score and trace are the same.
     Board quiet(puzzle.size() == 256 ? 4 : 3);
