@@ -17,6 +17,12 @@ inline constexpr std::string_view kDigitNotPossible =
     "the digit %1 is not possible here.\r\nIt must already have been used in this row,column "
     "or 3x3 block";
 
+// What a screen reader hears besides the refusal: the cell, the digit, and where in the cell's
+// row, column or block the digit already stands.
+inline constexpr std::string_view kRefusedInRow = "%1: %2 is already in this row, at %3";
+inline constexpr std::string_view kRefusedInColumn = "%1: %2 is already in this column, at %3";
+inline constexpr std::string_view kRefusedInBlock = "%1: %2 is already in this block, at %3";
+
 // What a view of the game learns about changes; every call comes after the change.
 class GameObserver {
  public:
@@ -101,9 +107,12 @@ class Grid {
   void SetPuzzle(const std::string& puzzle);
   // Rewrites every row and column box from the grid.
   void RefreshSideBoxes();
-  // Bulk updates raise the busy flag; a cell write then leaves the side boxes alone.
+  // Bulk updates raise the busy flag; a cell write then leaves the side boxes alone, and the
+  // focus moves once, when the flag goes down, to where the last write or request sent it.
   bool busy() const { return busy_; }
-  void SetBusy(bool busy) { busy_ = busy; }
+  void SetBusy(bool busy);
+  // Sends the keyboard focus to cell n; while the grid is busy, at the end of the update.
+  void RequestFocus(int n);
 
   // ---- Notes ----
   // Adds the digit (0-based) to the notes of an empty cell, or takes it away; a cell that holds
@@ -170,6 +179,8 @@ class Grid {
   void StepAcross(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
   void SetEntry(int n, char digit);
   void SetNotes(int n, DigitMask notes);
+  // Where the refused digit `ch` of cell n already stands, for a screen reader.
+  MessageText RefusalDetail(int n, char ch) const;
   // The placed digit leaves the notes of the cell's row, column and block.
   void StrikeNotes(int n, char digit);
 
@@ -189,6 +200,8 @@ class Grid {
   std::optional<std::string> rating_procedure_;
   const Wording* wording_ = &EnglishWording();
   bool busy_ = false;
+  // Where the focus goes when the bulk update ends; -1 for nowhere.
+  int pending_focus_ = -1;
 
   int step_depth_ = 0;
   Snapshot step_start_;

@@ -74,6 +74,13 @@ constexpr std::string_view kDigitNotPossibleText = QT_TRANSLATE_NOOP(
     "Messages",
     "the digit %1 is not possible here.\r\nIt must already have been used in this row,column "
     "or 3x3 block");
+// What a screen reader hears besides the refusal.
+constexpr std::string_view kRefusedInRowText =
+    QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this row, at %3");
+constexpr std::string_view kRefusedInColumnText =
+    QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this column, at %3");
+constexpr std::string_view kRefusedInBlockText =
+    QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this block, at %3");
 constexpr std::string_view kWrongDigitText =
     QT_TRANSLATE_NOOP("Messages", "The [%1] %2 is not part of the solution.\r\nRemove it ?");
 constexpr std::string_view kPutNumberText =
@@ -142,6 +149,9 @@ static_assert(kSeveralSolutionsMessageText == play::kSeveralSolutionsMessage);
 static_assert(kLevelCaptionText == play::kLevelCaption);
 static_assert(kDigitNotPossibleText == play::kDigitNotPossible);
 static_assert(kWrongDigitText == play::kWrongDigitPattern);
+static_assert(kRefusedInRowText == play::kRefusedInRow);
+static_assert(kRefusedInColumnText == play::kRefusedInColumn);
+static_assert(kRefusedInBlockText == play::kRefusedInBlock);
 static_assert(kPutNumberText == play::kPutNumberQuestion);
 static_assert(std::size(kFileMessageTexts) == file_messages::kAll.size() &&
               std::equal(std::begin(kFileMessageTexts), std::end(kFileMessageTexts),

@@ -65,6 +65,12 @@ class GridView : public QObject {
   void SizeCells();
   void BuildGrid();
   void MoveFrom(int n, int row_step, int column_step);
+  // Home and End: the first or last cell of n's row, or of the whole grid.
+  void MoveToEdge(int n, bool end, bool whole_grid);
+  // Tells a screen reader the digits missing from n's row and column, in the cell's description.
+  void DescribeMissingDigits(int n);
+  // Gives cell n its name; a changed name of the cell with the focus is announced.
+  void Name(int n);
   void OnFocusEntered(int n, Qt::FocusReason reason);
   // The backgrounds of every cell: the hint's places while they are shown, else, once the
   // player has moved in the grid, the cursor cell's row, column and block and the cells and
@@ -72,7 +78,7 @@ class GridView : public QObject {
   void UpdateHighlights();
   // The background of cell n alone, by the same rule.
   void Highlight(int n);
-  // The words a screen reader says for cell n: "row 3, column 7, 5, given".
+  // The words a screen reader says for cell n: "C7, row 3, column 7, 5, given".
   QString CellDescription(int n) const;
 
   const play::Grid& grid_;

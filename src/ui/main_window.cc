@@ -32,6 +32,7 @@
 #include "ui/options_window.h"
 #include "ui/procedure_window.h"
 #include "ui/puzzle_files.h"
+#include "ui/window_roles.h"
 
 namespace zentha::ui {
 namespace {
@@ -98,6 +99,7 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   setWindowTitle(Translated("Messages", play::kProgramTitle));
   setWindowIcon(ProgramIcon());
   setFont(SansSerifFont(8));
+  InstallWindowRoles();
 
   // Start-up, in this order: the book's start values (the session's), the print settings, the
   // grid; then the options that the window sets.
@@ -108,6 +110,8 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName(QStringLiteral("scroll"));
   scroll_->setFrameShape(QFrame::NoFrame);
+  // The keyboard goes from the last cell back to the first button, with no stop between.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(false);
   client_ = new QWidget(scroll_);
   client_->setObjectName(QStringLiteral("client"));

@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/look.h"
 #include "ui/qt_host.h"
@@ -22,6 +23,9 @@ ProcedureWindow::ProcedureWindow(QWidget* parent)
   txt_status_->setGeometry(Twips(0), Twips(0), Twips(13575), Twips(7575));
   txt_status_->setFont(CourierFont(9));
   txt_status_->setReadOnly(true);
+  // A caret the arrow keys move, so that a screen reader reads the procedure line by line.
+  txt_status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  txt_status_->setAccessibleName(windowTitle());
   // Status grids of 16 x 16 puzzles are wider than the window: scroll rather than wrap.
   txt_status_->setLineWrapMode(QPlainTextEdit::NoWrap);
   txt_status_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -30,6 +34,7 @@ ProcedureWindow::ProcedureWindow(QWidget* parent)
   btn_close_->setObjectName(QStringLiteral("btnClose"));
   btn_close_->setGeometry(Twips(6000), Twips(7680), Twips(1695), Twips(495));
   connect(btn_close_, &QPushButton::clicked, this, &QWidget::close);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
   setFixedSize(Twips(13575), Twips(7680) + Twips(495) + 8);
 }
