@@ -332,7 +332,13 @@ def play(session):
     session.press("Return", what="OK closes the message; back in the grid",
                   expect=focus_on(is_cell))
 
-    # A note in the empty cell with the focus, then every note with Ctrl+M.
+    # A note in the next empty cell, then every note with Ctrl+M.
+    cells = read_grid(window)
+    for _ in range(9):
+        here = session.focused()
+        if cells.get(here[3].split(",")[0], ("0",))[0] == "0":
+            break
+        session.press("Right", what="on to an empty cell", expect=focus_on(is_cell), within=1.0)
     here = session.focused()
     ref = here[3].split(",")[0]
     cells = read_grid(window)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/grid_view.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -52,6 +54,7 @@ GridView::GridView(const play::Grid& grid, QWidget* client, QLabel* label, QObje
   column_box_template_->setObjectName(QStringLiteral("txtVerPos(0)"));
   column_box_template_->setText(QStringLiteral("123456789"));
   column_box_template_->hide();
+  client_->window()->installEventFilter(this);
 }
 
 CellBox* GridView::MakeCell(int number) {
@@ -87,6 +90,7 @@ void GridView::Rebuild() {
   row_boxes_.clear();
   column_boxes_.clear();
   cursor_ = -1;
+  pending_focus_ = -1;
   places_.clear();
   SizeCells();
   BuildGrid();
@@ -289,7 +293,29 @@ void GridView::DescribeMissingDigits(int n) {
 }
 
 void GridView::FocusCell(int n) {
-  if (n >= 0 && n < cell_count()) cells_[static_cast<size_t>(n)]->setFocus();
+  if (n < 0 || n >= cell_count()) return;
+  QWidget* window = client_->window();
+  if (window->isVisible() && !window->isActiveWindow() && QApplication::activeWindow() == nullptr) {
+    // A message box has just closed and the window is not active again yet. The focus comes
+    // back first to the cell that was written, which a screen reader then says with its new
+    // digit, and moves on once the window is active.
+    pending_focus_ = n;
+    return;
+  }
+  pending_focus_ = -1;
+  cells_[static_cast<size_t>(n)]->setFocus();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && pending_focus_ >= 0) {
+    // After Qt has given the focus back to where it was.
+    QTimer::singleShot(0, this, [this] {
+      const int n = pending_focus_;
+      pending_focus_ = -1;
+      if (n >= 0 && n < cell_count()) cells_[static_cast<size_t>(n)]->setFocus();
+    });
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void GridView::MoveToEdge(int n, bool end, bool whole_grid) {

@@ -48,7 +48,13 @@ class GridView : public QObject {
   void ShowColumnBox(int i);
   // The accessible names of every cell (which digits are givens may have changed).
   void DescribeCells();
+  // Gives cell n the focus; when a message box has just closed, once the window is active again.
   void FocusCell(int n);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
   // Notes mode on every cell.
   void SetNotesMode(bool on);
   // Marks the cells a hint speaks of; none takes the marks away.
@@ -100,6 +106,8 @@ class GridView : public QObject {
   int cursor_ = -1;
   bool highlighting_ = false;
   std::vector<int> places_;
+  // The cell the focus goes to once the window is active again; -1 for none.
+  int pending_focus_ = -1;
 };
 
 // Gives the window the size of its client area and menu bar; where the screen is smaller, as

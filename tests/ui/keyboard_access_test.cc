@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBrowser>
+#include <functional>
 #include <memory>
 
 #include "print/print_commands.h"
@@ -252,23 +253,23 @@ class KeyboardAccessTest : public QObject {
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write("{\\rtf1 Help\\par}");
     help.close();
-    w().ShowHelp();
-    w().ShowProcedure();
-    w().ShowOptions();
-    w().print_commands()->ShowPrintWindow();
-    const std::vector<QWidget*> windows = {w().help_window(), w().procedure_window(),
-                                           w().options_window(),
-                                           w().print_commands()->print_window()};
-    for (QWidget* window : windows) {
+    const std::vector<std::function<QWidget*()>> opens = {
+        [this] { w().ShowHelp(); return static_cast<QWidget*>(w().help_window()); },
+        [this] { w().ShowProcedure(); return static_cast<QWidget*>(w().procedure_window()); },
+        [this] { w().ShowOptions(); return static_cast<QWidget*>(w().options_window()); },
+        [this] {
+          w().print_commands()->ShowPrintWindow();
+          return static_cast<QWidget*>(w().print_commands()->print_window());
+        }};
+    for (const auto& open : opens) {
+      QWidget* window = open();
       QVERIFY(window != nullptr);
       QPointer<QWidget> alive(window);
       window->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(window));
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
-                      Qt::Key_Escape);
-      QTRY_VERIFY2(alive.isNull() || !alive->isVisible(),
-                   qPrintable(window->objectName() + " " +
-                              (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("none"))));
+      QTRY_COMPARE(QApplication::activeWindow(), window);
+      QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+      QTRY_VERIFY2(alive.isNull() || !alive->isVisible(), qPrintable(window->objectName()));
     }
     QVERIFY(w().isVisible());
   }
