@@ -151,6 +151,10 @@ class Session:
     def keycode_name(name):
         return name
 
+    def focus_moves(self, since):
+        """Cells the focus came to since the entry `since` of what was heard."""
+        return sum(1 for e in self.heard[since:] if e[1] == "focus:" and is_cell(e))
+
     def focused(self):
         for entry in reversed(self.heard):
             if entry[1] in ("focus:", "object:state-changed:focused"):
@@ -284,9 +288,11 @@ def play(session):
                   (e[2] in ("menu", "popup menu") and "showing" in e[1]))
     session.press("Down", what="the first level",
                   expect=focus_on(lambda e: e[2].endswith("menu item")), within=1.0)
+    mark = len(session.heard)
     session.press("Return", what="Create > Easy answered with the first cell",
                   expect=focus_on(lambda e: is_cell(e) and cell_name("A1")(e)))
     session.pump(0.5)
+    session.log("Create moved the focus to a cell %d time(s)" % session.focus_moves(mark))
     cells = read_grid(window)
     if len(cells) != 81:
         session.failures.append("the grid has %d named cells" % len(cells))
@@ -373,11 +379,14 @@ def play(session):
                               expect=focus_on(lambda e: True), within=1.0)
         if entry and entry[2] == "push button" and entry[3] == "Solve":
             break
+    mark = len(session.heard)
     session.press("space", what="Solve answered",
                   expect=lambda e: "succesfully" in e[3] + e[4] + e[5] or
                   (e[2] in ("alert", "dialog") and e[1] == "window:activate"))
     session.pump(0.5)
     session.press("Return", what="OK closes the message", expect=focus_on(lambda e: True))
+    session.pump(0.5)
+    session.log("Solve moved the focus to a cell %d time(s)" % session.focus_moves(mark))
 
     # The procedure: its window, then three lines read with the caret.
     session.press("Home", modifiers=("Control",), what="Ctrl+Home: the first cell",

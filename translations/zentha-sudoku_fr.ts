@@ -336,6 +336,18 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <source>another program kept its lock file %1 locked for %2 milliseconds</source>
         <translation>un autre programme a gardé le fichier de verrou %1 verrouillé pendant %2&#xa0;millisecondes</translation>
     </message>
+    <message>
+        <source>%1: %2 is already in this row, at %3</source>
+        <translation>%1&#xa0;: le %2 figure déjà dans cette ligne, en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is already in this column, at %3</source>
+        <translation>%1&#xa0;: le %2 figure déjà dans cette colonne, en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is already in this block, at %3</source>
+        <translation>%1&#xa0;: le %2 figure déjà dans ce bloc, en %3</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -479,14 +491,6 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <translation>manquants dans la colonne %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>row %1, column %2, empty</source>
-        <translation>ligne %1, colonne %2, vide</translation>
-    </message>
-    <message>
-        <source>row %1, column %2, %3, %4</source>
-        <translation>ligne %1, colonne %2, %3, %4</translation>
-    </message>
-    <message>
         <source>given</source>
         <translation>chiffre de départ</translation>
     </message>
@@ -495,8 +499,24 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <translation>saisi</translation>
     </message>
     <message>
-        <source>row %1, column %2, empty, notes %3</source>
-        <translation>ligne %1, colonne %2, vide, notes %3</translation>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>row %1 misses %2; column %3 misses %4</source>
+        <translation>il manque %2 à la ligne %1&#xa0;; il manque %4 à la colonne %3</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, empty, notes %4</source>
+        <translation>%1, ligne %2, colonne %3, vide, notes %4</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, empty</source>
+        <translation>%1, ligne %2, colonne %3, vide</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, %4, %5</source>
+        <translation>%1, ligne %2, colonne %3, %4, %5</translation>
     </message>
 </context>
 <context>
