@@ -162,6 +162,8 @@ class Session:
         return None
 
     def close(self):
+        self.log("%d events of objects without the focus (the boxes of missing digits, cells a "
+                 "command wrote) are not listed: a screen reader passes them by" % self.unspoken)
         self.program.terminate()
         try:
             self.program.wait(5)
@@ -270,6 +272,14 @@ def solve(cells):
     return grid
 
 
+def to_first_cell(session):
+    here = session.focused()
+    if here and is_cell(here) and cell_name("A1")(here):
+        return
+    session.press("Home", modifiers=("Control",), what="Ctrl+Home: the first cell",
+                  expect=focus_on(cell_name("A1")), within=1.0)
+
+
 def play(session):
     app, window = wait_for_window(session)
     if window is None:
@@ -338,11 +348,17 @@ def play(session):
     session.press("Return", what="OK closes the message; back in the grid",
                   expect=focus_on(is_cell))
 
-    # A note in the next empty cell, then every note with Ctrl+M.
+    # A note in the next empty cell that can take two digits or more, then every note with
+    # Ctrl+M, which adds the others.
     cells = read_grid(window)
-    for _ in range(9):
+
+    def takes_several(ref):
+        r, c = "ABCDEFGHI".index(ref[0]), int(ref[1:]) - 1
+        return cells[ref][0] == "0" and len(set("123456789") - unit_digits(cells, r, c)) > 1
+
+    for _ in range(12):
         here = session.focused()
-        if cells.get(here[3].split(",")[0], ("0",))[0] == "0":
+        if takes_several(here[3].split(",")[0]):
             break
         session.press("Right", what="on to an empty cell", expect=focus_on(is_cell), within=1.0)
     here = session.focused()
@@ -361,6 +377,12 @@ def play(session):
     session.press("F3", what="F3: the missing digits of the row and column",
                   expect=lambda e: e[1].endswith("accessible-description") and "misses" in e[4])
 
+    # The Menu key is the keyboard's right click: with the list of possible digits switched
+    # off (as at start-up) it says so, as a right click does.
+    session.press("Menu", what="the Menu key: the list of possible digits",
+                  expect=lambda e: e[1] == "window:activate" and e[2] == "alert")
+    session.press("Return", what="OK closes the message", expect=focus_on(is_cell))
+
     # Hint, answered Yes: the question, then the cell it fills.
     session.press("F2", what="Hint: the question",
                   expect=lambda e: (e[2] in ("alert", "dialog") and e[1] == "window:activate") or
@@ -372,8 +394,7 @@ def play(session):
     session.pump(0.5)
 
     # To the Solve button: Ctrl+Home to A1, then back through the buttons.
-    session.press("Home", modifiers=("Control",), what="Ctrl+Home: the first cell",
-                  expect=focus_on(cell_name("A1")), within=1.0)
+    to_first_cell(session)
     for _ in range(12):
         entry = session.press("Tab", modifiers=("Shift",), what="back through the buttons",
                               expect=focus_on(lambda e: True), within=1.0)
@@ -389,8 +410,7 @@ def play(session):
     session.log("Solve moved the focus to a cell %d time(s)" % session.focus_moves(mark))
 
     # The procedure: its window, then three lines read with the caret.
-    session.press("Home", modifiers=("Control",), what="Ctrl+Home: the first cell",
-                  expect=focus_on(cell_name("A1")), within=1.0)
+    to_first_cell(session)
     for _ in range(12):
         entry = session.press("Tab", modifiers=("Shift",), what="back to the Procedure button",
                               expect=focus_on(lambda e: True), within=1.0)

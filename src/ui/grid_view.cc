@@ -294,6 +294,12 @@ void GridView::DescribeMissingDigits(int n) {
 
 void GridView::FocusCell(int n) {
   if (n < 0 || n >= cell_count()) return;
+  // A move that waited comes first: the cell it named is the one the focus comes back to.
+  const int waiting = pending_focus_;
+  pending_focus_ = -1;
+  if (waiting >= 0 && waiting < cell_count() && waiting != n) {
+    cells_[static_cast<size_t>(waiting)]->setFocus();
+  }
   QWidget* window = client_->window();
   if (window->isVisible() && !window->isActiveWindow() && QApplication::activeWindow() == nullptr) {
     // A message box has just closed and the window is not active again yet. The focus comes
@@ -302,7 +308,6 @@ void GridView::FocusCell(int n) {
     pending_focus_ = n;
     return;
   }
-  pending_focus_ = -1;
   cells_[static_cast<size_t>(n)]->setFocus();
 }
 
