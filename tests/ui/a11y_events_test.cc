@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "test_support.h"
 #include "ui/cell_box.h"
 #include "ui/look.h"
+#include "ui/qt_host.h"
 
 using namespace zentha;
 using namespace zentha::ui;
@@ -23,7 +27,7 @@ namespace {
 
 struct Heard {
   QAccessible::Event type;
-  QObject* object;
+  QPointer<QObject> object;  // a message box goes away again
 };
 std::vector<Heard>& Events() {
   static std::vector<Heard> events;
@@ -111,6 +115,39 @@ class A11yEventsTest : public QObject {
     QTest::keyClick(cell, Qt::Key_F3);
     QTest::keyClick(cell, Qt::Key_F3);  // asked again, said again
     QVERIFY(Count(QAccessible::DescriptionChanged, cell) >= 2);
+  }
+
+  // After a message box, the focus comes back to the cell that was written before it moves
+  // on, so the written cell is heard first.
+  void RefusedCellIsHeardBeforeTheNextOne() {
+    QtHost qt_host;
+    MainWindow window(qt_host, f_->dialogs, f_->random, f_->folder.path());
+    qt_host.set_parent(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WriteGrid(window, kEasyPuzzle);
+    CellBox* a1 = window.cell(0);
+    a1->setFocus();
+    QTRY_VERIFY(a1->hasFocus());
+    // OK on the refusal as soon as it shows.
+    QTimer ok;
+    connect(&ok, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    ok.start(50);
+    Events().clear();
+    QTest::keyClick(a1, '7');  // A2 holds 7
+    QTRY_VERIFY(window.cell(1)->hasFocus());
+    std::vector<QObject*> focused;
+    for (const Heard& heard : Events()) {
+      if (heard.type == QAccessible::Focus && qobject_cast<CellBox*>(heard.object.data())) {
+        focused.push_back(heard.object);
+      }
+    }
+    QVERIFY(focused.size() >= 2);
+    QCOMPARE(focused[focused.size() - 2], a1);
+    QCOMPARE(focused.back(), window.cell(1));
   }
 
   void LevelLabelSaysItsChange() {
