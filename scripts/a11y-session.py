@@ -83,17 +83,19 @@ class Session:
         if not spoken:
             self.unspoken += 1
             return
+        if kind == "window:activate" and role in ("alert", "dialog"):
+            # What a screen reader reads of a message box: the texts in it.
+            texts = [n.name for n in find_all(source, lambda n: n.getRoleName() == "label")]
+            detail = " / ".join(t.replace("\n", " ") for t in texts if t)
         entry = (time.monotonic(), kind, role, name, description, detail)
         self.heard.append(entry)
         text = "heard %-44s %s \"%s\"" % (kind, role, name)
         if description:
             text += " description \"%s\"" % description
-        if detail and detail != name:
+        if kind == "window:activate" and detail:
+            text += " says \"%s\"" % detail
+        elif detail and detail != name:
             text += " -> \"%s\"" % detail
-        if kind == "window:activate" and role in ("alert", "dialog"):
-            # What a screen reader reads of a message box: the texts in it.
-            texts = [n.name for n in find_all(source, lambda n: n.getRoleName() == "label")]
-            text += " says \"%s\"" % " / ".join(t.replace("\n", " ") for t in texts if t)
         self.log(text.replace("\n", " "))
 
     @staticmethod
@@ -151,9 +153,9 @@ class Session:
     def keycode_name(name):
         return name
 
-    def focus_moves(self, since):
-        """Cells the focus came to since the entry `since` of what was heard."""
-        return sum(1 for e in self.heard[since:] if e[1] == "focus:" and is_cell(e))
+    def focus_moves(self, since, until=None):
+        """Cells the focus came to between two entries of what was heard."""
+        return sum(1 for e in self.heard[since:until] if e[1] == "focus:" and is_cell(e))
 
     def focused(self):
         for entry in reversed(self.heard):
@@ -341,10 +343,8 @@ def play(session):
     taken = sorted(unit_digits(cells, r, c))
     refused = taken[0]
     session.press(refused, what="type the refused %s into %s" % (refused, ref),
-                  expect=lambda e: e[2] in ("alert", "dialog") and "not possible" in e[3] + e[4] or
-                  ("not possible" in e[3] and e[1].startswith("focus")) or
-                  (e[2] == "push button" and "not possible" in e[4]) or
-                  (e[2] in ("alert", "dialog") and e[1] == "window:activate"))
+                  expect=lambda e: e[1] == "window:activate" and "not possible" in e[5] and
+                  "already in this" in e[4])
     session.press("Return", what="OK closes the message; back in the grid",
                   expect=focus_on(is_cell))
 
@@ -380,13 +380,12 @@ def play(session):
     # The Menu key is the keyboard's right click: with the list of possible digits switched
     # off (as at start-up) it says so, as a right click does.
     session.press("Menu", what="the Menu key: the list of possible digits",
-                  expect=lambda e: e[1] == "window:activate" and e[2] == "alert")
+                  expect=lambda e: e[1] == "window:activate" and "Right click" in e[5])
     session.press("Return", what="OK closes the message", expect=focus_on(is_cell))
 
     # Hint, answered Yes: the question, then the cell it fills.
     session.press("F2", what="Hint: the question",
-                  expect=lambda e: (e[2] in ("alert", "dialog") and e[1] == "window:activate") or
-                  (e[1].startswith("focus") and e[2] == "push button" and e[3] == "Yes"))
+                  expect=lambda e: e[1] == "window:activate" and "Put number in place" in e[5])
     session.pump(0.5)
     session.press("Return", what="Yes: the hint's digit in its cell",
                   expect=lambda e: is_cell(e) and ", entered" in e[3] + e[5] and
@@ -401,13 +400,15 @@ def play(session):
         if entry and entry[2] == "push button" and entry[3] == "Solve":
             break
     mark = len(session.heard)
-    session.press("space", what="Solve answered",
-                  expect=lambda e: "succesfully" in e[3] + e[4] + e[5] or
-                  (e[2] in ("alert", "dialog") and e[1] == "window:activate"))
+    answer = session.press("space", what="Solve answered",
+                  expect=lambda e: e[1] == "window:activate" and "succesfully" in e[5])
+    until = session.heard.index(answer) if answer in session.heard else len(session.heard)
     session.pump(0.5)
     session.press("Return", what="OK closes the message", expect=focus_on(lambda e: True))
-    session.pump(0.5)
-    session.log("Solve moved the focus to a cell %d time(s)" % session.focus_moves(mark))
+    session.pump(0.3)
+    # The window gives the focus back where it was when the message box closes.
+    session.log("Solve moved the focus to a cell %d time(s) before its message, %d after it"
+                % (session.focus_moves(mark, until), session.focus_moves(until)))
 
     # The procedure: its window, then three lines read with the caret.
     to_first_cell(session)

@@ -3,13 +3,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "engine/step_words.h"
@@ -301,10 +301,15 @@ void GridView::FocusCell(int n) {
     cells_[static_cast<size_t>(waiting)]->setFocus();
   }
   QWidget* window = client_->window();
-  if (window->isVisible() && !window->isActiveWindow() && QApplication::activeWindow() == nullptr) {
-    // A message box has just closed and the window is not active again yet. The focus comes
-    // back first to the cell that was written, which a screen reader then says with its new
-    // digit, and moves on once the window is active.
+  const bool box_just_closed =
+      window->isVisible() && !window->isActiveWindow() && QApplication::activeWindow() == nullptr;
+  const auto* written = qobject_cast<const CellBox*>(window->focusWidget());
+  const bool moving_on = written != nullptr && written->number() >= 0 &&
+                         (written->number() + 1) % cell_count() == n;
+  if (box_just_closed && moving_on) {
+    // A message box (a refusal, Hint's question) has just closed, and the window is not active
+    // again yet. The focus comes back first to the cell that was written, which a screen
+    // reader then says with its new digit, and moves on once the window is active.
     pending_focus_ = n;
     return;
   }
