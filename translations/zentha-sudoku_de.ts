@@ -414,6 +414,18 @@ Er verwendet die Technik „%1“.</translation>
         <source>guessing</source>
         <translation>Raten</translation>
     </message>
+    <message>
+        <source>%1: %2 is already in this row, at %3</source>
+        <translation>%1: Die %2 steht schon in dieser Zeile, in %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is already in this column, at %3</source>
+        <translation>%1: Die %2 steht schon in dieser Spalte, in %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is already in this block, at %3</source>
+        <translation>%1: Die %2 steht schon in diesem Block, in %3</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -588,14 +600,6 @@ Er verwendet die Technik „%1“.</translation>
         <translation>In Spalte %1 fehlen: %2</translation>
     </message>
     <message>
-        <source>row %1, column %2, empty</source>
-        <translation>Zeile %1, Spalte %2, leer</translation>
-    </message>
-    <message>
-        <source>row %1, column %2, %3, %4</source>
-        <translation>Zeile %1, Spalte %2, %3, %4</translation>
-    </message>
-    <message>
         <source>given</source>
         <translation>Vorgabe</translation>
     </message>
@@ -604,8 +608,24 @@ Er verwendet die Technik „%1“.</translation>
         <translation>eingetragen</translation>
     </message>
     <message>
-        <source>row %1, column %2, empty, notes %3</source>
-        <translation>Zeile %1, Spalte %2, leer, Notizen %3</translation>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>row %1 misses %2; column %3 misses %4</source>
+        <translation>in Zeile %1 fehlen %2; in Spalte %3 fehlen %4</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, empty, notes %4</source>
+        <translation>%1, Zeile %2, Spalte %3, leer, Notizen %4</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, empty</source>
+        <translation>%1, Zeile %2, Spalte %3, leer</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, %4, %5</source>
+        <translation>%1, Zeile %2, Spalte %3, %4, %5</translation>
     </message>
     <message>
         <source>Type a digit from 1 to 9 or A to G; Delete empties the cell; the arrow keys move</source>

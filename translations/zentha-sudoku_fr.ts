@@ -414,6 +414,18 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
         <source>guessing</source>
         <translation>Deviner</translation>
     </message>
+    <message>
+        <source>%1: %2 is already in this row, at %3</source>
+        <translation>%1&#xa0;: le %2 figure déjà dans cette ligne, en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is already in this column, at %3</source>
+        <translation>%1&#xa0;: le %2 figure déjà dans cette colonne, en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is already in this block, at %3</source>
+        <translation>%1&#xa0;: le %2 figure déjà dans ce bloc, en %3</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -588,14 +600,6 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
         <translation>manquants dans la colonne %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>row %1, column %2, empty</source>
-        <translation>ligne %1, colonne %2, vide</translation>
-    </message>
-    <message>
-        <source>row %1, column %2, %3, %4</source>
-        <translation>ligne %1, colonne %2, %3, %4</translation>
-    </message>
-    <message>
         <source>given</source>
         <translation>chiffre de départ</translation>
     </message>
@@ -604,8 +608,24 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
         <translation>saisi</translation>
     </message>
     <message>
-        <source>row %1, column %2, empty, notes %3</source>
-        <translation>ligne %1, colonne %2, vide, notes %3</translation>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>row %1 misses %2; column %3 misses %4</source>
+        <translation>il manque %2 à la ligne %1&#xa0;; il manque %4 à la colonne %3</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, empty, notes %4</source>
+        <translation>%1, ligne %2, colonne %3, vide, notes %4</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, empty</source>
+        <translation>%1, ligne %2, colonne %3, vide</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, %4, %5</source>
+        <translation>%1, ligne %2, colonne %3, %4, %5</translation>
     </message>
     <message>
         <source>Type a digit from 1 to 9 or A to G; Delete empties the cell; the arrow keys move</source>

@@ -95,6 +95,12 @@ class Host {
   virtual bool AskYesNo(const MessageText& text, std::string_view title, MessageIcon icon) {
     return AskYesNo(text.English(), title, icon);
   }
+  // The same message, with words that a screen reader says besides (where the problem lies);
+  // the box shows the message alone. Unless a host does better, the message alone.
+  virtual void ShowMessageWithDetail(const MessageText& text, const MessageText& /*spoken*/,
+                                     std::string_view title, MessageIcon icon) {
+    ShowMessage(text, title, icon);
+  }
   virtual void ShowBusy(BusyWindow window) = 0;
   virtual void CloseBusy(BusyWindow window) = 0;
   // Lets pending window events run once.

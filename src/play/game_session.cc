@@ -208,7 +208,7 @@ void GameSession::StartFromPuzzle(const std::string& puzzle) {
   }
   grid_.RecordGivens(puzzle);
   grid_.SetPuzzle(grid_.PuzzleString());
-  grid_.observer().FocusRequested(0);
+  grid_.RequestFocus(0);
   grid_.RefreshSideBoxes();
   StartClock();
 }

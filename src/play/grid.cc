@@ -57,6 +57,7 @@ void Grid::Rebuild() {
   undo_.clear();
   redo_.clear();
   step_depth_ = 0;
+  pending_focus_ = -1;
   observer_->UndoStateChanged();
 }
 
@@ -99,15 +100,15 @@ void Grid::Write(int n, std::string_view text) {
     const DigitMask kept_notes = notes(n);
     SetEntry(n, ch);
     if (FindCellFree(g, entries_, n).find(ch) == std::string::npos) {
-      host_.ShowMessage(MessageText{kDigitNotPossible, {std::string(1, ch)}}, kDefaultTitle,
-                        MessageIcon::kNone);
+      host_.ShowMessageWithDetail(MessageText{kDigitNotPossible, {std::string(1, ch)}},
+                                  RefusalDetail(n, ch), kDefaultTitle, MessageIcon::kNone);
       Write(n, "");  // this change moves the focus and refreshes the side boxes
       SetNotes(n, kept_notes);
       return;
     }
     StrikeNotes(n, ch);
   }
-  observer_->FocusRequested((n + 1) % cell_count());
+  RequestFocus((n + 1) % cell_count());
   if (busy_) return;
 
   const RowColumnFree free = FindRowColumnFree(g, entries_, n);
@@ -120,6 +121,41 @@ void Grid::Write(int n, std::string_view text) {
   if (column_free_[column] != free.column_free) {
     column_free_[column] = free.column_free;
     observer_->ColumnBoxChanged(static_cast<int>(column));
+  }
+}
+
+MessageText Grid::RefusalDetail(int n, char ch) const {
+  const Geometry& g = geometry();
+  const std::string_view patterns[] = {kRefusedInRow, kRefusedInColumn, kRefusedInBlock};
+  // The units in the order the check reads them: row, column, block.
+  for (int kind = 0; kind < 3; ++kind) {
+    for (int i = 0; i < g.grid_side(); ++i) {
+      const int other = kind == 0   ? g.RowCol(g.Row(n), i)
+                        : kind == 1 ? g.RowCol(i, g.Column(n))
+                                    : g.BlockCell(g.Block(n), i);
+      if (other != n && entry(other) == ch) {
+        return MessageText{patterns[kind], {g.CellRef(n), std::string(1, ch), g.CellRef(other)}};
+      }
+    }
+  }
+  return MessageText{};
+}
+
+void Grid::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy_ || pending_focus_ < 0) return;
+  // A screen reader hears one focus move for the whole update, not one per cell written.
+  const int n = pending_focus_;
+  pending_focus_ = -1;
+  if (n < cell_count()) observer_->FocusRequested(n);
+}
+
+void Grid::RequestFocus(int n) {
+  if (busy_) {
+    pending_focus_ = n;
+  } else {
+    observer_->FocusRequested(n);
   }
 }
 
@@ -250,7 +286,7 @@ void Grid::Restore(const Snapshot& snapshot) {
   SetLevelText(snapshot.level_text);
   if (board_.GetPuzzleString() != snapshot.givens) RestoreGivens(snapshot.givens);
   RefreshSideBoxes();
-  if (first_changed >= 0) observer_->FocusRequested(first_changed);
+  if (first_changed >= 0) RequestFocus(first_changed);
 }
 
 }  // namespace zentha::play

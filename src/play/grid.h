@@ -13,7 +13,6 @@
 
 namespace zentha::play {
 
-
 // The cells a hint speaks of while its question is open: its unit and step cells, the cell it
 // fills (its own colour) and the cells that prove it. Each cell is in one list at most.
 struct ShownCells {
@@ -109,9 +108,12 @@ class Grid {
   void SetPuzzle(const std::string& puzzle);
   // Rewrites every row and column box from the grid.
   void RefreshSideBoxes();
-  // Bulk updates raise the busy flag; a cell write then leaves the side boxes alone.
+  // Bulk updates raise the busy flag; a cell write then leaves the side boxes alone, and the
+  // focus moves once, when the flag goes down, to where the last write or request sent it.
   bool busy() const { return busy_; }
-  void SetBusy(bool busy) { busy_ = busy; }
+  void SetBusy(bool busy);
+  // Sends the keyboard focus to cell n; while the grid is busy, at the end of the update.
+  void RequestFocus(int n);
 
   // ---- Notes ----
   // Adds the digit (0-based) to the notes of an empty cell, or takes it away; a cell that holds
@@ -179,6 +181,8 @@ class Grid {
   void StepAcross(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
   void SetEntry(int n, char digit);
   void SetNotes(int n, DigitMask notes);
+  // Where the refused digit `ch` of cell n already stands, for a screen reader.
+  MessageText RefusalDetail(int n, char ch) const;
   // The placed digit leaves the notes of the cell's row, column and block.
   void StrikeNotes(int n, char digit);
 
@@ -200,6 +204,8 @@ class Grid {
   std::optional<SolveRecord> shown_record_;
   const Wording* wording_ = &EnglishWording();
   bool busy_ = false;
+  // Where the focus goes when the bulk update ends; -1 for nowhere.
+  int pending_focus_ = -1;
 
   int step_depth_ = 0;
   Snapshot step_start_;

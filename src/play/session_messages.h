@@ -24,6 +24,11 @@ inline constexpr std::string_view kSolvedMessage = "Puzzle solved succesfully.";
 inline constexpr std::string_view kDigitNotPossible =  // a digit that clashes with its units
     "the digit %1 is not possible here.\r\nIt must already have been used in this row,column "
     "or 3x3 block";
+// What a screen reader hears besides the refusal: the cell, the digit, and where in the cell's
+// row, column or block the digit already stands.
+inline constexpr std::string_view kRefusedInRow = "%1: %2 is already in this row, at %3";
+inline constexpr std::string_view kRefusedInColumn = "%1: %2 is already in this column, at %3";
+inline constexpr std::string_view kRefusedInBlock = "%1: %2 is already in this block, at %3";
 inline constexpr std::string_view kRightClickOff = "Right click not activated";
 inline constexpr std::string_view kNoPossibilities =
     "You must have made an error someware\r\nThere are no possebilities here";
@@ -77,6 +82,7 @@ inline constexpr std::array kSessionMessages = {
     kNothingToSave,     kNoSolutionNotSaved,    kSeveralSolutionsNotSaved, kNothingToShow,
     kNoHintEmptyOrFull, kNoSolutionMessage,     kSeveralSolutionsMessage,  kWrongDigitPattern,
     kPutNumberQuestion, kFinishedPattern,       kFinishedOfferPattern,     kNudgeMessage,
+    kRefusedInRow,      kRefusedInColumn,       kRefusedInBlock,
 };
 
 // Test level on a grid that holds no puzzle: the same English text as Hint's "Nothing to show",

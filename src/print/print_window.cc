@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ PrintWindow::PrintWindow(PrintCommands& commands, QWidget* parent)
   per_page_box_ = new QComboBox(this);
   per_page_box_->setObjectName(QStringLiteral("cmbPuzPage"));
   per_page_box_->setGeometry(Twips(2880), Twips(2880), kComboWidth, kComboHeight);
+  // A screen reader names each box by the label beside it, not by the number it holds.
+  count_label_->setBuddy(count_box_);
+  per_page_label_->setBuddy(per_page_box_);
+  count_box_->setAccessibleName(count_label_->text());
+  count_box_->lineEdit()->setAccessibleName(count_label_->text());
+  per_page_box_->setAccessibleName(per_page_label_->text());
   // An emptied number stands for one.
   connect(count_box_, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (text.isEmpty()) count_box_->setEditText(QStringLiteral("1"));
@@ -92,6 +99,8 @@ PrintWindow::PrintWindow(PrintCommands& commands, QWidget* parent)
   cancel_button_->setObjectName(QStringLiteral("btnCancel"));
   cancel_button_->setGeometry(Twips(240), Twips(3360), kButtonWidth, kButtonHeight);
   connect(cancel_button_, &QPushButton::clicked, this, &QWidget::close);
+  // Escape closes as Cancel does.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
   print_button_ = new QPushButton(tr("Print"), this);
   print_button_->setObjectName(QStringLiteral("btnPrint"));
   print_button_->setGeometry(Twips(1560), Twips(3360), kButtonWidth, kButtonHeight);

@@ -181,6 +181,21 @@ void CellBox::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 void CellBox::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  // The keyboard's way to the list of possible digits, as a right click opens it.
+  if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+      (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+    emit RightClicked(number_, mapToGlobal(QPoint(0, height())));
+    return;
+  }
+  if (event->key() == Qt::Key_F3 && mods == Qt::NoModifier) {
+    emit MissingDigitsRequested(number_);
+    return;
+  }
+  if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) &&
+      (mods == Qt::NoModifier || mods == Qt::ControlModifier)) {
+    emit EdgeRequested(number_, event->key() == Qt::Key_End, mods == Qt::ControlModifier);
+    return;
+  }
   if (mods == Qt::NoModifier) {
     switch (event->key()) {
       case Qt::Key_Left:
@@ -211,6 +226,12 @@ void CellBox::keyPressEvent(QKeyEvent* event) {
     emit NoteTyped(number_, QChar(u'A' + (event->key() - Qt::Key_A)));
     return;
   }
+  // A key with Ctrl or Alt that is no command of the window (Alt+C) never becomes the cell's
+  // text; the window's commands took theirs before the cell saw them.
+  if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    event->ignore();
+    return;
+  }
   // A cell holds one character: typing over a digit replaces it, and Delete removes it
   // wherever the cursor stands.
   const QString typed = event->text();
@@ -238,6 +259,12 @@ bool CellBox::event(QEvent* event) {
   // reader would read out with every cell.
   if (event->type() == QEvent::ToolTip && !tip_.isEmpty()) {
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip_, this);
+    return true;
+  }
+  // The Menu key's context menu event: the key itself opened the list of possible digits.
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
+    event->accept();
     return true;
   }
   // Undo, redo, copy and paste act on the whole grid: the window's keys, not the cell's own.

@@ -61,6 +61,10 @@ class CellBox : public QLineEdit {
   void RightClicked(int number, const QPoint& global_pos);
   // An arrow key asks for the neighbouring cell.
   void MoveRequested(int number, int row_step, int column_step);
+  // Home or End asks for the first or last cell of the row; with Ctrl, of the grid.
+  void EdgeRequested(int number, bool end, bool whole_grid);
+  // The key that tells a screen reader the digits missing from the cell's row and column.
+  void MissingDigitsRequested(int number);
   // A note's key: a digit typed in notes mode into the empty cell, Ctrl and a digit, or on
   // 16 x 16 Ctrl+Shift and a letter A to G.
   void NoteTyped(int number, QChar digit);

@@ -62,6 +62,10 @@ constexpr std::string_view kSessionMessageTexts[] = {
                       "Puzzle solved succesfully.\r\nTime: %1\r\nHints used: %2\r\n\r\nA new "
                       "puzzle of the level \"%3\"?"),
     QT_TRANSLATE_NOOP("Messages", "The next step is in the lit cells.\r\nIt uses %1."),
+    // What a screen reader hears besides the refusal.
+    QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this row, at %3"),
+    QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this column, at %3"),
+    QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this block, at %3"),
 };
 
 // Test level's message on a grid without a puzzle, in a context of its own.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/grid_view.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "engine/step_words.h"
@@ -98,6 +100,7 @@ GridView::GridView(const play::Grid& grid, QWidget* client, QLabel* label, QObje
   column_box_template_->setObjectName(QStringLiteral("txtVerPos(0)"));
   column_box_template_->setText(QStringLiteral("123456789"));
   column_box_template_->hide();
+  client_->window()->installEventFilter(this);
 }
 
 CellBox* GridView::MakeCell(int number) {
@@ -114,6 +117,8 @@ CellBox* GridView::MakeCell(int number) {
     });
     connect(cell, &CellBox::RightClicked, this, &GridView::CellRightClicked);
     connect(cell, &CellBox::MoveRequested, this, &GridView::MoveFrom);
+    connect(cell, &CellBox::EdgeRequested, this, &GridView::MoveToEdge);
+    connect(cell, &CellBox::MissingDigitsRequested, this, &GridView::DescribeMissingDigits);
     connect(cell, &CellBox::NoteTyped, this, [this](int n, QChar digit) {
       highlighting_ = true;
       emit NoteTyped(n, digit);
@@ -133,6 +138,7 @@ void GridView::Rebuild() {
   row_boxes_.clear();
   column_boxes_.clear();
   cursor_ = -1;
+  pending_focus_ = -1;
   places_ = {};
   tip_ = CellTip();
   step_.reset();
@@ -160,14 +166,6 @@ void GridView::UpdateCellNames() {
   const bool shown = step_.has_value() || !places_.empty();
   cell_names_->setVisible(shown);
   if (shown) cell_names_->raise();
-}
-
-bool GridView::eventFilter(QObject* watched, QEvent* event) {
-  if (step_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
-    // The player's grid comes back first; the key or click then works on it.
-    emit StepInputSeen();
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 void GridView::ShowStep(const play::StepView* view) {
@@ -379,7 +377,7 @@ void GridView::ShowCell(int n) {
   if (box->text_color() != colour) box->SetTextColor(colour);
   box->setReadOnly(grid_.IsGiven(n));  // the puzzle's own digits take no key
   box->SetNotes(grid_.notes(n), grid_.geometry().grid_size());
-  box->setAccessibleName(CellDescription(n));
+  Name(n);
   if (!highlighting_) return;
   // The cursor cell's digit decides every cell's mark; any other cell decides only its own.
   if (n == cursor_) {
@@ -404,6 +402,11 @@ void GridView::ShowPlaces(const play::ShownCells& cells) {
 }
 
 void GridView::OnFocusEntered(int n, Qt::FocusReason reason) {
+  // The missing digits told on the cell left are not told again when the player comes back.
+  if (cursor_ >= 0 && cursor_ != n && cursor_ < cell_count() &&
+      !cells_[static_cast<size_t>(cursor_)]->accessibleDescription().isEmpty()) {
+    cells_[static_cast<size_t>(cursor_)]->setAccessibleDescription(QString());
+  }
   cursor_ = n;
   // A click or a key of the player's; the program's own moves of the focus start nothing.
   if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
@@ -471,13 +474,85 @@ void GridView::ShowGivens() {
 }
 
 void GridView::DescribeCells() {
-  for (int n = 0; n < std::min(cell_count(), grid_.cell_count()); ++n) {
-    cells_[static_cast<size_t>(n)]->setAccessibleName(CellDescription(n));
-  }
+  for (int n = 0; n < std::min(cell_count(), grid_.cell_count()); ++n) Name(n);
+}
+
+void GridView::Name(int n) {
+  CellBox* box = cells_[static_cast<size_t>(n)];
+  const QString name = CellDescription(n);
+  if (box->accessibleName() == name) return;
+  // Qt tells a screen reader of the new name itself; the missing digits asked for before no
+  // longer hold.
+  box->setAccessibleName(name);
+  if (!box->accessibleDescription().isEmpty()) box->setAccessibleDescription(QString());
+}
+
+void GridView::DescribeMissingDigits(int n) {
+  if (n < 0 || n >= std::min(cell_count(), grid_.cell_count())) return;
+  const Geometry& g = grid_.geometry();
+  auto spaced = [](const std::string& digits) {
+    QString words;
+    for (char digit : digits) {
+      if (!words.isEmpty()) words += QLatin1Char(' ');
+      words += QLatin1Char(digit);
+    }
+    return words.isEmpty() ? tr("none") : words;
+  };
+  const QString text =
+      tr("row %1 misses %2; column %3 misses %4")
+          .arg(QString::number(g.Row(n) + 1), spaced(grid_.row_free(g.Row(n))),
+               QString::number(g.Column(n) + 1), spaced(grid_.column_free(g.Column(n))));
+  CellBox* box = cells_[static_cast<size_t>(n)];
+  // Asked twice, the same words are said twice: a screen reader speaks a changed description.
+  if (box->accessibleDescription() == text) box->setAccessibleDescription(QString());
+  box->setAccessibleDescription(text);
 }
 
 void GridView::FocusCell(int n) {
-  if (n >= 0 && n < cell_count()) cells_[static_cast<size_t>(n)]->setFocus();
+  if (n < 0 || n >= cell_count()) return;
+  // A move that waited comes first: the cell it named is the one the focus comes back to.
+  const int waiting = pending_focus_;
+  pending_focus_ = -1;
+  if (waiting >= 0 && waiting < cell_count() && waiting != n) {
+    cells_[static_cast<size_t>(waiting)]->setFocus();
+  }
+  QWidget* window = client_->window();
+  const bool box_just_closed =
+      window->isVisible() && !window->isActiveWindow() && QApplication::activeWindow() == nullptr;
+  const auto* written = qobject_cast<const CellBox*>(window->focusWidget());
+  const bool moving_on =
+      written != nullptr && written->number() >= 0 && (written->number() + 1) % cell_count() == n;
+  if (box_just_closed && moving_on) {
+    // A message box (a refusal, Hint's question) has just closed, and the window is not active
+    // again yet. The focus comes back first to the cell that was written, which a screen
+    // reader then says with its new digit, and moves on once the window is active.
+    pending_focus_ = n;
+    return;
+  }
+  cells_[static_cast<size_t>(n)]->setFocus();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (step_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    // The player's grid comes back first; the key or click then works on it.
+    emit StepInputSeen();
+  }
+  if (event->type() == QEvent::WindowActivate && pending_focus_ >= 0) {
+    // After Qt has given the focus back to where it was.
+    QTimer::singleShot(0, this, [this] {
+      const int n = pending_focus_;
+      pending_focus_ = -1;
+      if (n >= 0 && n < cell_count()) cells_[static_cast<size_t>(n)]->setFocus();
+    });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void GridView::MoveToEdge(int n, bool end, bool whole_grid) {
+  const Geometry& g = grid_.geometry();
+  const int last = g.grid_side() - 1;
+  const int row = whole_grid ? (end ? last : 0) : g.Row(n);
+  cells_[static_cast<size_t>(g.RowCol(row, end ? last : 0))]->setFocus(Qt::TabFocusReason);
 }
 
 void GridView::MoveFrom(int n, int row_step, int column_step) {
@@ -490,19 +565,23 @@ void GridView::MoveFrom(int n, int row_step, int column_step) {
 
 QString GridView::CellDescription(int n) const {
   const Geometry& g = grid_.geometry();
+  // The cell as the procedure and Hint name it ("A8"), then as a player counts.
+  const QString ref = FromStd(g.CellRef(n));
   const QString row = QString::number(g.Row(n) + 1);
   const QString column = QString::number(g.Column(n) + 1);
   if (n >= grid_.cell_count() || grid_.entry(n) == '0') {
-    // A screen reader tells the notes too: they are the player's work in an empty cell.
+    // A screen reader tells the notes too, as separate words: they are the player's work in an
+    // empty cell.
     std::string notes;
-    if (n < grid_.cell_count()) AppendDigits(notes, grid_.notes(n));
+    if (n < grid_.cell_count()) AppendDigits(notes, grid_.notes(n), " ");
     if (!notes.empty()) {
-      return tr("row %1, column %2, empty, notes %3").arg(row, column, FromStd(notes));
+      return tr("%1, row %2, column %3, empty, notes %4").arg(ref, row, column, FromStd(notes));
     }
-    return tr("row %1, column %2, empty").arg(row, column);
+    return tr("%1, row %2, column %3, empty").arg(ref, row, column);
   }
-  return tr("row %1, column %2, %3, %4")
-      .arg(row, column, FromStd(grid_.CellText(n)), grid_.IsGiven(n) ? tr("given") : tr("entered"));
+  return tr("%1, row %2, column %3, %4, %5")
+      .arg(ref, row, column, FromStd(grid_.CellText(n)),
+           grid_.IsGiven(n) ? tr("given") : tr("entered"));
 }
 
 // The room the window manager's frame takes around a window; before the window is framed,

@@ -56,6 +56,7 @@ class GridView : public QObject {
   void ShowGivens();
   // The accessible names of every cell (which digits are givens may have changed).
   void DescribeCells();
+  // Gives cell n the focus; when a message box has just closed, once the window is active again.
   void FocusCell(int n);
   // Notes mode on every cell.
   void SetNotesMode(bool on);
@@ -85,6 +86,12 @@ class GridView : public QObject {
   // What hovering over a cell tells: the grid's keys and mouse ways.
   QString CellTip() const;
   void MoveFrom(int n, int row_step, int column_step);
+  // Home and End: the first or last cell of n's row, or of the whole grid.
+  void MoveToEdge(int n, bool end, bool whole_grid);
+  // Tells a screen reader the digits missing from n's row and column, in the cell's description.
+  void DescribeMissingDigits(int n);
+  // Gives cell n its name; a changed name of the cell with the focus is announced.
+  void Name(int n);
   void OnFocusEntered(int n, Qt::FocusReason reason);
   // The backgrounds of every cell: the hint's places while they are shown, else, once the
   // player has moved in the grid, the cursor cell's row, column and block and the cells and
@@ -92,7 +99,7 @@ class GridView : public QObject {
   void UpdateHighlights();
   // The background of cell n alone, by the same rule.
   void Highlight(int n);
-  // The words a screen reader says for cell n: "row 3, column 7, 5, given".
+  // The words a screen reader says for cell n: "C7, row 3, column 7, 5, given".
   QString CellDescription(int n) const;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +132,8 @@ class GridView : public QObject {
   std::optional<play::StepView> step_;
   // The row letters and column numbers beside the grid, while cell names are on screen.
   QWidget* cell_names_ = nullptr;
+  // The cell the focus goes to once the window is active again; -1 for none.
+  int pending_focus_ = -1;
 };
 
 // Gives the window the size of its client area and menu bar; where the screen is smaller, as

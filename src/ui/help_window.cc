@@ -2,8 +2,10 @@
 #include "ui/help_window.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -83,10 +85,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   rtb_help_->setObjectName(QStringLiteral("rtbHelp"));
   rtb_help_->setReadOnly(true);
   rtb_help_->setOpenLinks(false);
+  // A caret the arrow keys move, so that a screen reader reads the help line by line.
+  rtb_help_->setTextInteractionFlags(rtb_help_->textInteractionFlags() |
+                                     Qt::TextSelectableByKeyboard);
+  rtb_help_->setAccessibleName(windowTitle());
+  rtb_help_->installEventFilter(this);
 
   btn_close_ = new QPushButton(tr("Close"), this);
   btn_close_->setObjectName(QStringLiteral("btnClose"));
   connect(btn_close_, &QPushButton::clicked, this, &QWidget::close);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
   setMinimumSize(kButtonWidth + 2 * kMargin, 4 * kButtonHeight);
   // The document box at 8, 8, 673 x 377 and Close below it in the middle.
@@ -98,6 +106,16 @@ bool HelpWindow::LoadDocument(const QString& path) {
   KeepColoursReadable(*rtb_help_->document(), rtb_help_->palette().color(QPalette::Base));
   rtb_help_->moveCursor(QTextCursor::Start);
   return true;
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rtb_help_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+    close();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {

@@ -27,6 +27,8 @@ class HelpWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Escape in the document closes the window too; the document box would keep the key.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QTextBrowser* rtb_help_;

@@ -37,6 +37,7 @@
 #include "ui/puzzle_files.h"
 #include "ui/qt_host.h"
 #include "ui/translations.h"
+#include "ui/window_roles.h"
 
 namespace zentha::ui {
 namespace {
@@ -103,6 +104,7 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   setWindowTitle(Translated("Messages", play::kProgramTitle));
   setWindowIcon(ProgramIcon());
   setFont(SansSerifFont(8));
+  InstallWindowRoles();
 
   // Start-up, in this order: the book's start values (the session's), the print settings, the
   // grid; then the options that the window sets.
@@ -113,6 +115,8 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName(QStringLiteral("scroll"));
   scroll_->setFrameShape(QFrame::NoFrame);
+  // The keyboard goes from the last cell back to the first button, with no stop between.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(false);
   client_ = new QWidget(scroll_);
   client_->setObjectName(QStringLiteral("client"));

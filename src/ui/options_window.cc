@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "ui/look.h"
@@ -72,6 +73,8 @@ OptionsWindow::OptionsWindow(MainWindow& main, QWidget* parent)
           [this](bool on) { main_.options().right_click_help = on; });
   connect(btn_ok_, &QPushButton::clicked, this, &OptionsWindow::Accept);
   connect(btn_fill_book_, &QPushButton::clicked, this, &OptionsWindow::FillBook);
+  // Escape closes as the close box does: the check boxes' changes stay, the grid size does not.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 void OptionsWindow::LoadFromOptions() {

@@ -26,8 +26,10 @@ ProcedureWindow::ProcedureWindow(QWidget* parent)
   txt_status_->setGeometry(Twips(0), Twips(0), Twips(13575), Twips(7575));
   txt_status_->setFont(CourierFont(9));
   txt_status_->setReadOnly(true);
-  // Read-only, but with a caret: the keyboard walks and selects the lines as the mouse does.
+  // Read-only, but with a caret: the keyboard walks and selects the lines as the mouse does, and
+  // a screen reader reads the procedure line by line.
   txt_status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  txt_status_->setAccessibleName(windowTitle());
   // Status grids of 16 x 16 puzzles are wider than the window: scroll rather than wrap.
   txt_status_->setLineWrapMode(QPlainTextEdit::NoWrap);
   txt_status_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

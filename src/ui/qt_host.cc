@@ -122,6 +122,11 @@ bool QtHost::AskYesNo(std::string_view text, std::string_view title, MessageIcon
          QMessageBox::Yes;
 }
 
+void QtHost::ShowMessageWithDetail(const MessageText& text, const MessageText& spoken,
+                                   std::string_view title, MessageIcon icon) {
+  Show(WithLineBreaks(Translated(text)), title, icon, QMessageBox::Ok, Translated(spoken));
+}
+
 namespace {
 
 // Moves a message box beside a place of the screen, where the screen has room for it.
@@ -139,9 +144,11 @@ void StandBeside(QMessageBox& box, const QRect& place) {
 }  // namespace
 
 int QtHost::Show(const QString& text, std::string_view title, MessageIcon icon,
-                 QMessageBox::StandardButtons buttons) {
+                 QMessageBox::StandardButtons buttons, const QString& spoken) {
   QMessageBox box(BoxIcon(icon), Title(title), text, buttons, parent_);
   box.setTextFormat(Qt::PlainText);
+  // Heard, not seen: the box's text stays as it is.
+  if (!spoken.isEmpty()) box.setAccessibleDescription(spoken);
   WidenForTitle(box);
   // A question's default answer is Yes.
   if (buttons.testFlag(QMessageBox::Yes)) box.setDefaultButton(QMessageBox::Yes);

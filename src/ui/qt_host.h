@@ -38,6 +38,9 @@ class QtHost : public Host {
   // arguments (a level's name in the user's words too).
   void ShowMessage(const MessageText& text, std::string_view title, MessageIcon icon) override;
   bool AskYesNo(const MessageText& text, std::string_view title, MessageIcon icon) override;
+  // The spoken words become the message box's accessible description.
+  void ShowMessageWithDetail(const MessageText& text, const MessageText& spoken,
+                             std::string_view title, MessageIcon icon) override;
   void ShowBusy(BusyWindow window) override;
   void CloseBusy(BusyWindow window) override;
   // Runs the pending events once. Input that arrives meanwhile waits for the end of the
@@ -50,7 +53,7 @@ class QtHost : public Host {
  private:
   // Shows a message box with the buttons and waits for it; the button pressed.
   int Show(const QString& text, std::string_view title, MessageIcon icon,
-           QMessageBox::StandardButtons buttons);
+           QMessageBox::StandardButtons buttons, const QString& spoken = QString());
   QPointer<QWidget> parent_;
   QRect keep_clear_;
   std::map<BusyWindow, std::unique_ptr<BusyDialog>> busy_;

@@ -817,19 +817,19 @@ class WindowPlayTest : public QObject {
   void ScreenReaderHearsEveryCell() {
     LoadText(QByteArray(kEasyPuzzle.data(), 81));
     QTest::keyClick(w().cell(0), '4');
-    QCOMPARE(w().cell(0)->accessibleName(), QString("row 1, column 1, 4, entered"));
-    QCOMPARE(w().cell(1)->accessibleName(), QString("row 1, column 2, 7, given"));
-    QCOMPARE(w().cell(2)->accessibleName(), QString("row 1, column 3, empty"));
+    QCOMPARE(w().cell(0)->accessibleName(), QString("A1, row 1, column 1, 4, entered"));
+    QCOMPARE(w().cell(1)->accessibleName(), QString("A2, row 1, column 2, 7, given"));
+    QCOMPARE(w().cell(2)->accessibleName(), QString("A3, row 1, column 3, empty"));
     // Notes are heard with the empty cell, in the order of the digits.
     QTest::keyClick(w().cell(2), Qt::Key_8, Qt::ControlModifier);
     QTest::keyClick(w().cell(2), Qt::Key_3, Qt::ControlModifier);
-    QCOMPARE(w().cell(2)->accessibleName(), QString("row 1, column 3, empty, notes 38"));
+    QCOMPARE(w().cell(2)->accessibleName(), QString("A3, row 1, column 3, empty, notes 3 8"));
     QCOMPARE(w().row_box(0)->accessibleName(), QString("row 1 missing digits"));
     QCOMPARE(w().row_box(0)->accessibleDescription(), QString("missing from row 1: 125689"));
     QCOMPARE(w().column_box(1)->accessibleDescription(), QString("missing from column 2: 123458"));
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w().cell(1));
     QVERIFY(cell != nullptr);
-    QCOMPARE(cell->text(QAccessible::Name), QString("row 1, column 2, 7, given"));
+    QCOMPARE(cell->text(QAccessible::Name), QString("A2, row 1, column 2, 7, given"));
     QCOMPARE(cell->text(QAccessible::Value), QString("7"));
   }
 
