@@ -199,10 +199,13 @@ int RunAdd(const BookFlags& flags) {
     if (failed) return false;  // after a failed write the book is left alone
     // The book hands its puzzles out as they are: one that cannot be solved, or can be solved
     // in more than one way, is not filed.
-    const int solutions = CountSolutions(line.puzzle);
+    // A puzzle the check cannot decide within its work is refused too, never a hang.
+    const int solutions = CountSolutions(line.puzzle, 2, kCheckNodeBudget);
     if (solutions != 1) {
-      std::cerr << line.source << ":" << line.line_number << ": the puzzle has "
-                << (solutions == 0 ? "no solution" : "more than one solution")
+      std::cerr << line.source << ":" << line.line_number
+                << (solutions == 0  ? ": the puzzle has no solution"
+                    : solutions < 0 ? ": the puzzle could not be checked for one solution in time"
+                                    : ": the puzzle has more than one solution")
                 << "; it was not added\n";
       refused = true;
       return true;

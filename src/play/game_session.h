@@ -28,6 +28,8 @@ inline constexpr std::string_view kNoSolutionNotSaved =
     "This puzzle has no solution\r\nIt was not saved";
 inline constexpr std::string_view kSeveralSolutionsNotSaved =
     "This puzzle has more than one solution\r\nIt was not saved";
+inline constexpr std::string_view kNotCheckedNotSaved =
+    "This puzzle could not be checked for one solution in time\r\nIt was not saved";
 
 // One game: the board the program solves on, the grid the player fills, the options of the run
 // and the book; and every command the window offers, with its rules and messages. Each command

@@ -14,6 +14,7 @@ struct HintCheck {
   enum class Verdict {
     kNoSolution,        // the puzzle's digits admit no solution
     kSeveralSolutions,  // they admit more than one, so no digit is sure
+    kNotChecked,        // the search for solutions ran out of work before it could tell
     kWrongDigit,        // `cell` holds a digit the one solution does not have there
     kSound,             // one solution, and every digit in the grid belongs to it
   };
@@ -37,5 +38,7 @@ inline constexpr std::string_view kNoSolutionMessage =
     "Sorry.Unable to provide any hints.The puzzle has no solution";
 inline constexpr std::string_view kSeveralSolutionsMessage =
     "Sorry.Unable to provide any hints.The puzzle has more than one solution";
+inline constexpr std::string_view kNotCheckedMessage =
+    "Sorry.Unable to provide any hints.The puzzle could not be checked for one solution in time";
 
 }  // namespace zentha::play

@@ -35,6 +35,11 @@ constexpr std::string_view kNoSolutionNotSavedText =
     QT_TRANSLATE_NOOP("Messages", "This puzzle has no solution\r\nIt was not saved");
 constexpr std::string_view kSeveralSolutionsNotSavedText =
     QT_TRANSLATE_NOOP("Messages", "This puzzle has more than one solution\r\nIt was not saved");
+constexpr std::string_view kNotCheckedNotSavedText = QT_TRANSLATE_NOOP(
+    "Messages", "This puzzle could not be checked for one solution in time\r\nIt was not saved");
+constexpr std::string_view kNotCheckedMessageText = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Sorry.Unable to provide any hints.The puzzle could not be checked for one solution in time");
 constexpr std::string_view kNoSolutionMessageText =
     QT_TRANSLATE_NOOP("Messages", "Sorry.Unable to provide any hints.The puzzle has no solution");
 constexpr std::string_view kSeveralSolutionsMessageText = QT_TRANSLATE_NOOP(
@@ -98,12 +103,19 @@ constexpr std::string_view kFileMessageTexts[] = {
     QT_TRANSLATE_NOOP("Messages",
                       "The puzzle \"%1\" of section [%2] in %3 is damaged; it was not used."),
     QT_TRANSLATE_NOOP("Messages",
+                      "%1 was restored from %2, the copy of it that an interrupted write had "
+                      "left."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 could not be restored from %2, the copy of it that an interrupted "
+                      "write had left (%3)."),
+    QT_TRANSLATE_NOOP("Messages",
                       "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is "
                       "set, and the user has no home folder), so there is no puzzle book."),
     QT_TRANSLATE_NOOP("Messages",
                       "Section, %1, Not Found. ~(%2)\r\nVerify spelling and capitilization is "
                       "correct.  Case-sensative."),
     QT_TRANSLATE_NOOP("Messages", "no file name"),
+    QT_TRANSLATE_NOOP("Messages", "another program kept changing it while it was being written"),
     QT_TRANSLATE_NOOP("Messages", "not a file"),
     QT_TRANSLATE_NOOP("Messages", "the file could not be read"),
     QT_TRANSLATE_NOOP("Messages", "the file is not locked"),
@@ -138,6 +150,8 @@ static_assert(kFileNotFoundTitleText == kFileNotFoundTitle);
 static_assert(kNoSolutionNotSavedText == play::kNoSolutionNotSaved);
 static_assert(kSeveralSolutionsNotSavedText == play::kSeveralSolutionsNotSaved);
 static_assert(kNoSolutionMessageText == play::kNoSolutionMessage);
+static_assert(kNotCheckedNotSavedText == play::kNotCheckedNotSaved);
+static_assert(kNotCheckedMessageText == play::kNotCheckedMessage);
 static_assert(kSeveralSolutionsMessageText == play::kSeveralSolutionsMessage);
 static_assert(kLevelCaptionText == play::kLevelCaption);
 static_assert(kDigitNotPossibleText == play::kDigitNotPossible);
