@@ -2,6 +2,7 @@
 // A book the program must not or cannot write, and books damaged on the disk: every failure
 // is told to the user, the old book stays byte for byte, and no puzzle is ever lost.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -16,6 +17,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "book/generator.h"
 #include "book/profile_file.h"
@@ -440,6 +442,68 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
     if (!c.also_written.empty()) {
       EXPECT_TRUE(fs::equivalent(path_, dir_ / c.also_written.front()));
     }
+  }
+}
+
+// An editor that saves the book in place while a puzzle is filed: the writer finds the book
+// changed when it comes to replace it, and decides its change again on what the editor left,
+// however the editor's write and the writer's meet; an editor that never stops makes the
+// writer give up rather than write over it.
+TEST_F(BookFileFaultsTest, ABookAnEditorChangesMeanwhileIsReadAgain) {
+  const std::string edited = MildBook(40);  // the editor's book: more puzzles than the old one
+  // How the editor writes into the book, while the writer decides its change.
+  enum class Editor { kAtOnce, kInTwoGoes, kForever };
+  struct Case {
+    const char* name;
+    Editor editor;
+    std::string result;  // "" when the change is refused
+    int decisions;       // at least
+  };
+  const std::string line = "99=" + Stored(EasyPuzzle(3)) + "\n";
+  const Case cases[] = {
+      {"saved at once", Editor::kAtOnce, edited + line, 2},
+      {"saved in two goes, the first cut in a line", Editor::kInTwoGoes, edited + line, 2},
+      {"saving again and again", Editor::kForever, "", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(MildBook(3));
+    std::thread rest;
+    int decisions = 0;
+    MessageText reason;
+    {
+      ProfileChange change = OpenForChange(path_);
+      reason = CommitChange(change, [&](const ProfileView&) {
+        if (decisions++ == 0 || c.editor == Editor::kForever) {
+          // In place, as editors save: the same file, cut to nothing and written again.
+          const int fd = ::open(path_.c_str(), O_WRONLY | O_TRUNC);
+          const std::string text =
+              c.editor == Editor::kForever ? MildBook(decisions + 3) : edited;
+          // The first go ends in the middle of a line.
+          const size_t first = c.editor == Editor::kInTwoGoes ? text.size() / 2 + 7 : text.size();
+          if (first < text.size()) EXPECT_NE(text[first - 1], '\n');
+          EXPECT_EQ(::write(fd, text.data(), first), static_cast<ssize_t>(first));
+          rest = std::thread([fd, text, first] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_EQ(::write(fd, text.data() + first, text.size() - first),
+                      static_cast<ssize_t>(text.size() - first));
+            ::close(fd);
+          });
+          if (c.editor != Editor::kInTwoGoes) rest.join();
+        }
+        return std::optional<KeyValue>(KeyValue{"3Mild", "99", Stored(EasyPuzzle(3))});
+      });
+    }
+    if (rest.joinable()) rest.join();
+    EXPECT_GE(decisions, c.decisions);
+    if (c.result.empty()) {
+      EXPECT_EQ(reason.pattern, "another program kept changing it while it was being written");
+      EXPECT_EQ(Read(), MildBook(decisions + 3));
+    } else {
+      EXPECT_TRUE(reason.empty()) << reason.pattern;
+      EXPECT_EQ(Read(), c.result);
+    }
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Sudokubook.sbk"});
   }
 }
 
