@@ -336,6 +336,32 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
         <source>another program kept its lock file %1 locked for %2 milliseconds</source>
         <translation>un autre programme a gardé le fichier de verrou %1 verrouillé pendant %2&#xa0;millisecondes</translation>
     </message>
+    <message>
+        <source>This puzzle could not be checked for one solution in time<byte value="xd"/>
+It was not saved</source>
+        <translation>Impossible de vérifier à temps que ce sudoku n’a qu’une solution.<byte value="xd"/>
+Il n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.The puzzle could not be checked for one solution in time</source>
+        <translation>Désolé, aucun indice n’est possible. Impossible de vérifier à temps que ce sudoku n’a qu’une solution.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from %2, the copy of it that an interrupted write had left.</source>
+        <translation>%1 a été restauré à partir de %2, la copie qu’une écriture interrompue avait laissée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored from %2, the copy of it that an interrupted write had left (%3).</source>
+        <translation>%1 n’a pas pu être restauré à partir de %2, la copie qu’une écriture interrompue avait laissée (%3).</translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was being written</source>
+        <translation>un autre programme n’a cessé de le modifier pendant son écriture</translation>
+    </message>
+    <message>
+        <source>Helpfile is too big to be shown</source>
+        <translation>Le fichier d’aide est trop volumineux pour être affiché.</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -386,6 +412,10 @@ Vérifiez l’orthographe, majuscules et minuscules comprises.</translation>
 %2</source>
         <translation>Impossible d’enregistrer le sudoku sous %1.<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
