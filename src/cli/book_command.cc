@@ -95,8 +95,11 @@ struct BookRun {
 // The book for a command, after its problems were told; nullptr when it cannot be read at all.
 std::unique_ptr<BookRun> OpenBook(const BookFlags& flags, int grid_size) {
   const std::optional<std::string> path = flags.BookPath();
-  if (!path || !WarnAboutBook(*path)) return nullptr;
-  return std::make_unique<BookRun>(flags, grid_size, *path);
+  if (!path) return nullptr;
+  auto run = std::make_unique<BookRun>(flags, grid_size, *path);
+  // A book a crash left half written is put back before anything reads it.
+  if (!run->book.Ready(run->host) || !WarnAboutBook(*path)) return nullptr;
+  return run;
 }
 
 // A new puzzle for the book and the level its ten-run rating found, or the messages telling

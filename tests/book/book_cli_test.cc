@@ -10,6 +10,7 @@
 
 #include "book/solution_counter.h"
 #include "run_tool.h"
+#include "slow_grid.h"
 #include "test_folder.h"
 
 namespace zentha {
@@ -186,6 +187,25 @@ TEST_F(BookCliTest, AddListAndFetch) {
   EXPECT_EQ(empty.status, 1);
   EXPECT_TRUE(empty.lines.empty());
   EXPECT_NE(empty.err.find("There are no puzzles for this level"), std::string::npos);
+}
+
+// A book a crash left half written, with the copy of its old contents beside it: the next
+// command puts the copy back before it reads the book, and says so; a puzzle the check cannot
+// decide within its work is named and not filed.
+TEST_F(BookCliTest, InterruptedWriteIsRestoredAndAnUncheckableGridRefused) {
+  const std::string whole = "[3Easy]\n1=" + std::string(81, 'x') + "\n";
+  WriteFile("book.sbk", whole.substr(0, 20));
+  WriteFile(".book.sbk.zentha-copy", whole);
+  const std::string slow = WriteFile("slow.txt", std::string(testing::kSlowToCount16) + "\n");
+  const testing::ToolRun run = Run("book add --book " + book_ + " " + slow);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Zentha Sudoku: " + book_ + " was restored from " + dir_.string() +
+                         "/.book.sbk.zentha-copy, the copy of it that an interrupted write had "
+                         "left.\n" +
+                         slow + ":1: the puzzle could not be checked for one solution in time; "
+                                "it was not added\n");
+  EXPECT_EQ(ReadFile(book_), whole);
+  EXPECT_FALSE(fs::exists(dir_ / ".book.sbk.zentha-copy"));
 }
 
 TEST_F(BookCliTest, GarbledBookIsNamedByLineAndKept) {
