@@ -305,6 +305,17 @@ MessageText WriteInPlace(const std::string& file, const std::vector<std::string_
     ::close(fd);
     return kept;
   }
+  // The last look before the write: the copy took a flush, and another program may have
+  // written the file meanwhile.
+  std::string now;
+  struct stat now_info {};
+  if (read != nullptr && (::fstat(fd, &now_info) != 0 || StampOfInfo(now_info) != read->stamp ||
+                          !ReadAllFrom(fd, now) || now != read->bytes)) {
+    ::close(fd);
+    RemoveCopy(file);
+    if (changed != nullptr) *changed = true;
+    return {};
+  }
   if (!WriteFromStart(fd, pieces) || ::fsync(fd) != 0) {
     const int error = errno;
     // The old contents go back; if even that fails, the copy stays for the next run.
