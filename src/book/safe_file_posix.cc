@@ -147,14 +147,33 @@ bool ReadAllFrom(int fd, std::string& bytes) {
   }
 }
 
-// True when the file at the path is still the one that was read, byte for byte.
+// True when an open file holds exactly these bytes; read piece by piece, so that a big book
+// is not held twice.
+bool HoldsBytes(int fd, std::string_view bytes) {
+  char buffer[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return static_cast<size_t>(at) == bytes.size();
+    if (static_cast<size_t>(at + got) > bytes.size() ||
+        std::memcmp(buffer, bytes.data() + at, static_cast<size_t>(got)) != 0) {
+      return false;
+    }
+    at += got;
+  }
+}
+
+// True when an open file is still the one that was read: its stamp and its bytes.
+bool StillAsRead(int fd, const ReadState& read) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && StampOfInfo(info) == read.stamp && HoldsBytes(fd, read.bytes);
+}
+
 bool StillAsRead(const std::string& file, const ReadState& read) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat info {};
-  std::string bytes;
-  const bool same = ::fstat(fd, &info) == 0 && StampOfInfo(info) == read.stamp &&
-                    ReadAllFrom(fd, bytes) && bytes == read.bytes;
+  const bool same = StillAsRead(fd, read);
   ::close(fd);
   return same;
 }
@@ -307,10 +326,7 @@ MessageText WriteInPlace(const std::string& file, const std::vector<std::string_
   }
   // The last look before the write: the copy took a flush, and another program may have
   // written the file meanwhile.
-  std::string now;
-  struct stat now_info {};
-  if (read != nullptr && (::fstat(fd, &now_info) != 0 || StampOfInfo(now_info) != read->stamp ||
-                          !ReadAllFrom(fd, now) || now != read->bytes)) {
+  if (read != nullptr && !StillAsRead(fd, *read)) {
     ::close(fd);
     RemoveCopy(file);
     if (changed != nullptr) *changed = true;
