@@ -103,7 +103,6 @@ void SyncFolder(const fs::path& file) {
   ::close(fd);
 }
 
-
 // The kept copy's own name: hidden, and like the temporary files no name a person would choose.
 constexpr std::string_view kCopySuffix = ".zentha-copy";
 
@@ -506,8 +505,9 @@ FileLock FileLock::Acquire(const std::string& file, std::chrono::milliseconds wa
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
       ::close(fd);
-      reason = S_ISDIR(opened.st_mode) ? MessageText{file_messages::kLockIsFolder, {lock.lock_path_}}
-                                       : MessageText{file_messages::kLockNotRegular, {lock.lock_path_}};
+      reason = S_ISDIR(opened.st_mode)
+                   ? MessageText{file_messages::kLockIsFolder, {lock.lock_path_}}
+                   : MessageText{file_messages::kLockNotRegular, {lock.lock_path_}};
       return FileLock();
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {

@@ -158,7 +158,6 @@ class SolutionCounter {
   int found_ = 0;
 };
 
-
 }  // namespace
 
 int CountSolutions(std::string_view puzzle, int limit, std::int64_t node_budget) {

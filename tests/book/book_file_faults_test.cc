@@ -377,7 +377,9 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
        },
        "", "", {}, Users::kWrittenByGroupMember},
       {"the copy a crashed write in place left",
-       [&](const fs::path& dir) { std::ofstream(dir / ".Sudokubook.sbk.zentha-copy") << MildBook(3); },
+       [&](const fs::path& dir) {
+         std::ofstream(dir / ".Sudokubook.sbk.zentha-copy") << MildBook(3);
+       },
        MildBook(3).substr(0, 40), "", {".Sudokubook.sbk.zentha-copy"}, Users::kOne,
        "{dir}/Sudokubook.sbk was restored from {dir}/.Sudokubook.sbk.zentha-copy, the copy of it "
        "that an interrupted write had left.",
