@@ -84,8 +84,10 @@ struct ReadState {
 };
 
 // The copy of a file that is kept beside it while it is written in place:
-// ".<file name>.zentha-copy". While it is there the file may be half written; a copy left by
-// a crash is the file's true contents until RestoreInPlaceCopy puts it back.
+// ".zentha-copy-<device>-<inode>" in hexadecimal, so that all names of a file with hard links
+// in one folder find it ("" when the file is not there). While it is there the file may be
+// half written; a copy left by a crash is the file's true contents until RestoreInPlaceCopy
+// puts it back.
 std::string InPlaceCopyPath(const std::string& file);
 bool HasInPlaceCopy(const std::string& file);
 // Puts back the copy an interrupted in-place write left beside the (resolved) file, writing

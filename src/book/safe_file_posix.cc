@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -103,8 +104,23 @@ void SyncFolder(const fs::path& file) {
   ::close(fd);
 }
 
-// The kept copy's own name: hidden, and like the temporary files no name a person would choose.
-constexpr std::string_view kCopySuffix = ".zentha-copy";
+// The kept copy's name: hidden, like the temporary files no name a person would choose, and
+// made from the file's device and inode rather than its name, so that every name of a file
+// with hard links in the folder finds it.
+constexpr std::string_view kCopyPrefix = ".zentha-copy-";
+
+std::string CopyPathOf(const std::string& file, const struct stat& info) {
+  std::string name(kCopyPrefix);
+  auto hex = [&](std::uint64_t value) {
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%llx", static_cast<unsigned long long>(value));
+    name += digits;
+  };
+  hex(info.st_dev);
+  name += '-';
+  hex(info.st_ino);
+  return (fs::path(file).parent_path() / name).string();
+}
 
 // Errors of a filesystem that keeps no permissions or owners (FAT through FUSE, say): the
 // file is written all the same.
@@ -272,7 +288,8 @@ int CreateTemp(const fs::path& target, mode_t mode, std::string& temp, int& erro
 // Keeps a flushed copy of the old contents beside the file: written under a temporary name and
 // renamed, so that a copy at its name is always whole. It can be read by whoever could read the
 // file through its group. No reason when it is there.
-MessageText KeepCopy(const std::string& file, std::string_view bytes, const struct stat& info) {
+MessageText KeepCopy(const std::string& file, const std::string& copy_path, std::string_view bytes,
+                     const struct stat& info) {
   std::string temp;
   int error = 0;
   const int fd = CreateTemp(fs::path(file), 0600, temp, error);
@@ -286,7 +303,7 @@ MessageText KeepCopy(const std::string& file, std::string_view bytes, const stru
     return PlainText(ErrnoText(error));
   }
   ::close(fd);
-  if (::rename(temp.c_str(), InPlaceCopyPath(file).c_str()) != 0) {
+  if (::rename(temp.c_str(), copy_path.c_str()) != 0) {
     error = errno;
     ::unlink(temp.c_str());
     return PlainText(ErrnoText(error));
@@ -295,8 +312,8 @@ MessageText KeepCopy(const std::string& file, std::string_view bytes, const stru
   return {};
 }
 
-void RemoveCopy(const std::string& file) {
-  ::unlink(InPlaceCopyPath(file).c_str());
+void RemoveCopy(const std::string& file, const std::string& copy_path) {
+  ::unlink(copy_path.c_str());
   SyncFolder(fs::path(file));
 }
 
@@ -319,7 +336,8 @@ MessageText WriteInPlace(const std::string& file, const std::vector<std::string_
     if (changed != nullptr) *changed = true;
     return {};
   }
-  if (MessageText kept = KeepCopy(file, old_bytes, info); !kept.empty()) {
+  const std::string copy_path = CopyPathOf(file, info);
+  if (MessageText kept = KeepCopy(file, copy_path, old_bytes, info); !kept.empty()) {
     ::close(fd);
     return kept;
   }
@@ -327,19 +345,19 @@ MessageText WriteInPlace(const std::string& file, const std::vector<std::string_
   // written the file meanwhile.
   if (read != nullptr && !StillAsRead(fd, *read)) {
     ::close(fd);
-    RemoveCopy(file);
+    RemoveCopy(file, copy_path);
     if (changed != nullptr) *changed = true;
     return {};
   }
   if (!WriteFromStart(fd, pieces) || ::fsync(fd) != 0) {
     const int error = errno;
     // The old contents go back; if even that fails, the copy stays for the next run.
-    if (WriteFromStart(fd, {old_bytes}) && ::fsync(fd) == 0) RemoveCopy(file);
+    if (WriteFromStart(fd, {old_bytes}) && ::fsync(fd) == 0) RemoveCopy(file, copy_path);
     ::close(fd);
     return PlainText(ErrnoText(error));
   }
   ::close(fd);
-  RemoveCopy(file);
+  RemoveCopy(file, copy_path);
   return {};
 }
 
@@ -369,14 +387,15 @@ bool StampOf(int fd, FileStamp& stamp) {
 }
 
 std::string InPlaceCopyPath(const std::string& file) {
-  const fs::path path(file);
-  return (path.parent_path() / ("." + path.filename().string() + std::string(kCopySuffix)))
-      .string();
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return "";
+  return CopyPathOf(file, info);
 }
 
 bool HasInPlaceCopy(const std::string& file) {
+  const std::string copy_path = InPlaceCopyPath(file);
   struct stat info {};
-  return ::lstat(InPlaceCopyPath(file).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return !copy_path.empty() && ::lstat(copy_path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool RestoreInPlaceCopy(const std::string& file, MessageText& reason) {
@@ -390,15 +409,14 @@ bool RestoreInPlaceCopy(const std::string& file, MessageText& reason) {
     return false;
   }
   ::close(copy);
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                        0666);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 || !WriteFromStart(fd, {bytes}) || ::fsync(fd) != 0) {
     reason = PlainText(ErrnoText(errno));
     if (fd >= 0) ::close(fd);
     return false;
   }
   ::close(fd);
-  RemoveCopy(file);
+  RemoveCopy(file, copy_path);
   return true;
 }
 

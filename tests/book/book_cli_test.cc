@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "book/safe_file.h"
 #include "book/solution_counter.h"
 #include "run_tool.h"
 #include "slow_grid.h"
@@ -195,17 +196,17 @@ TEST_F(BookCliTest, AddListAndFetch) {
 TEST_F(BookCliTest, InterruptedWriteIsRestoredAndAnUncheckableGridRefused) {
   const std::string whole = "[3Easy]\n1=" + std::string(81, 'x') + "\n";
   WriteFile("book.sbk", whole.substr(0, 20));
-  WriteFile(".book.sbk.zentha-copy", whole);
+  const std::string copy = InPlaceCopyPath(book_);
+  std::ofstream(copy, std::ios::binary) << whole;
   const std::string slow = WriteFile("slow.txt", std::string(testing::kSlowToCount16) + "\n");
   const testing::ToolRun run = Run("book add --book " + book_ + " " + slow);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Zentha Sudoku: " + book_ + " was restored from " + dir_.string() +
-                         "/.book.sbk.zentha-copy, the copy of it that an interrupted write had "
-                         "left.\n" +
+  EXPECT_EQ(run.err, "Zentha Sudoku: " + book_ + " was restored from " + copy +
+                         ", the copy of it that an interrupted write had left.\n" +
                          slow + ":1: the puzzle could not be checked for one solution in time; "
                                 "it was not added\n");
   EXPECT_EQ(ReadFile(book_), whole);
-  EXPECT_FALSE(fs::exists(dir_ / ".book.sbk.zentha-copy"));
+  EXPECT_FALSE(fs::exists(copy));
 }
 
 TEST_F(BookCliTest, GarbledBookIsNamedByLineAndKept) {

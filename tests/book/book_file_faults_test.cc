@@ -378,21 +378,28 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
        "", "", {}, Users::kWrittenByGroupMember},
       {"the copy a crashed write in place left",
        [&](const fs::path& dir) {
-         std::ofstream(dir / ".Sudokubook.sbk.zentha-copy") << MildBook(3);
+         std::ofstream(InPlaceCopyPath((dir / "Sudokubook.sbk").string())) << MildBook(3);
        },
-       MildBook(3).substr(0, 40), "", {".Sudokubook.sbk.zentha-copy"}, Users::kOne,
-       "{dir}/Sudokubook.sbk was restored from {dir}/.Sudokubook.sbk.zentha-copy, the copy of it "
+       MildBook(3).substr(0, 40), "", {"{copy}"}, Users::kOne,
+       "{dir}/Sudokubook.sbk was restored from {dir}/{copy}, the copy of it "
        "that an interrupted write had left.",
        MildBook(3) + "4=" + Stored(EasyPuzzle(3)) + "\n"},
       {"a FIFO at the copy's name",
        [&](const fs::path& dir) {
-         ASSERT_EQ(::mkfifo((dir / ".Sudokubook.sbk.zentha-copy").c_str(), 0644), 0);
+         const std::string copy = InPlaceCopyPath((dir / "Sudokubook.sbk").string());
+         ASSERT_EQ(::mkfifo(copy.c_str(), 0644), 0);
        },
        "", ""},
   };
+  // "{dir}" is the folder, "{copy}" the name of the book's copy for a write in place (named
+  // after the book's inode, as it was planted).
+  std::string copy;
   auto in_dir = [&](std::string text) {
     for (auto at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}")) {
       text.replace(at, 5, dir_.string());
+    }
+    for (auto at = text.find("{copy}"); at != std::string::npos; at = text.find("{copy}")) {
+      text.replace(at, 6, copy);
     }
     return text;
   };
@@ -411,6 +418,7 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
       ASSERT_TRUE(Unprivileged::HandOver(path_));
     }
     const std::map<std::string, Entry> planted = Snapshot(dir_);
+    copy = fs::path(InPlaceCopyPath(path_)).filename().string();
 
     host_.Clear();
     bool written = false;
@@ -432,7 +440,7 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
     }
 
     std::map<std::string, Entry> expected = planted;
-    for (const std::string& name : c.removed) expected.erase(name);
+    for (const std::string& name : c.removed) expected.erase(in_dir(name));
     if (written) {
       // Only the bytes change, and only the change time may differ.
       expected["Sudokubook.sbk"].content = c.result.empty() ? before + added : c.result;

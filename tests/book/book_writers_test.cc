@@ -212,7 +212,8 @@ class BookWritersTest : public ::testing::Test {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      if (name.starts_with("Sudokubook.sbk.") || name.starts_with(".Sudokubook.sbk.")) {
+      if (name.starts_with("Sudokubook.sbk.") || name.starts_with(".Sudokubook.sbk.") ||
+          name.starts_with(".zentha-copy-")) {
         names.push_back(name);
       }
     }
@@ -422,6 +423,7 @@ TEST_F(BookWritersTest, ABookWithTwoNamesIsWrittenInPlaceSafely) {
     before = after;
   }
   EXPECT_TRUE(fs::equivalent(book_, other));
+  EXPECT_TRUE(Leftovers().empty());
 }
 
 }  // namespace
