@@ -491,7 +491,9 @@ TEST_F(BookFileFaultsTest, ABookAnEditorChangesMeanwhileIsReadAgain) {
               c.editor == Editor::kForever ? MildBook(decisions + 3) : edited;
           // The first go ends in the middle of a line.
           const size_t first = c.editor == Editor::kInTwoGoes ? text.size() / 2 + 7 : text.size();
-          if (first < text.size()) EXPECT_NE(text[first - 1], '\n');
+          if (first < text.size()) {
+            EXPECT_NE(text[first - 1], '\n');
+          }
           EXPECT_EQ(::write(fd, text.data(), first), static_cast<ssize_t>(first));
           rest = std::thread([fd, text, first] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
