@@ -426,6 +426,32 @@ Er verwendet die Technik „%1“.</translation>
         <source>%1: %2 is already in this block, at %3</source>
         <translation>%1: Die %2 steht schon in diesem Block, in %3</translation>
     </message>
+    <message>
+        <source>This puzzle could not be checked for one solution in time<byte value="xd"/>
+It was not saved</source>
+        <translation>Ob dieses Rätsel genau eine Lösung hat, ließ sich nicht rechtzeitig prüfen.<byte value="xd"/>
+Es wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.The puzzle could not be checked for one solution in time</source>
+        <translation>Leider ist kein Tipp möglich. Ob das Rätsel genau eine Lösung hat, ließ sich nicht rechtzeitig prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from %2, the copy of it that an interrupted write had left.</source>
+        <translation>%1 wurde aus %2 wiederhergestellt, der Kopie, die ein unterbrochenes Schreiben hinterlassen hatte.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored from %2, the copy of it that an interrupted write had left (%3).</source>
+        <translation>%1 konnte nicht aus %2 wiederhergestellt werden, der Kopie, die ein unterbrochenes Schreiben hinterlassen hatte (%3).</translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was being written</source>
+        <translation>ein anderes Programm hat sie immer wieder geändert, während sie geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>Helpfile is too big to be shown</source>
+        <translation>Die Hilfedatei ist zu groß, um angezeigt zu werden.</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -476,6 +502,10 @@ Er verwendet die Technik „%1“.</translation>
 %2</source>
         <translation>Das Rätsel konnte nicht als %1 gespeichert werden.<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

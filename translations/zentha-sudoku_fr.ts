@@ -426,6 +426,32 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
         <source>%1: %2 is already in this block, at %3</source>
         <translation>%1&#xa0;: le %2 figure déjà dans ce bloc, en %3</translation>
     </message>
+    <message>
+        <source>This puzzle could not be checked for one solution in time<byte value="xd"/>
+It was not saved</source>
+        <translation>Impossible de vérifier à temps que ce sudoku n’a qu’une solution.<byte value="xd"/>
+Il n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Sorry.Unable to provide any hints.The puzzle could not be checked for one solution in time</source>
+        <translation>Désolé, aucun indice n’est possible. Impossible de vérifier à temps que ce sudoku n’a qu’une solution.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from %2, the copy of it that an interrupted write had left.</source>
+        <translation>%1 a été restauré à partir de %2, la copie qu’une écriture interrompue avait laissée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored from %2, the copy of it that an interrupted write had left (%3).</source>
+        <translation>%1 n’a pas pu être restauré à partir de %2, la copie qu’une écriture interrompue avait laissée (%3).</translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was being written</source>
+        <translation>un autre programme n’a cessé de le modifier pendant son écriture</translation>
+    </message>
+    <message>
+        <source>Helpfile is too big to be shown</source>
+        <translation>Le fichier d’aide est trop volumineux pour être affiché.</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -476,6 +502,10 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
 %2</source>
         <translation>Impossible d’enregistrer le sudoku sous %1.<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

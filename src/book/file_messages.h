@@ -21,6 +21,10 @@ inline constexpr std::string_view kLinkNotUsed = "%1 was not used (%2). It was l
 inline constexpr std::string_view kFolderNotMade = "The folder %1 could not be created (%2).";
 inline constexpr std::string_view kDamagedPuzzle =
     "The puzzle \"%1\" of section [%2] in %3 is damaged; it was not used.";
+inline constexpr std::string_view kRestored =
+    "%1 was restored from %2, the copy of it that an interrupted write had left.";
+inline constexpr std::string_view kNotRestored =
+    "%1 could not be restored from %2, the copy of it that an interrupted write had left (%3).";
 inline constexpr std::string_view kNoDataFolder =
     "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is set, and the "
     "user has no home folder), so there is no puzzle book.";
@@ -41,6 +45,8 @@ inline constexpr std::string_view kLinkToItself = "it is a link that leads back 
 inline constexpr std::string_view kLinkToMissingFile =
     "it is a link to a file, which does not exist";
 inline constexpr std::string_view kLinkToMissing = "it is a link to %1, which does not exist";
+inline constexpr std::string_view kKeptChanging =
+    "another program kept changing it while it was being written";
 inline constexpr std::string_view kLockIsFolder = "its lock file %1 is a folder";
 inline constexpr std::string_view kLockIsLink = "its lock file %1 is a link";
 inline constexpr std::string_view kLockNotOpened = "its lock file %1 could not be opened: %2";
@@ -54,7 +60,8 @@ inline constexpr std::string_view kLockHeldMilliseconds =
 // Every one of them, for the window's list of texts to translate.
 inline constexpr std::array kAll = {
     kNotFound,      kNotRead,           kNotWritten,    kStarterNotWritten, kLinkNotUsed,
-    kFolderNotMade, kDamagedPuzzle,     kNoDataFolder,  kSectionMissing,    kNoFileName,
+    kFolderNotMade, kDamagedPuzzle,     kRestored,      kNotRestored,       kNoDataFolder,
+    kSectionMissing, kNoFileName,       kKeptChanging,
     kNotAFile,      kUnreadable,        kNotLocked,     kNotOneLine,        kReadOnly,
     kLinkToItself,  kLinkToMissingFile, kLinkToMissing, kLockIsFolder,      kLockIsLink,
     kLockNotOpened, kLockNotRegular,    kLockNotLocked, kLockHeldSeconds,   kLockHeldMilliseconds,

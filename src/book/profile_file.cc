@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "book/file_messages.h"
 #include "book/level_names.h"
@@ -25,11 +26,13 @@ bool HasLineBreak(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-bool CanOpenForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
+// How often a change is decided again when another program changed the file meanwhile.
+constexpr int kChangeAttempts = 5;
+// How long a last line without its line end is given to get one, when it may be being written.
+constexpr std::chrono::milliseconds kCutLinePause{100};
+
+MessageText RestoredNotice(const std::string& file) {
+  return MessageText{file_messages::kRestored, {file, InPlaceCopyPath(file)}};
 }
 
 // Why the file may not be changed at all, before its lock is taken; no reason when it may.
@@ -39,8 +42,6 @@ MessageText Refusal(const std::string& path) {
   std::error_code ec;
   if (fs::exists(path, ec)) {
     if (!ProfileFileExists(path)) return MessageText{file_messages::kNotAFile, {}};
-    // Never write a file that could not be read whole: its contents would be lost.
-    if (!CanOpenForReading(path)) return MessageText{file_messages::kUnreadable, {}};
   }
   return WritableReason(ResolveFileLinks(path));
 }
@@ -79,24 +80,89 @@ ProfileChange OpenForChange(const std::string& path, std::chrono::milliseconds l
                             const std::function<void()>& waiting) {
   ProfileChange change;
   change.refusal = Refusal(path);
+  const std::string file = ResolveFileLinks(path);
   if (change.refusal.empty()) {
-    change.lock = FileLock::Acquire(ResolveFileLinks(path), lock_wait, change.refusal, waiting);
+    change.lock = FileLock::Acquire(file, lock_wait, change.refusal, waiting);
   }
-  change.view = ProfileView::Read(path);
+  if (change.lock.held()) {
+    // Before anything else: a book a crash left half written is put back as it was.
+    MessageText reason;
+    if (RestoreInPlaceCopy(file, reason)) {
+      change.restored = RestoredNotice(file);
+    } else if (!reason.empty()) {
+      change.refusal = MessageText{file_messages::kNotRestored,
+                                   {file, InPlaceCopyPath(file), std::move(reason)}};
+      change.lock.Release();
+    }
+  }
+  change.view = ProfileView::Read(path, change.lock.held());
   return change;
 }
 
-MessageText CommitKeyValue(const ProfileChange& change, std::string_view section,
-                           std::string_view key, std::string_view value) {
-  if (!change.refusal.empty()) return change.refusal;
-  if (!change.lock.held()) return MessageText{file_messages::kNotLocked, {}};
-  if (change.view.state() == ProfileView::State::kUnreadable) {
-    return MessageText{file_messages::kUnreadable, {}};
+MessageText CommitChange(ProfileChange& change, const ChangeDecision& decide) {
+  const std::string file = ResolveFileLinks(change.view.path());
+  for (int attempt = 0; attempt < kChangeAttempts; ++attempt) {
+    if (change.lock.held() && change.view.last_line_cut()) {
+      // A last line without its end may be one an editor is still writing: written back so,
+      // the rest of the file would be lost. A line that stays cut was cut before, and is kept
+      // as it was read.
+      std::this_thread::sleep_for(kCutLinePause);
+      ProfileView again = ProfileView::Read(change.view.path(), true);
+      const bool settled = again.state() == change.view.state() &&
+                           again.read_state().bytes == change.view.read_state().bytes;
+      change.view = std::move(again);
+      if (!settled) continue;
+    }
+    // Decided first: a change that needs no write needs no right to write either.
+    const std::optional<KeyValue> edit = decide(change.view);
+    if (!edit) return {};
+    if (!change.refusal.empty()) return change.refusal;
+    if (!change.lock.held()) return MessageText{file_messages::kNotLocked, {}};
+    // Never write a file that could not be read whole: its contents would be lost.
+    if (change.view.state() == ProfileView::State::kUnreadable) {
+      return MessageText{file_messages::kUnreadable, {}};
+    }
+    std::string scratch;
+    const std::vector<std::string_view> pieces =
+        change.view.WithKeyValue(edit->section, edit->key, edit->value, scratch);
+    const ReadState read = change.view.read_state();
+    bool changed = false;
+    MessageText reason = ReplaceFileContents(
+        file, pieces, change.view.state() == ProfileView::State::kRead ? &read : nullptr,
+        &changed);
+    if (!changed) return reason;
+    change.view = ProfileView::Read(change.view.path(), true);
   }
-  std::string scratch;
-  const std::vector<std::string_view> pieces =
-      change.view.WithKeyValue(section, key, value, scratch);
-  return ReplaceFileContents(ResolveFileLinks(change.view.path()), pieces);
+  return MessageText{file_messages::kKeptChanging, {}};
+}
+
+MessageText CommitKeyValue(ProfileChange& change, std::string_view section, std::string_view key,
+                           std::string_view value) {
+  return CommitChange(change, [&](const ProfileView&) {
+    return std::optional<KeyValue>(
+        KeyValue{std::string(section), std::string(key), std::string(value)});
+  });
+}
+
+bool RestoreInterruptedWrite(const std::string& path, Host& host,
+                             std::chrono::milliseconds lock_wait) {
+  const std::string file = ResolveFileLinks(path);
+  if (!HasInPlaceCopy(file)) return true;
+  MessageText reason;
+  FileLock lock = FileLock::Acquire(file, lock_wait, reason);
+  // Without the lock the copy may be a write's that is still going on: left to its writer.
+  if (!lock.held()) return true;
+  const bool restored = RestoreInPlaceCopy(file, reason);
+  lock.Release();
+  if (restored) {
+    host.ShowMessage(RestoredNotice(file), kDefaultTitle, MessageIcon::kInformation);
+  } else if (!reason.empty()) {
+    host.ShowMessage(
+        MessageText{file_messages::kNotRestored, {file, InPlaceCopyPath(file), std::move(reason)}},
+        kDefaultTitle, MessageIcon::kCritical);
+    return false;
+  }
+  return true;
 }
 
 void ShowWriteFailure(const std::string& path, const MessageText& reason, Host& host) {
@@ -114,7 +180,13 @@ bool WriteKeyValue(const std::string& path, std::string_view section, std::strin
              TrimBlanks(key).empty()) {
     reason = MessageText{file_messages::kNotOneLine, {}};
   } else {
-    reason = CommitKeyValue(OpenForChange(path), section, key, value);
+    MessageText restored;
+    {
+      ProfileChange change = OpenForChange(path);
+      restored = change.restored;
+      reason = CommitKeyValue(change, section, key, value);
+    }
+    if (!restored.empty()) host.ShowMessage(restored, kDefaultTitle, MessageIcon::kInformation);
   }
   if (reason.empty()) return true;
   ShowWriteFailure(path, reason, host);

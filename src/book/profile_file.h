@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,8 +43,11 @@ bool WriteKeyValue(const std::string& path, std::string_view section, std::strin
 // A profile file opened for a change: its lock held and its contents read under the lock, so
 // that what a change decides from the contents still holds when it is written. When the file
 // may not be changed, `refusal` says why, the lock is not held and the view is read anyway.
+// A copy an interrupted write left beside the file is put back first; `restored` then says so
+// (to be told to the user).
 struct ProfileChange {
   MessageText refusal;
+  MessageText restored;
   FileLock lock;
   ProfileView view;
 };
@@ -53,8 +58,28 @@ ProfileChange OpenForChange(const std::string& path,
 
 // Writes a key's value into the opened file (see WriteKeyValue); no reason (empty) when it was
 // written, else the reason it was not, the file then being as it was.
-MessageText CommitKeyValue(const ProfileChange& change, std::string_view section,
-                           std::string_view key, std::string_view value);
+MessageText CommitKeyValue(ProfileChange& change, std::string_view section, std::string_view key,
+                           std::string_view value);
+
+// One key's new value, as a change decides it from the file's contents.
+struct KeyValue {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+// Decides the change from the view: the key to write, or nullopt for no write at all.
+using ChangeDecision = std::function<std::optional<KeyValue>(const ProfileView& view)>;
+// Writes what `decide` makes of the opened file's contents. When another program (an editor
+// saving the file in place, say) changed the file after it was read, or it was read while its
+// last line was being written, nothing is written: the file is read again and the change
+// decided again, a few times at most, then refused. `change.view` is the contents the last
+// decision was made from. No reason when the change was written or there was nothing to write.
+MessageText CommitChange(ProfileChange& change, const ChangeDecision& decide);
+
+// Puts back a copy that an interrupted write left beside the file, taking the file's lock for
+// it; tells the user what happened. False when a copy was there and could not be put back.
+bool RestoreInterruptedWrite(const std::string& path, Host& host,
+                             std::chrono::milliseconds lock_wait = kProfileLockWait);
 
 // "<path> could not be written (<reason>). It was left as it was."
 void ShowWriteFailure(const std::string& path, const MessageText& reason, Host& host);

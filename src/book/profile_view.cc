@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "book/file_messages.h"
 #include "book/level_names.h"
@@ -41,27 +42,60 @@ bool SameName(std::string_view a, std::string_view b) {
          });
 }
 
-// The whole file, or false when it cannot be read.
-bool ReadBytes(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+// How a read of the file went.
+enum class ReadOutcome { kRead, kVanished, kChanged, kFailed };
+
+// The whole of the file and its stamp, the same before the read and after it.
+ReadOutcome ReadBytes(const std::string& path, std::string& bytes, FileStamp& stamp) {
+  bytes.clear();
+  // Without blocking: a FIFO put at the name must not hold the reader.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadOutcome::kVanished : ReadOutcome::kFailed;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-    bytes.reserve(static_cast<size_t>(info.st_size));
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !StampOf(fd, stamp)) {
+    ::close(fd);
+    return ReadOutcome::kFailed;
   }
+  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       ::close(fd);
-      return false;
+      return ReadOutcome::kFailed;
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<size_t>(got));
   }
+  FileStamp after;
+  const bool same = StampOf(fd, after) && after == stamp;
   ::close(fd);
-  return true;
+  return same ? ReadOutcome::kRead : ReadOutcome::kChanged;
+}
+
+// Reads the file, or the copy of its old contents while it is written in place; a file that
+// changed while it was read, or that a write in place began on, is read again.
+ReadOutcome ReadSettled(const std::string& path, std::string& bytes, FileStamp& stamp) {
+  const std::string file = ResolveFileLinks(path);
+  ReadOutcome outcome = ReadOutcome::kFailed;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (HasInPlaceCopy(file)) {
+      outcome = ReadBytes(InPlaceCopyPath(file), bytes, stamp);
+      if (outcome == ReadOutcome::kRead) {
+        // Stamped as the file, so that no write takes the copy's stamp for the file's.
+        FileStamp none;
+        stamp = none;
+        return outcome;
+      }
+      continue;  // the write was over and its copy gone: the file is whole again
+    }
+    outcome = ReadBytes(path, bytes, stamp);
+    if (outcome == ReadOutcome::kRead && HasInPlaceCopy(file)) continue;
+    if (outcome != ReadOutcome::kChanged) return outcome;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10 << attempt));
+  }
+  return outcome;
 }
 
 // `call` names the lookup that missed it.
@@ -88,12 +122,22 @@ std::optional<std::string_view> SectionHeaderName(std::string_view line) {
   return TrimBlanks(line.substr(1, line.size() - 2));
 }
 
-ProfileView ProfileView::Read(const std::string& path) {
+ProfileView ProfileView::Read(const std::string& path, bool locked) {
   ProfileView view;
   view.path_ = path;
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return view;
-  if (!ReadBytes(path, view.bytes_)) {
+  ReadOutcome outcome = ReadSettled(path, view.bytes_, view.stamp_);
+  if (outcome == ReadOutcome::kVanished) {
+    // Seen a moment ago: a writer is replacing it. Read once more when the writer is done.
+    MessageText reason;
+    const FileLock lock =
+        locked ? FileLock()
+               : FileLock::Acquire(ResolveFileLinks(path), std::chrono::seconds(5), reason);
+    if (!lock.held()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    outcome = ReadSettled(path, view.bytes_, view.stamp_);
+  }
+  if (outcome != ReadOutcome::kRead) {
     view.bytes_.clear();
     view.state_ = State::kUnreadable;
     return view;
@@ -121,6 +165,12 @@ ProfileView ProfileView::Read(const std::string& path) {
     view.lines_.push_back(line);
   }
   return view;
+}
+
+bool ProfileView::last_line_cut() const {
+  if (lines_.empty()) return false;
+  const std::string_view end = Ending(lines_.size() - 1);
+  return end.empty() || end.back() != '\n';
 }
 
 std::string_view ProfileView::Text(size_t line) const {
@@ -281,8 +331,7 @@ std::vector<std::string_view> ProfileView::WithKeyValue(std::string_view section
                                                         std::string& scratch) const {
   const std::string_view all(bytes_);
   // New lines take the line ending the file already uses; a lone CR is a CR LF cut short.
-  const std::string_view ending =
-      !lines_.empty() && Ending(0).starts_with('\r') ? "\r\n" : "\n";
+  const std::string_view ending = !lines_.empty() && Ending(0).starts_with('\r') ? "\r\n" : "\n";
   // What a line needs so that another can follow it: the file's last line may have no line
   // end, or only the CR of one when the file was cut short; left so, the new line would run on
   // in it and be lost.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "book/safe_file.h"
 #include "engine/host.h"
 
 namespace zentha {
@@ -27,14 +28,22 @@ class ProfileView {
  public:
   enum class State { kMissing, kUnreadable, kRead };
 
-  // Reads the whole file; a path that is not a regular file counts as missing.
-  static ProfileView Read(const std::string& path);
+  // Reads the whole file; a path that is not a regular file counts as missing. A file being
+  // written in place is read from the copy of its old contents kept beside it, and a file
+  // that changes while it is read is read again. A file that vanishes between its look-up
+  // and its opening (as a replaced file does for a moment on some FUSE filesystems) is read
+  // once more after the lock's holder is done; `locked` says the caller holds it already.
+  static ProfileView Read(const std::string& path, bool locked = false);
 
   const std::string& path() const { return path_; }
   State state() const { return state_; }
   // The file's lines, without their line ends.
   size_t line_count() const { return lines_.size(); }
   std::string_view line(size_t index) const { return Text(index); }
+  // What was read, to check before a write that the file is still so.
+  ReadState read_state() const { return ReadState{stamp_, bytes_}; }
+  // True when the file's last line has no line end (a lone CR counts as none).
+  bool last_line_cut() const;
 
   // As the profile operations of the same names (profile_file.h), on this view.
   int NumKeys(std::string_view section, Host& host) const;
@@ -78,6 +87,7 @@ class ProfileView {
   std::string path_;
   State state_ = State::kMissing;
   std::string bytes_;
+  FileStamp stamp_;
   std::vector<Line> lines_;
 };
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "book/deferred_messages.h"
 #include "book/file_messages.h"
@@ -47,9 +49,12 @@ void PuzzleBook::UseProgramFiles(const ProgramFiles& files) {
 
 bool PuzzleBook::Ready(Host& host) const {
   const MessageText problem = PrepareUserBook(files_);
-  if (problem.empty()) return true;
-  host.ShowMessage(problem, kDefaultTitle, MessageIcon::kCritical);
-  return false;
+  if (!problem.empty()) {
+    host.ShowMessage(problem, kDefaultTitle, MessageIcon::kCritical);
+    return false;
+  }
+  // A book a crash left half written is put back before anything reads it.
+  return RestoreInterruptedWrite(book_path_, host, lock_wait_);
 }
 
 std::string EncodeBookPuzzle(std::string& puzzle) {
@@ -181,19 +186,29 @@ AddResult PuzzleBook::FileRatedPuzzle(std::string& puzzle, int level, int grid_s
       host.ProcessEvents();
     });
     if (waited) host.CloseBusy(BusyWindow::kChecking);
-    const int n = change.view.NumKeys(section, held);
+    if (!change.restored.empty()) {
+      held.ShowMessage(change.restored, kDefaultTitle, MessageIcon::kInformation);
+    }
     EncodeBookPuzzle(puzzle);
-    if (ViewHolds(change.view, section, puzzle, held)) {
-      result.outcome = AddResult::Outcome::kAlreadyInBook;
-    } else {
+    // Decided again from the book as it is when another program changed it meanwhile; what
+    // the count and the look-up tell the user is told once.
+    SilentHost silent;
+    Host* told = &held;
+    failure = CommitChange(change, [&](const ProfileView& view) -> std::optional<KeyValue> {
+      Host& host_now = *std::exchange(told, &silent);
+      const int n = view.NumKeys(section, host_now);
+      if (ViewHolds(view, section, puzzle, host_now)) {
+        result.outcome = AddResult::Outcome::kAlreadyInBook;
+        return std::nullopt;
+      }
       // The new key is the count + 1. In a book whose keys are not 1 to n that number may be
       // taken; the next free number is used then, compared as the write compares key names,
       // so no puzzle is overwritten.
-      result.key = change.view.FreeKeyNumber(section, n + 1);
-      failure = CommitKeyValue(change, section, std::to_string(result.key), puzzle);
-      result.outcome =
-          failure.empty() ? AddResult::Outcome::kSaved : AddResult::Outcome::kWriteFailed;
-    }
+      result.outcome = AddResult::Outcome::kSaved;
+      result.key = view.FreeKeyNumber(section, n + 1);
+      return KeyValue{section, std::to_string(result.key), puzzle};
+    });
+    if (!failure.empty()) result.outcome = AddResult::Outcome::kWriteFailed;
     change.lock.Release();
     held.Show();
   }

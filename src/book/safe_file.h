@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,10 @@ MessageText WritableReason(const std::string& path);
 // itself is replaced by rename, so it cannot carry the lock). The kernel releases the lock
 // when the process ends, so a lock file left behind by a crash never blocks anyone; the lock
 // file is removed when the lock is released. Works between processes and between threads
-// that each take their own lock.
+// that each take their own lock. A file with more than one name (hard links) is locked
+// itself as well, so that writers through its other names, whose lock files differ, wait for
+// each other too. On a filesystem without locks the lock file's exclusive creation is the
+// lock; one left there by a process that died is taken away once that process is gone.
 class FileLock {
  public:
   FileLock() = default;
@@ -54,16 +58,61 @@ class FileLock {
 
  private:
   int fd_ = -1;
+  int file_fd_ = -1;      // the locked file itself, when it has more than one name
+  bool created_ = false;  // held by the lock file's exclusive creation, not by flock
   std::string lock_path_;
 };
 
-// Replaces the (resolved) file with the concatenated pieces: written to a new private
-// temporary file beside it (a unique name, never an existing file or link), flushed to the
-// disk, given the old file's permissions, renamed over the file, then the folder is flushed.
-// Temporary files left by an earlier crash are removed. Returns no reason (empty) when the
-// file was replaced, else the reason; the old file is then byte for byte as it was. Call it
-// with the file's lock held.
+// How a file stood when it was read: which file, its size and its modification and change
+// times. A file rewritten in place, or replaced, gets another stamp.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of an open file; false when it cannot be had.
+bool StampOf(int fd, FileStamp& stamp);
+
+// A file's contents as they were read, to make sure before a write that nobody changed the
+// file meanwhile (an editor saving it in place, a program that does not take the lock).
+struct ReadState {
+  FileStamp stamp;
+  std::string_view bytes;
+};
+
+// The copy of a file that is kept beside it while it is written in place:
+// ".zentha-copy-<device>-<inode>" in hexadecimal, so that all names of a file with hard links
+// in one folder find it ("" when the file is not there). While it is there the file may be
+// half written; a copy left by a crash is the file's true contents until RestoreInPlaceCopy
+// puts it back.
+std::string InPlaceCopyPath(const std::string& file);
+bool HasInPlaceCopy(const std::string& file);
+// Puts back the copy an interrupted in-place write left beside the (resolved) file, writing
+// it into the file itself. Call it with the file's lock held. True when a copy was put back;
+// false when there was none or it could not be put back (`reason` then says why).
+bool RestoreInPlaceCopy(const std::string& file, MessageText& reason);
+
+// Replaces the (resolved) file with the concatenated pieces. Usually they are written to a
+// new private temporary file beside it (a unique name, never an existing file or link),
+// flushed to the disk, given the old file's permissions, owner, group, access control list
+// and extended attributes, renamed over the file, then the folder is flushed. Where the new
+// file could not keep all of them (another user's file, a group the writer cannot give, a
+// file with several names, attributes the filesystem will not copy), the pieces are written
+// into the file itself instead: a flushed copy of the old contents is kept beside it first
+// (InPlaceCopyPath) and removed once the new contents are on the disk. A filesystem that
+// keeps no permissions does not stop the write. Temporary files left by an earlier crash are
+// removed. Call it with the file's lock held.
+//
+// With `read`, the file must still be as it was read: just before it is replaced it is
+// checked (its stamp and its bytes); when another program changed it meanwhile nothing is
+// written, `*changed` is set and no reason is returned, so that the caller can read it again.
+// Returns no reason (empty) when the file was replaced, else the reason; the old file is then
+// byte for byte as it was.
 MessageText ReplaceFileContents(const std::string& file,
-                                const std::vector<std::string_view>& pieces);
+                                const std::vector<std::string_view>& pieces,
+                                const ReadState* read = nullptr, bool* changed = nullptr);
 
 }  // namespace zentha

@@ -22,8 +22,12 @@ struct State {
 // branch is on the undecided cell with the fewest candidates.
 class SolutionCounter {
  public:
-  SolutionCounter(const Geometry& geometry, int limit, std::string* first_solution)
-      : geometry_(geometry), limit_(limit), first_solution_(first_solution) {}
+  SolutionCounter(const Geometry& geometry, int limit, std::string* first_solution,
+                  std::int64_t node_budget)
+      : geometry_(geometry),
+        limit_(limit),
+        first_solution_(first_solution),
+        nodes_left_(node_budget > 0 ? node_budget : -1) {}
 
   int Count(std::string_view puzzle) {
     State state;
@@ -36,7 +40,7 @@ class SolutionCounter {
       if ((state.candidates[c] & bit) == 0 || !Place(state, c, bit)) return 0;
     }
     Search(state);
-    return found_;
+    return out_of_work_ ? kUndecided : found_;
   }
 
  private:
@@ -135,8 +139,12 @@ class SolutionCounter {
       }
       return;
     }
-    for (Mask rest = state.candidates[best]; rest != 0 && found_ < limit_;
+    for (Mask rest = state.candidates[best]; rest != 0 && found_ < limit_ && !out_of_work_;
          rest = static_cast<Mask>(rest & (rest - 1))) {
+      if (nodes_left_ >= 0 && nodes_left_-- == 0) {
+        out_of_work_ = true;
+        return;
+      }
       State next = state;
       if (Place(next, best, static_cast<Mask>(1u << LowestDigit(rest)))) Search(next);
     }
@@ -145,21 +153,25 @@ class SolutionCounter {
   const Geometry& geometry_;
   int limit_;
   std::string* first_solution_;
+  std::int64_t nodes_left_;  // -1: no bound
+  bool out_of_work_ = false;
   int found_ = 0;
 };
 
-
 }  // namespace
 
-int CountSolutions(std::string_view puzzle, int limit) {
-  return CountSolutions(puzzle, limit, nullptr);
+int CountSolutions(std::string_view puzzle, int limit, std::int64_t node_budget) {
+  return CountSolutions(puzzle, limit, nullptr, node_budget);
 }
 
-int CountSolutions(std::string_view puzzle, int limit, std::string* first_solution) {
+int CountSolutions(std::string_view puzzle, int limit, std::string* first_solution,
+                   std::int64_t node_budget) {
   const int grid_size = GridSizeOfLength(puzzle.size());
   if (grid_size == 0 || limit < 1) return 0;
-  if (grid_size == 3 && first_solution == nullptr) return CountSolutions9(puzzle, limit);
-  SolutionCounter counter(Geometry::Of(grid_size), limit, first_solution);
+  if (grid_size == 3 && first_solution == nullptr) {
+    return CountSolutions9(puzzle, limit, node_budget);
+  }
+  SolutionCounter counter(Geometry::Of(grid_size), limit, first_solution, node_budget);
   return counter.Count(puzzle);
 }
 

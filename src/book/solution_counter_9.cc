@@ -61,10 +61,11 @@ struct Grid {
 };
 
 // Exact search: naked and hidden singles are drawn to the end before every branch, and the
-// branch is on an undecided cell of two digits when there is one.
+// branch is on an undecided cell with the fewest digits left.
 class Counter {
  public:
-  explicit Counter(int limit) : shape_(TheShape()), limit_(limit) {}
+  Counter(int limit, std::int64_t node_budget)
+      : shape_(TheShape()), limit_(limit), nodes_left_(node_budget > 0 ? node_budget : -1) {}
 
   int Count(std::string_view puzzle) {
     Grid grid;
@@ -75,7 +76,7 @@ class Counter {
       if (d >= 0 && !Place(grid, d, c)) return 0;
     }
     Search(grid);
-    return found_;
+    return out_of_work_ ? -1 : found_;
   }
 
  private:
@@ -122,22 +123,40 @@ class Counter {
     }
   }
 
+  // The undecided cells with the fewest digits left.
+  Cells FewestDigits(const Grid& grid) const {
+    // Per cell, the number of digits it allows, as a 4-bit number across four words.
+    Cells bit[4] = {0, 0, 0, 0};
+    for (const Cells cells : grid.allows) {
+      Cells carry = cells;
+      for (Cells& b : bit) {
+        const Cells next = b & carry;
+        b ^= carry;
+        carry = next;
+      }
+    }
+    const Cells open = shape_.all & ~grid.decided;
+    for (int count = 2; count <= kSide; ++count) {
+      Cells cells = open;
+      for (int i = 0; i < 4; ++i) cells &= (count >> i & 1) != 0 ? bit[i] : ~bit[i];
+      if (cells != 0) return cells;
+    }
+    return open;
+  }
+
   void Search(Grid& grid) {
     if (!Singles(grid)) return;
     if (grid.decided == shape_.all) {
       ++found_;
       return;
     }
-    Cells once = 0, twice = 0, more = 0;
-    for (const Cells cells : grid.allows) {
-      more |= twice & cells;
-      twice |= once & cells;
-      once |= cells;
-    }
-    const Cells pairs = twice & ~more & ~grid.decided;
-    const int cell = FirstCell(pairs != 0 ? pairs : shape_.all & ~grid.decided);
-    for (int d = 0; d < kSide && found_ < limit_; ++d) {
+    const int cell = FirstCell(FewestDigits(grid));
+    for (int d = 0; d < kSide && found_ < limit_ && !out_of_work_; ++d) {
       if ((grid.allows[d] & Bit(cell)) == 0) continue;
+      if (nodes_left_ >= 0 && nodes_left_-- == 0) {
+        out_of_work_ = true;
+        return;
+      }
       Grid next = grid;
       Place(next, d, cell);
       Search(next);
@@ -146,14 +165,16 @@ class Counter {
 
   const Shape& shape_;
   int limit_;
+  std::int64_t nodes_left_;  // -1: no bound
+  bool out_of_work_ = false;
   int found_ = 0;
 };
 
 }  // namespace
 
-int CountSolutions9(std::string_view puzzle, int limit) {
+int CountSolutions9(std::string_view puzzle, int limit, std::int64_t node_budget) {
   if (puzzle.size() != static_cast<size_t>(kCells) || limit < 1) return 0;
-  return Counter(limit).Count(puzzle);
+  return Counter(limit, node_budget).Count(puzzle);
 }
 
 }  // namespace zentha

@@ -95,8 +95,11 @@ struct BookRun {
 // The book for a command, after its problems were told; nullptr when it cannot be read at all.
 std::unique_ptr<BookRun> OpenBook(const BookFlags& flags, int grid_size) {
   const std::optional<std::string> path = flags.BookPath();
-  if (!path || !WarnAboutBook(*path)) return nullptr;
-  return std::make_unique<BookRun>(flags, grid_size, *path);
+  if (!path) return nullptr;
+  auto run = std::make_unique<BookRun>(flags, grid_size, *path);
+  // A book a crash left half written is put back before anything reads it.
+  if (!run->book.Ready(run->host) || !WarnAboutBook(*path)) return nullptr;
+  return run;
 }
 
 // A new puzzle for the book and the level its ten-run rating found, or the messages telling
@@ -199,10 +202,13 @@ int RunAdd(const BookFlags& flags) {
     if (failed) return false;  // after a failed write the book is left alone
     // The book hands its puzzles out as they are: one that cannot be solved, or can be solved
     // in more than one way, is not filed.
-    const int solutions = CountSolutions(line.puzzle);
+    // A puzzle the check cannot decide within its work is refused too, never a hang.
+    const int solutions = CountSolutions(line.puzzle, 2, kCheckNodeBudget);
     if (solutions != 1) {
-      std::cerr << line.source << ":" << line.line_number << ": the puzzle has "
-                << (solutions == 0 ? "no solution" : "more than one solution")
+      std::cerr << line.source << ":" << line.line_number
+                << (solutions == 0  ? ": the puzzle has no solution"
+                    : solutions < 0 ? ": the puzzle could not be checked for one solution in time"
+                                    : ": the puzzle has more than one solution")
                 << "; it was not added\n";
       refused = true;
       return true;

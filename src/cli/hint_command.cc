@@ -49,6 +49,8 @@ std::string HintText(const PuzzleLine& line, const play::NextStep& next) {
     out["none"] = "no solution";
   } else if (next.check.verdict == Verdict::kSeveralSolutions) {
     out["none"] = "more than one solution";
+  } else if (next.check.verdict == Verdict::kNotChecked) {
+    out["none"] = "could not be checked";
   } else if (!next.hint) {
     out["none"] = "no step found";
   } else {
@@ -93,7 +95,8 @@ void AddHintCommand(CLI::App& app, int& exit_code) {
       "puzzle's own. Each line has \"puzzle\" and either the step: \"cell\" (as A1), \"digit\",\n"
       "\"method\" and \"name\" of the method that found it, \"sentence\" as Hint words it,\n"
       "\"cells\" the step speaks of and its \"unit\" ({\"kind\", \"number\"} or null); or\n"
-      "\"none\": \"no solution\", \"more than one solution\" or \"no step found\".");
+      "\"none\": \"no solution\", \"more than one solution\", \"could not be checked\"\n"
+      "(the search for solutions ran out of work) or \"no step found\".");
   hint->add_flag("--no-guessing", flags->no_guessing,
                  "Look for the step without guessing, as with the option off in the window");
   hint->add_option("FILE", flags->files, "Puzzle files; standard input when none is given");

@@ -19,14 +19,17 @@ struct PuzzleLine {
   int grid_size = 3;  // 3 for 81 characters, 4 for 256
 };
 
-// Turns one trimmed line into a puzzle; false when its length is neither 81 nor 256.
+// Turns one trimmed line into a puzzle; false when its length in characters is neither 81 nor
+// 256.
 bool ParsePuzzleLine(const std::string& text, PuzzleLine& out);
 
 // Reads puzzles, one per line, from the files (standard input when there are none). Blanks
 // around a line and a trailing carriage return are ignored; blank lines and lines starting
 // with "#" are skipped. Every bad line or unreadable file gets a message on `errors` naming the
-// file and line; the other lines are still handed to `handle`. A line longer than 64 KB is
-// skipped without being kept whole, and a file whose line goes on past 16 MB is given up.
+// file and line; the other lines are still handed to `handle`. Lengths are counted in
+// characters (UTF-8). A line longer than 64 KB is skipped without being kept whole, to its end
+// in a regular file however long it is; a stream (a pipe, a device) whose line goes on past
+// 16 MB is given up.
 // Returns false when anything was wrong.
 bool ReadPuzzles(const std::vector<std::string>& files, std::istream& standard_input,
                  std::ostream& errors, const std::function<void(const PuzzleLine&)>& handle);

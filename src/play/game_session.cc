@@ -283,9 +283,12 @@ void GameSession::SaveToBook() {
   }
   // The book hands its puzzles out as they are: a grid without exactly one solution is no
   // puzzle to hand out.
-  const int solutions = CountSolutions(grid_.PuzzleString(), 2);
+  // A grid the check cannot decide within its work is refused, never a frozen window.
+  const int solutions = CountSolutions(grid_.PuzzleString(), 2, kCheckNodeBudget);
   if (solutions != 1) {
-    host_.ShowMessage(solutions == 0 ? kNoSolutionNotSaved : kSeveralSolutionsNotSaved,
+    host_.ShowMessage(solutions == 0   ? kNoSolutionNotSaved
+                      : solutions < 0  ? kNotCheckedNotSaved
+                                       : kSeveralSolutionsNotSaved,
                       kDefaultTitle, MessageIcon::kNone);
     return;
   }
@@ -358,6 +361,9 @@ void GameSession::GiveHint(bool nudge) {
       return;
     case HintCheck::Verdict::kSeveralSolutions:
       host_.ShowMessage(kSeveralSolutionsMessage, kDefaultTitle, MessageIcon::kNone);
+      return;
+    case HintCheck::Verdict::kNotChecked:
+      host_.ShowMessage(kNotCheckedMessage, kDefaultTitle, MessageIcon::kNone);
       return;
     case HintCheck::Verdict::kWrongDigit: {
       const int n = next.check.cell;

@@ -11,7 +11,12 @@ HintCheck CheckGridForHint(std::string_view puzzle, std::string_view grid) {
   // A puzzle typed in by hand has no digits of its own: all of the grid's digits are its givens.
   const bool typed_in = puzzle.find_first_not_of('0') == std::string_view::npos;
   const std::string_view givens = typed_in ? grid : puzzle;
-  const int count = CountSolutions(givens, 2, &check.solution);
+  const int count = CountSolutions(givens, 2, &check.solution, kCheckNodeBudget);
+  if (count == kUndecided) {
+    check.verdict = HintCheck::Verdict::kNotChecked;
+    check.solution.clear();
+    return check;
+  }
   if (count == 0) {
     check.verdict = HintCheck::Verdict::kNoSolution;
     check.solution.clear();

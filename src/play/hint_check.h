@@ -15,6 +15,7 @@ struct HintCheck {
   enum class Verdict {
     kNoSolution,        // the puzzle's digits admit no solution
     kSeveralSolutions,  // they admit more than one, so no digit is sure
+    kNotChecked,        // the search for solutions ran out of work before it could tell
     kWrongDigit,        // `cell` holds a digit the one solution does not have there
     kSound,             // one solution, and every digit in the grid belongs to it
   };

@@ -47,6 +47,9 @@ inline constexpr std::string_view kNoSolutionNotSaved =
     "This puzzle has no solution\r\nIt was not saved";
 inline constexpr std::string_view kSeveralSolutionsNotSaved =
     "This puzzle has more than one solution\r\nIt was not saved";
+// A grid whose solutions could not be counted within the check's budget.
+inline constexpr std::string_view kNotCheckedNotSaved =
+    "This puzzle could not be checked for one solution in time\r\nIt was not saved";
 inline constexpr std::string_view kNothingToShow = "Nothing to show";
 // A grid the player finished: the time since the puzzle started and the hints used; for a
 // puzzle of a level, the offer of another one of that level.
@@ -65,6 +68,8 @@ inline constexpr std::string_view kNoSolutionMessage =
     "Sorry.Unable to provide any hints.The puzzle has no solution";
 inline constexpr std::string_view kSeveralSolutionsMessage =
     "Sorry.Unable to provide any hints.The puzzle has more than one solution";
+inline constexpr std::string_view kNotCheckedMessage =
+    "Sorry.Unable to provide any hints.The puzzle could not be checked for one solution in time";
 // The question about a wrong digit: "The [A1] 9 is not part of the solution.", CR LF,
 // "Remove it ?".
 inline constexpr std::string_view kWrongDigitPattern =
@@ -82,7 +87,8 @@ inline constexpr std::array kSessionMessages = {
     kNothingToSave,     kNoSolutionNotSaved,    kSeveralSolutionsNotSaved, kNothingToShow,
     kNoHintEmptyOrFull, kNoSolutionMessage,     kSeveralSolutionsMessage,  kWrongDigitPattern,
     kPutNumberQuestion, kFinishedPattern,       kFinishedOfferPattern,     kNudgeMessage,
-    kRefusedInRow,      kRefusedInColumn,       kRefusedInBlock,
+    kRefusedInRow,      kRefusedInColumn,       kRefusedInBlock,           kNotCheckedNotSaved,
+    kNotCheckedMessage,
 };
 
 // Test level on a grid that holds no puzzle: the same English text as Hint's "Nothing to show",

@@ -66,6 +66,12 @@ constexpr std::string_view kSessionMessageTexts[] = {
     QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this row, at %3"),
     QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this column, at %3"),
     QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this block, at %3"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "This puzzle could not be checked for one solution in time\r\nIt was not "
+                      "saved"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Sorry.Unable to provide any hints.The puzzle could not be checked for one "
+                      "solution in time"),
 };
 
 // Test level's message on a grid without a puzzle, in a context of its own.
@@ -122,12 +128,19 @@ constexpr std::string_view kFileMessageTexts[] = {
     QT_TRANSLATE_NOOP("Messages",
                       "The puzzle \"%1\" of section [%2] in %3 is damaged; it was not used."),
     QT_TRANSLATE_NOOP("Messages",
+                      "%1 was restored from %2, the copy of it that an interrupted write had "
+                      "left."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 could not be restored from %2, the copy of it that an interrupted "
+                      "write had left (%3)."),
+    QT_TRANSLATE_NOOP("Messages",
                       "There is no folder for the user's data (neither XDG_DATA_HOME nor HOME is "
                       "set, and the user has no home folder), so there is no puzzle book."),
     QT_TRANSLATE_NOOP("Messages",
                       "Section, %1, Not Found. ~(%2)\r\nVerify spelling and capitilization is "
                       "correct.  Case-sensative."),
     QT_TRANSLATE_NOOP("Messages", "no file name"),
+    QT_TRANSLATE_NOOP("Messages", "another program kept changing it while it was being written"),
     QT_TRANSLATE_NOOP("Messages", "not a file"),
     QT_TRANSLATE_NOOP("Messages", "the file could not be read"),
     QT_TRANSLATE_NOOP("Messages", "the file is not locked"),

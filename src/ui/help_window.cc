@@ -101,8 +101,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(Twips(120) + Twips(10095) + kMargin, Twips(5880) + kButtonHeight + kMargin);
 }
 
-bool HelpWindow::LoadDocument(const QString& path) {
-  if (!ReadRtfFile(path, rtb_help_->document())) return false;
+bool HelpWindow::LoadDocument(const QString& path, bool* too_big) {
+  const RtfFileResult read = ReadRtfFile(path, rtb_help_->document());
+  if (too_big != nullptr) *too_big = read == RtfFileResult::kTooBig;
+  if (read != RtfFileResult::kRead) return false;
   KeepColoursReadable(*rtb_help_->document(), rtb_help_->palette().color(QPalette::Base));
   rtb_help_->moveCursor(QTextCursor::Start);
   return true;
@@ -128,11 +130,12 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
   btn_close_->setGeometry((w - kButtonWidth) / 2, button_top, kButtonWidth, kButtonHeight);
 }
 
-bool HelpWindow::Open(QPointer<HelpWindow>& window, QWidget* parent, const QString& path) {
+bool HelpWindow::Open(QPointer<HelpWindow>& window, QWidget* parent, const QString& path,
+                      bool* too_big) {
   if (!QFileInfo(path).isFile()) return false;
   const bool is_new = !window;
   HelpWindow* shown = is_new ? new HelpWindow(parent) : window.data();
-  if (!shown->LoadDocument(path)) {
+  if (!shown->LoadDocument(path, too_big)) {
     if (is_new) delete shown;
     return false;
   }

@@ -13,16 +13,19 @@ namespace zentha::ui {
 class HelpWindow : public QWidget {
  public:
   // Shows the help document in `window`, made with the parent when there is none yet, and
-  // brings it to the front; false (and no window made) when the document cannot be read.
-  static bool Open(QPointer<HelpWindow>& window, QWidget* parent, const QString& path);
+  // brings it to the front; false (and no window made) when the document cannot be read, or
+  // is too big to be read (then `too_big` is set).
+  static bool Open(QPointer<HelpWindow>& window, QWidget* parent, const QString& path,
+                   bool* too_big = nullptr);
 
   Q_OBJECT
 
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  // Loads the RTF document; false when the file cannot be read.
-  bool LoadDocument(const QString& path);
+  // Loads the RTF document; false when the file cannot be read (`too_big` set when it is
+  // too big to be read).
+  bool LoadDocument(const QString& path, bool* too_big = nullptr);
   QTextBrowser* rtb_help() const { return rtb_help_; }
 
  protected:

@@ -621,10 +621,12 @@ void MainWindow::UpdateProcedureWindow() {
 void MainWindow::ShowHelp() {
   // In the window's language when the help is translated into it.
   const std::filesystem::path help = HelpInLanguage(files_.help, WindowLanguage().toStdString());
-  if (!HelpWindow::Open(help_window_, this, QString::fromStdString(help.string()))) {
+  bool too_big = false;
+  if (!HelpWindow::Open(help_window_, this, QString::fromStdString(help.string()), &too_big)) {
     // "availlible": the program's own spelling, kept on purpose.
-    host_.ShowMessage(QT_TRANSLATE_NOOP("Messages", "Helpfile is not availlible"), kDefaultTitle,
-                      MessageIcon::kNone);
+    host_.ShowMessage(too_big ? QT_TRANSLATE_NOOP("Messages", "Helpfile is too big to be shown")
+                              : QT_TRANSLATE_NOOP("Messages", "Helpfile is not availlible"),
+                      kDefaultTitle, MessageIcon::kNone);
   }
 }
 

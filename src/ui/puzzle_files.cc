@@ -3,6 +3,7 @@
 
 #include "book/level_names.h"
 #include "play/puzzle_text.h"
+#include "ui/regular_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,8 +27,9 @@ QString SudFileName(const QString& chosen) {
 }
 
 std::optional<std::vector<std::string>> ReadPuzzleFields(const QString& path, int max_lines) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QFile file;
+  QString reason;
+  if (!OpenRegularFile(file, path, reason)) return std::nullopt;
   std::vector<std::string> fields;
   while (static_cast<int>(fields.size()) < max_lines && !file.atEnd()) {
     QByteArray line = file.readLine(kMaxLineLength);
@@ -74,15 +76,9 @@ bool WritePuzzleFile(const QString& path, std::string_view puzzle, QString* erro
 }
 
 bool PuzzleFileOpens(const QString& path, Host& host) {
-  QFile file(path);
+  QFile file;
   QString reason;
-  if (QFileInfo(path).isDir()) {
-    reason = QCoreApplication::translate("PuzzleFiles", "it is a folder");
-  } else if (!file.open(QIODevice::ReadOnly)) {
-    reason = file.errorString();
-  } else {
-    return true;
-  }
+  if (OpenRegularFile(file, path, reason)) return true;
   host.ShowMessage(
       QCoreApplication::translate("PuzzleFiles", "The puzzle file %1 could not be opened (%2).")
           .arg(path, reason)

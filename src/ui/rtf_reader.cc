@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/rtf_reader.h"
 
+#include "ui/regular_file.h"
+
 #include <QColor>
 #include <QFile>
 #include <QTextBlockFormat>
@@ -41,6 +43,13 @@ struct GroupState {
 constexpr size_t kMaxDepth = 200;
 // Parameters are clamped to this; RTF numbers are 16-bit in practice.
 constexpr long long kMaxParameter = 1'000'000;
+// Font sizes in half points: 1 to 72 points. Larger ones would make a page of one letter and
+// take the layout minutes over a long document.
+constexpr int kMinHalfPoints = 2;
+constexpr int kMaxHalfPoints = 144;
+// Indents and paragraph spacing in twips: at most 5 inches and 1 inch.
+constexpr int kMaxIndent = 7200;
+constexpr int kMaxSpacing = 1440;
 constexpr size_t kMaxWordLength = 32;
 
 // Code page 1252, the code points of the bytes 0x80 to 0x9F; the rest is Latin-1.
@@ -289,7 +298,9 @@ class RtfReader {
     } else if (word == "ulnone") {
       s.underline = false;
     } else if (word == "fs") {
-      if (has_parameter && parameter > 0) s.half_points = std::clamp(parameter, 2, 400);
+      if (has_parameter && parameter > 0) {
+        s.half_points = std::clamp(parameter, kMinHalfPoints, kMaxHalfPoints);
+      }
     } else if (word == "cf") {
       s.color = std::max(0, parameter);
     } else if (word == "f") {
@@ -311,15 +322,15 @@ class RtfReader {
     } else if (word == "qj") {
       s.alignment = Qt::AlignJustify;
     } else if (word == "li") {
-      s.left_indent = parameter;
+      s.left_indent = std::clamp(parameter, 0, kMaxIndent);
     } else if (word == "fi") {
-      s.first_indent = parameter;
+      s.first_indent = std::clamp(parameter, -kMaxIndent, kMaxIndent);
     } else if (word == "ri") {
-      s.right_indent = parameter;
+      s.right_indent = std::clamp(parameter, 0, kMaxIndent);
     } else if (word == "sb") {
-      s.space_before = parameter;
+      s.space_before = std::clamp(parameter, 0, kMaxSpacing);
     } else if (word == "sa") {
-      s.space_after = parameter;
+      s.space_after = std::clamp(parameter, 0, kMaxSpacing);
     } else if (word == "uc") {
       s.unicode_skip = std::clamp(parameter, 0, 8);
     } else if (word == "u") {
@@ -473,13 +484,18 @@ void ReadRtf(const QByteArray& data, QTextDocument* document) {
   RtfReader(data, document).Read();
 }
 
-bool ReadRtfFile(const QString& path, QTextDocument* document) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+RtfFileResult ReadRtfFile(const QString& path, QTextDocument* document) {
+  QFile file;
+  QString reason;
+  qint64 size = 0;
+  if (!OpenRegularFile(file, path, reason, &size)) return RtfFileResult::kUnreadable;
+  if (size > kMaxRtfFileSize) return RtfFileResult::kTooBig;
+  // No more than the limit, should the file grow while it is read.
+  const QByteArray data = file.read(kMaxRtfFileSize + 1);
+  if (file.error() != QFileDevice::NoError) return RtfFileResult::kUnreadable;
+  if (data.size() > kMaxRtfFileSize) return RtfFileResult::kTooBig;
   ReadRtf(data, document);
-  return true;
+  return RtfFileResult::kRead;
 }
 
 }  // namespace zentha::ui

@@ -10,8 +10,10 @@
 #include <sstream>
 
 #include "book/puzzle_book.h"
+#include "book/safe_file.h"
 #include "book/solution_counter.h"
 #include "run_tool.h"
+#include "slow_grid.h"
 #include "test_folder.h"
 
 namespace zentha {
@@ -159,8 +161,8 @@ TEST_F(BookCliTest, AddListAndFetch) {
   const testing::ToolRun list = Run("book list --book " + book_);
   EXPECT_EQ(list.status, 0);
   ASSERT_EQ(list.lines.size(), 1u);
-  EXPECT_EQ(list.lines[0], Json({{"book", book_}, {"section", "3Easy"}, {"puzzles", 1},
-                                 {"damaged", 0}}));
+  EXPECT_EQ(list.lines[0],
+            Json({{"book", book_}, {"section", "3Easy"}, {"puzzles", 1}, {"damaged", 0}}));
 
   const testing::ToolRun fetched =
       Run("book fetch --no-create --level Easy --seed 2 --book " + book_);
@@ -210,6 +212,25 @@ TEST_F(BookCliTest, QuotedValueIsAPuzzleForListAsForFetch) {
     ASSERT_EQ(fetched.lines.size(), 1u);
     EXPECT_EQ(fetched.lines[0]["puzzle"].get<std::string>().size(), 81u);
   }
+}
+
+// A book a crash left half written, with the copy of its old contents beside it: the next
+// command puts the copy back before it reads the book, and says so; a puzzle the check cannot
+// decide within its work is named and not filed.
+TEST_F(BookCliTest, InterruptedWriteIsRestoredAndAnUncheckableGridRefused) {
+  const std::string whole = "[3Easy]\n1=" + std::string(81, 'x') + "\n";
+  WriteFile("book.sbk", whole.substr(0, 20));
+  const std::string copy = InPlaceCopyPath(book_);
+  std::ofstream(copy, std::ios::binary) << whole;
+  const std::string slow = WriteFile("slow.txt", std::string(testing::kSlowToCount16) + "\n");
+  const testing::ToolRun run = Run("book add --book " + book_ + " " + slow);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Zentha Sudoku: " + book_ + " was restored from " + copy +
+                         ", the copy of it that an interrupted write had left.\n" + slow +
+                         ":1: the puzzle could not be checked for one solution in time; "
+                         "it was not added\n");
+  EXPECT_EQ(ReadFile(book_), whole);
+  EXPECT_FALSE(fs::exists(copy));
 }
 
 TEST_F(BookCliTest, GarbledBookIsNamedByLineAndKept) {

@@ -2,7 +2,11 @@
 // A book the program must not or cannot write, and books damaged on the disk: every failure
 // is told to the user, the old book stays byte for byte, and no puzzle is ever lost.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +17,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "book/generator.h"
 #include "book/profile_file.h"
@@ -219,8 +224,37 @@ struct Entry {
   fs::file_type type = fs::file_type::none;
   std::string content;  // a file's bytes, a link's target
   uid_t owner = 0;
+  gid_t group = 0;
+  mode_t mode = 0;
+  nlink_t links = 0;
+  std::string acl;         // a file's access control list, as text
+  std::string attributes;  // its "user." extended attributes, names and values
   bool operator==(const Entry&) const = default;
 };
+
+std::string AclText(const fs::path& file) {
+  acl_t acl = ::acl_get_file(file.c_str(), ACL_TYPE_ACCESS);
+  if (acl == nullptr) return "";
+  char* text = ::acl_to_text(acl, nullptr);
+  std::string result = text != nullptr ? text : "";
+  ::acl_free(text);
+  ::acl_free(acl);
+  return result;
+}
+
+std::string UserAttributes(const fs::path& file) {
+  char names[4096];
+  const ssize_t length = ::llistxattr(file.c_str(), names, sizeof names);
+  std::string result;
+  for (ssize_t at = 0; at < length; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) {
+    const std::string name = names + at;
+    if (!name.starts_with("user.")) continue;
+    char value[256] = {};
+    const ssize_t got = ::lgetxattr(file.c_str(), name.c_str(), value, sizeof value);
+    result += name + "=" + std::string(value, static_cast<size_t>(std::max<ssize_t>(got, 0))) + ";";
+  }
+  return result;
+}
 
 std::map<std::string, Entry> Snapshot(const fs::path& dir) {
   std::map<std::string, Entry> entries;
@@ -228,13 +262,20 @@ std::map<std::string, Entry> Snapshot(const fs::path& dir) {
     Entry entry;
     entry.type = item.symlink_status().type();
     struct stat info {};
-    if (::lstat(item.path().c_str(), &info) == 0) entry.owner = info.st_uid;
+    if (::lstat(item.path().c_str(), &info) == 0) {
+      entry.owner = info.st_uid;
+      entry.group = info.st_gid;
+      entry.mode = info.st_mode;
+      entry.links = info.st_nlink;
+    }
     if (entry.type == fs::file_type::symlink) {
       entry.content = fs::read_symlink(item.path()).string();
     } else if (entry.type == fs::file_type::regular) {
       std::ostringstream bytes;
       bytes << std::ifstream(item.path(), std::ios::binary).rdbuf();
       entry.content = bytes.str();
+      entry.acl = AclText(item.path());
+      entry.attributes = UserAttributes(item.path());
     }
     entries[item.path().filename().string()] = entry;
   }
@@ -242,9 +283,11 @@ std::map<std::string, Entry> Snapshot(const fs::path& dir) {
 }
 
 // Files that a crash, an older version, the user or someone else may leave at the book's
-// names, and books an editor saved. A write either goes through, taking away only what it
-// knows to be its own leftovers, or is refused with a reason that names the file in the way;
-// it never hangs, and every other file beside the book stays exactly as it was.
+// names, books an editor saved, and books with more to them than their bytes. A write either
+// goes through, taking away only what it knows to be its own leftovers and keeping the book's
+// owner, group, mode, access control list, extended attributes and other names, or is refused
+// with a reason that names the file in the way; it never hangs, and every other file beside
+// the book stays exactly as it was.
 TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
   const std::string ours = ".Sudokubook.sbk.zentha-write-0123456789abcdef";
   auto plain = [](const std::string& name) {
@@ -266,8 +309,17 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
     std::string reason;    // why the write is refused ("{dir}" the folder), "" when it works
     std::vector<std::string> removed = {};  // entries the write takes away
     // Whether a file is planted for another user than the writer's, or the write runs as
-    // another user than the planter; both need root.
-    enum class Users { kOne, kPlantedForAnother, kWrittenByAnother } users = Users::kOne;
+    // another user than the planter (the book's owner, or a member of its group); all need
+    // root.
+    enum class Users {
+      kOne,
+      kPlantedForAnother,
+      kWrittenByAnother,
+      kWrittenByGroupMember
+    } users = Users::kOne;
+    std::string told = "";    // what the user is told when the write goes through ("{dir}")
+    std::string result = "";  // the book after the write, when not the old one and the puzzle
+    std::vector<std::string> also_written = {};  // other names of the book
   };
   using Users = Case::Users;
   const std::string lock = "Sudokubook.sbk.lock";
@@ -313,6 +365,55 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
       {"a book with a byte-order mark", nullptr, "\xEF\xBB\xBF" + MildBook(3), ""},
       {"a header with blanks around its name", nullptr,
        "  [ 3Mild ]\t\n" + MildBook(3).substr(MildBook(3).find('\n') + 1), ""},
+      {"an access control list and an extended attribute",
+       [&](const fs::path& dir) {
+         const fs::path book = dir / "Sudokubook.sbk";
+         acl_t acl = ::acl_from_text("u::rw-,u:nobody:rw-,g::r--,g:daemon:r--,m::rw-,o::r--");
+         ASSERT_EQ(::acl_set_file(book.c_str(), ACL_TYPE_ACCESS, acl), 0) << std::strerror(errno);
+         ::acl_free(acl);
+         ASSERT_EQ(::setxattr(book.c_str(), "user.club", "chess", 5, 0), 0) << std::strerror(errno);
+       },
+       "", ""},
+      {"a book with a second name",
+       [&](const fs::path& dir) {
+         fs::create_hard_link(dir / "Sudokubook.sbk", dir / "Club.sbk");
+       },
+       "", "", {}, Users::kOne, "", "", {"Club.sbk"}},
+      {"a group member writing the owner's book",
+       [&](const fs::path& dir) {
+         // The owner is a user of its own; the writer is in the book's group.
+         const fs::path book = dir / "Sudokubook.sbk";
+         ASSERT_EQ(::chown(book.c_str(), 4242, Unprivileged::kGid), 0);
+         fs::permissions(book, fs::perms::owner_read | fs::perms::owner_write |
+                                   fs::perms::group_read | fs::perms::group_write);
+       },
+       "", "", {}, Users::kWrittenByGroupMember},
+      {"the copy a crashed write in place left",
+       [&](const fs::path& dir) {
+         std::ofstream(InPlaceCopyPath((dir / "Sudokubook.sbk").string())) << MildBook(3);
+       },
+       MildBook(3).substr(0, 40), "", {"{copy}"}, Users::kOne,
+       "{dir}/Sudokubook.sbk was restored from {dir}/{copy}, the copy of it "
+       "that an interrupted write had left.",
+       MildBook(3) + "4=" + Stored(EasyPuzzle(3)) + "\n"},
+      {"a FIFO at the copy's name",
+       [&](const fs::path& dir) {
+         const std::string copy = InPlaceCopyPath((dir / "Sudokubook.sbk").string());
+         ASSERT_EQ(::mkfifo(copy.c_str(), 0644), 0);
+       },
+       "", ""},
+  };
+  // "{dir}" is the folder, "{copy}" the name of the book's copy for a write in place (named
+  // after the book's inode, as it was planted).
+  std::string copy;
+  auto in_dir = [&](std::string text) {
+    for (auto at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}")) {
+      text.replace(at, 5, dir_.string());
+    }
+    for (auto at = text.find("{copy}"); at != std::string::npos; at = text.find("{copy}")) {
+      text.replace(at, 6, copy);
+    }
+    return text;
   };
   const std::string added = "4=" + Stored(EasyPuzzle(3)) + "\n";
   for (const Case& c : cases) {
@@ -329,34 +430,104 @@ TEST_F(BookFileFaultsTest, HostileFilesAtTheBooksNames) {
       ASSERT_TRUE(Unprivileged::HandOver(path_));
     }
     const std::map<std::string, Entry> planted = Snapshot(dir_);
+    copy = fs::path(InPlaceCopyPath(path_)).filename().string();
 
     host_.Clear();
     bool written = false;
-    if (c.users == Users::kWrittenByAnother) {
+    if (c.users == Users::kWrittenByAnother || c.users == Users::kWrittenByGroupMember) {
       Unprivileged user;
       ASSERT_TRUE(user.switched());
       written = WriteKeyValue(path_, "3Mild", "4", Stored(EasyPuzzle(3)), host_);
     } else {
       written = WriteKeyValue(path_, "3Mild", "4", Stored(EasyPuzzle(3)), host_);
     }
-    std::string reason = c.reason;
-    if (const auto at = reason.find("{dir}"); at != std::string::npos) {
-      reason.replace(at, 5, dir_.string());
-    }
+    const std::string reason = in_dir(c.reason);
     EXPECT_EQ(written, reason.empty());
-    if (reason.empty()) {
+    if (!reason.empty()) {
+      ExpectOnlyWriteFailures(reason);
+    } else if (c.told.empty()) {
       EXPECT_EQ(host_.messages.size(), 0u);
     } else {
-      ExpectOnlyWriteFailures(reason);
+      EXPECT_EQ(host_.MessageTexts(), std::vector<std::string>{in_dir(c.told)});
     }
 
     std::map<std::string, Entry> expected = planted;
-    for (const std::string& name : c.removed) expected.erase(name);
+    for (const std::string& name : c.removed) expected.erase(in_dir(name));
     if (written) {
-      expected["Sudokubook.sbk"].content = before + added;
-      expected["Sudokubook.sbk"].owner = planted.at("Sudokubook.sbk").owner;
+      // Only the bytes change, and only the change time may differ.
+      expected["Sudokubook.sbk"].content = c.result.empty() ? before + added : c.result;
+      for (const std::string& name : c.also_written) {
+        expected[name].content = expected["Sudokubook.sbk"].content;
+      }
     }
     EXPECT_EQ(Snapshot(dir_), expected);
+    if (!c.also_written.empty()) {
+      EXPECT_TRUE(fs::equivalent(path_, dir_ / c.also_written.front()));
+    }
+  }
+}
+
+// An editor that saves the book in place while a puzzle is filed: the writer finds the book
+// changed when it comes to replace it, and decides its change again on what the editor left,
+// however the editor's write and the writer's meet; an editor that never stops makes the
+// writer give up rather than write over it.
+TEST_F(BookFileFaultsTest, ABookAnEditorChangesMeanwhileIsReadAgain) {
+  const std::string edited = MildBook(40);  // the editor's book: more puzzles than the old one
+  // How the editor writes into the book, while the writer decides its change.
+  enum class Editor { kAtOnce, kInTwoGoes, kForever };
+  struct Case {
+    const char* name;
+    Editor editor;
+    std::string result;  // "" when the change is refused
+    int decisions;       // at least
+  };
+  const std::string line = "99=" + Stored(EasyPuzzle(3)) + "\n";
+  const Case cases[] = {
+      {"saved at once", Editor::kAtOnce, edited + line, 2},
+      {"saved in two goes, the first cut in a line", Editor::kInTwoGoes, edited + line, 2},
+      {"saving again and again", Editor::kForever, "", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(MildBook(3));
+    std::thread rest;
+    int decisions = 0;
+    MessageText reason;
+    {
+      ProfileChange change = OpenForChange(path_);
+      reason = CommitChange(change, [&](const ProfileView&) {
+        if (decisions++ == 0 || c.editor == Editor::kForever) {
+          // In place, as editors save: the same file, cut to nothing and written again.
+          const int fd = ::open(path_.c_str(), O_WRONLY | O_TRUNC);
+          const std::string text =
+              c.editor == Editor::kForever ? MildBook(decisions + 3) : edited;
+          // The first go ends in the middle of a line.
+          const size_t first = c.editor == Editor::kInTwoGoes ? text.size() / 2 + 7 : text.size();
+          if (first < text.size()) {
+            EXPECT_NE(text[first - 1], '\n');
+          }
+          EXPECT_EQ(::write(fd, text.data(), first), static_cast<ssize_t>(first));
+          rest = std::thread([fd, text, first] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_EQ(::write(fd, text.data() + first, text.size() - first),
+                      static_cast<ssize_t>(text.size() - first));
+            ::close(fd);
+          });
+          if (c.editor != Editor::kInTwoGoes) rest.join();
+        }
+        return std::optional<KeyValue>(KeyValue{"3Mild", "99", Stored(EasyPuzzle(3))});
+      });
+    }
+    if (rest.joinable()) rest.join();
+    EXPECT_GE(decisions, c.decisions);
+    if (c.result.empty()) {
+      EXPECT_EQ(reason.pattern, "another program kept changing it while it was being written");
+      EXPECT_EQ(Read(), MildBook(decisions + 3));
+    } else {
+      EXPECT_TRUE(reason.empty()) << reason.pattern;
+      EXPECT_EQ(Read(), c.result);
+    }
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Sudokubook.sbk"});
   }
 }
 

@@ -212,7 +212,8 @@ class BookWritersTest : public ::testing::Test {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      if (name.starts_with("Sudokubook.sbk.") || name.starts_with(".Sudokubook.sbk.")) {
+      if (name.starts_with("Sudokubook.sbk.") || name.starts_with(".Sudokubook.sbk.") ||
+          name.starts_with(".zentha-copy-")) {
         names.push_back(name);
       }
     }
@@ -364,6 +365,64 @@ TEST_F(BookWritersTest, KilledWritersNeverDamageTheBook) {
   Tool adder(dir_, "adder", {"book", "add", "--book", book_, one});
   EXPECT_EQ(adder.Wait(), 0) << adder.Err();
   EXPECT_EQ(Parse(ReadFile(book_)).Count(), before.Count() + 1);
+  EXPECT_TRUE(Leftovers().empty());
+}
+
+
+// A book with a second name (a hard link) is written in place, with a copy of its old contents
+// beside it: writers through either name wait for each other and lose nothing, a writer killed
+// in the middle leaves a copy that the next command puts back, and both names always show the
+// same book.
+TEST_F(BookWritersTest, ABookWithTwoNamesIsWrittenInPlaceSafely) {
+  std::ofstream(book_, std::ios::binary) << StarterBook9(13);
+  const std::string other = (dir_ / "Club.sbk").string();
+  fs::create_hard_link(book_, other);
+  Contents before = Parse(ReadFile(book_));
+  constexpr size_t kAdders = 4, kEach = 10;
+  const std::vector<std::string> puzzles = TestPuzzles(kAdders * kEach);
+  std::vector<std::unique_ptr<Tool>> adders;
+  for (size_t i = 0; i < kAdders; ++i) {
+    const std::vector<std::string> mine(puzzles.begin() + i * kEach,
+                                        puzzles.begin() + (i + 1) * kEach);
+    const std::string file = WritePuzzles("add" + std::to_string(i) + ".txt", mine);
+    adders.push_back(std::make_unique<Tool>(
+        dir_, "add" + std::to_string(i),
+        std::vector<std::string>{"book", "add", "--book", i % 2 == 0 ? book_ : other, "--seed",
+                                 std::to_string(i), file}));
+  }
+  for (auto& adder : adders) EXPECT_EQ(adder->Wait(), 0) << adder->Err();
+  Contents after = Parse(ReadFile(book_));
+  ExpectKeptAndKeysUnique(before, after);
+  EXPECT_EQ(after.Count(), before.Count() + kAdders * kEach);
+  EXPECT_EQ(ReadFile(other), ReadFile(book_));
+  EXPECT_TRUE(fs::equivalent(book_, other));
+  EXPECT_TRUE(Leftovers().empty());
+
+  const std::string many = WritePuzzles("many.txt", TestPuzzles(300));
+  std::mt19937 random(20270101);
+  before = after;
+  for (int trial = 0; trial < 8; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    // An add of many puzzles, which spends its time writing, through one name; a filling,
+    // which spends it creating, through the other.
+    Tool writer(dir_, "writer",
+                trial % 2 == 0
+                    ? std::vector<std::string>{"book", "add", "--book", book_, "--seed",
+                                               std::to_string(trial), many}
+                    : std::vector<std::string>{"book", "fill", "--book", other, "--size", "16",
+                                               "--seed", std::to_string(trial)});
+    ASSERT_TRUE(writer.started());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 300));
+    writer.Kill();
+    // The next command puts back what a killed write left half done.
+    Tool reader(dir_, "reader", {"book", "fetch", "--book", other, "--level", "0", "--no-create"});
+    EXPECT_EQ(reader.Wait(), 0) << reader.Err();
+    after = Parse(ReadFile(book_));
+    ExpectKeptAndKeysUnique(before, after);
+    EXPECT_EQ(ReadFile(other), ReadFile(book_));
+    before = after;
+  }
+  EXPECT_TRUE(fs::equivalent(book_, other));
   EXPECT_TRUE(Leftovers().empty());
 }
 

@@ -9,6 +9,7 @@
 
 #include "book/generator.h"
 #include "recording_host.h"
+#include "slow_grid.h"
 
 namespace zentha {
 namespace {
@@ -91,6 +92,25 @@ TEST(SolutionCounterTest, PuzzlesKnownToHaveOneSolution) {
     const auto puzzles = FirstPuzzles(file, count);
     ASSERT_EQ(puzzles.size(), count) << file;
     for (const std::string& puzzle : puzzles) EXPECT_TRUE(HasOneSolution(puzzle)) << puzzle;
+  }
+}
+
+// Grids that take a search branching badly, or any search, minutes: each check that counts
+// solutions decides them or gives up within its budget. The 9x9 grid is decided by branching
+// on the cell with the fewest digits; the 16x16 one is not decided within the budget, and says
+// so. Puzzles are decided well within it.
+TEST(SolutionCounterTest, SlowGridsAreDecidedOrGivenUpWithinTheBudget) {
+  const std::string many9 =
+      "000000000000000000000000000700200000400000000200008030000642100070000000090000000";
+  EXPECT_EQ(CountSolutions(many9, 2, kCheckNodeBudget), 2);
+  std::string solution;
+  EXPECT_EQ(CountSolutions(many9, 2, &solution, kCheckNodeBudget), 2);
+  EXPECT_EQ(CountSolutions(testing::kSlowToCount16, 2, kCheckNodeBudget), kUndecided);
+  EXPECT_EQ(CountSolutions(testing::kSlowToCount16, 2, &solution, kCheckNodeBudget), kUndecided);
+  for (const char* file : {"sudoku9-diabolical.txt", "sudoku16-140.txt"}) {
+    for (const std::string& puzzle : FirstPuzzles(file, 10)) {
+      EXPECT_EQ(CountSolutions(puzzle, 2, kCheckNodeBudget), 1) << puzzle;
+    }
   }
 }
 

@@ -45,6 +45,11 @@ std::string Expand(std::string text, const fs::path& dir) {
 void RunCases(const std::vector<Case>& cases) {
   const fs::path dir = testing::FreshTestFolder("cli_");
   std::ofstream(dir / "long.txt") << std::string(70000, '1') << "\n" << kPuzzle << "\n";
+  // A line past the bound of a stream, that ends all the same.
+  std::ofstream(dir / "huge.txt") << std::string(20 << 20, '1') << "\n" << kPuzzle << "\n";
+  std::string accents;
+  for (int i = 0; i < 81 + 1 + 82; ++i) accents += i == 81 ? "\n" : "\u00e9";
+  std::ofstream(dir / "accents.txt") << accents << "\n";
   for (const Case& c : cases) {
     const std::string args = Expand(c.args, dir);
     SCOPED_TRACE(args);
@@ -123,14 +128,25 @@ TEST(ExitStatusTest, UsageErrorsAndBadNumbers) {
   });
 }
 
-// Lines too long to be puzzles are named and skipped without being read whole; input with no
-// line end in sight is given up.
+// Lines too long to be puzzles are named and skipped without being read whole, to their end
+// in a file however long they are; a stream with no line end in sight is given up. Lengths are
+// counted in characters.
 TEST(ExitStatusTest, InputThatCannotBeUsed) {
   RunCases({
       {"solve --no-procedure {dir}/long.txt", 1,
        "{dir}/long.txt:1: a puzzle line needs 81 or 256 characters, this one has more than "
-       "65536; it was skipped",
+       "65536 bytes; it was skipped",
        1},
+      {"solve --no-procedure {dir}/huge.txt", 1,
+       "{dir}/huge.txt:1: a puzzle line needs 81 or 256 characters, this one has more than "
+       "65536 bytes; it was skipped",
+       1},
+      {"solve --no-procedure", 1,
+       "<stdin>:1: a puzzle line needs 81 or 256 characters, this one has more than 65536 bytes; "
+       "it was skipped",
+       1, "{dir}/huge.txt"},
+      {"rate --seed 1 {dir}/accents.txt", 1,
+       "{dir}/accents.txt:2: a puzzle line needs 81 or 256 characters, this one has 82", 1},
       {"rate --seed 1 {dir}/long.txt", 1, "{dir}/long.txt:1: a puzzle line needs", 1},
       {"hint {dir}/long.txt", 1, "{dir}/long.txt:1: a puzzle line needs", 1},
       {"solve", 1, "<stdin>:1: the line goes on past 16 MB without a line end", 0, "/dev/zero"},

@@ -14,6 +14,8 @@
 #include "book/solution_counter.h"
 #include "play/free_digits.h"
 #include "play/hint.h"
+#include "play/hint_check.h"
+#include "slow_grid.h"
 #include "test_folder.h"
 
 namespace zentha::play {
@@ -339,6 +341,24 @@ TEST_F(GameSessionTest, SaveToBookFilesOnlyPuzzles) {
   EXPECT_TRUE(host_.messages.back().text.starts_with("Puzzle saved as "))
       << host_.messages.back().text;
   EXPECT_NE(Book(), before);
+}
+
+// A grid whose solutions the check cannot count within its work is refused by Save to book and
+// Hint with a message, at once, and the book stays as it was.
+TEST_F(GameSessionTest, AGridTooSlowToCheckIsRefused) {
+  std::ofstream(dir_ / "Sudokubook.sbk") << "[4Easy]\n";
+  const std::string before = Book();
+  s().options().grid_size = 4;
+  s().ApplyGridSize();
+  s().PasteText(zentha::testing::kSlowToCount16);
+  ASSERT_EQ(grid().PuzzleString(), zentha::testing::kSlowToCount16);
+  host_.Clear();
+  s().SaveToBook();
+  EXPECT_EQ(host_.MessageTexts(), std::vector<std::string>{std::string(kNotCheckedNotSaved)});
+  host_.Clear();
+  s().Hint();
+  EXPECT_EQ(host_.MessageTexts(), std::vector<std::string>{std::string(kNotCheckedMessage)});
+  EXPECT_EQ(Book(), before);
 }
 
 }  // namespace

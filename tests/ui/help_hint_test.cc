@@ -19,6 +19,7 @@
 #include "play/hint.h"
 #include "ui/look.h"
 #include "ui/qt_host.h"
+#include "ui/rtf_reader.h"
 
 using namespace zentha;
 using namespace zentha::ui;
@@ -53,6 +54,19 @@ class HelpHintTest : public QObject {
   void HelpWithoutTheDocument() {
     w().ShowHelp();
     QCOMPARE(host().MessageList(), QStringList{"Helpfile is not availlible"});
+    QVERIFY(w().help_window() == nullptr);
+  }
+
+  // A help document far larger than any help is not read at all (a sparse file of 2 GB took
+  // 10 GB): the user is told, and no window opens.
+  void HelpTooBig() {
+    {
+      QFile big(f_->Path("SudHelp.rtf"));
+      QVERIFY(big.open(QIODevice::WriteOnly));
+      QVERIFY(big.resize(kMaxRtfFileSize + 1));
+    }
+    w().ShowHelp();
+    QCOMPARE(host().MessageList(), QStringList{"Helpfile is too big to be shown"});
     QVERIFY(w().help_window() == nullptr);
   }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -322,6 +323,20 @@ class PuzzleFilesTest : public QObject {
                           "directory).",
                           "The puzzle file " + f_->folder.path() +
                               " could not be opened (it is a folder)."}));
+  }
+
+  // A FIFO named as a puzzle file, on the command line or through Load, is refused at once:
+  // opening one waits until something writes to it.
+  void FifoIsRefusedWithoutWaiting() {
+    const QString fifo = f_->Path("pipe.sud");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    QVERIFY(!PuzzleFileOpens(fifo, host()));
+    QCOMPARE(host().MessageList(),
+             QStringList{"The puzzle file " + fifo + " could not be opened (it is not a regular "
+                         "file)."});
+    host().calls.clear();
+    w().LoadPuzzleFile(fifo);
+    QCOMPARE(host().MessageList(), QStringList{"Illigal puzzle file"});
   }
 
   void OversizedAndJunkFilesAreIllegal_data() {

@@ -119,6 +119,24 @@ class RtfReaderTest : public QObject {
     QCOMPARE(Plain(rtf), text);
   }
 
+  // Sizes no page can show are held to what one can: a letter of 1000 points, indents and
+  // spacing of many yards, in a long document, would make the layout take minutes.
+  void AbsurdSizesAreHeldToAPage() {
+    QTextDocument document;
+    ReadRtf("{\\rtf1\\fs2000\\li99999\\ri99999\\fi-99999\\sb99999\\sa99999 a\\par b}",
+            &document);
+    const QTextBlock first = document.firstBlock();
+    QTextCursor cursor(first);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(cursor.charFormat().fontPointSize(), 72.0);
+    const QTextBlockFormat format = first.blockFormat();
+    QCOMPARE(format.leftMargin(), 7200 / 15.0);
+    QCOMPARE(format.rightMargin(), 7200 / 15.0);
+    QCOMPARE(format.textIndent(), -7200 / 15.0);
+    QCOMPARE(format.topMargin(), 1440 / 15.0);
+    QCOMPARE(format.bottomMargin(), 1440 / 15.0);
+  }
+
   void RandomGarbageNeverHangs() {
     // Bytes drawn mostly from the characters that drive the reader.
     const QByteArray alphabet = "{}\\\\\\'*ubinparfs0123456789-; \r\nabcq";
