@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -118,7 +119,8 @@ class Board {
       const AttemptRoom::Change& change = attempt_room_.changes[--attempt_room_.change_count];
       candidates_[change.cell] = change.mask;
     }
-    attempt_room_.planes = attempt_room_.saved_planes;
+    std::copy(attempt_room_.saved_planes.begin(), attempt_room_.saved_planes.end(),
+              attempt_room_.planes.begin());
   }
 
   // Counts a step in the record and, when the record keeps steps, keeps it with the method

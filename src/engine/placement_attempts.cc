@@ -68,6 +68,15 @@ void Board::AttemptValue(int cell, DigitMask value, OnDecided on_decided) {
 
 namespace {
 
+// The set bits of a word, counted without a library call (the package targets processors
+// without a popcount instruction).
+inline int CountBits(std::uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555u;
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 // The digit of the cell to attempt first, or 0 when some attempt at it could decide no other
 // cell: an attempt's first strikes can only leave one digit in a peer that holds the tried
 // digit and exactly one more, and an attempt that decides nothing leaves nothing for the
@@ -88,7 +97,7 @@ DigitMask FirstAttempt(const Board& board, int cell) {
     const int d = LowestDigit(rest);
     const std::uint64_t* plane = &room.planes[static_cast<size_t>(d * kWords)];
     int count = 0;
-    for (int w = 0; w < kWords; ++w) count += std::popcount(plane[w] & pair_peers[w]);
+    for (int w = 0; w < kWords; ++w) count += CountBits(plane[w] & pair_peers[w]);
     if (count == 0) return 0;
     if (first < 0 || count < fewest) {
       first = d;
@@ -145,19 +154,14 @@ bool TryPlacementsWith(Board& board) {
     const DigitMask first = FirstAttempt<kWords>(board, tried);
     if (first == 0) continue;
 
-    // The first attempt: the cells it decides are among those it changed.
-    board.AttemptValue<kWords>(tried, first, [](int) { return false; });
+    // The first attempt: every cell it decides is reported once (a decided cell leaves the
+    // digit sets and is never struck again), and keeps its digit to the attempt's end.
     agreeing.clear();
-    // A cell struck twice is among the changes twice: taken once.
-    for (const AttemptRoom::Change& change : board.attempt_changes().subspan(1)) {
-      const DigitMask mask = board.mask(change.cell);
-      if (IsSingle(mask) && watched[change.cell] == 0) {
-        watched[change.cell] = 1;
-        agreeing.push_back(change.cell);
-        outcome[change.cell] = mask;
-      }
-    }
-    for (int cell : agreeing) watched[cell] = 0;
+    board.AttemptValue<kWords>(tried, first, [&](int cell) {
+      agreeing.push_back(cell);
+      return false;
+    });
+    for (int cell : agreeing) outcome[cell] = board.mask(cell);
     board.UndoAttempt();
     std::sort(agreeing.begin(), agreeing.end());
 
