@@ -774,10 +774,6 @@ Er verwendet die Technik „%1“.</translation>
         <translation>Das Rätsel als Datei speichern (%1) oder ins Rätselbuch aufnehmen</translation>
     </message>
     <message>
-        <source>The next step, after a check of your digits (%1)</source>
-        <translation>Der nächste Schritt, nach einer Prüfung Ihrer Ziffern (%1)</translation>
-    </message>
-    <message>
         <source>Solve the puzzle the way a person does</source>
         <translation>Das Rätsel lösen, wie ein Mensch es löst</translation>
     </message>
@@ -816,6 +812,10 @@ Er verwendet die Technik „%1“.</translation>
     <message>
         <source>%1, score %2</source>
         <translation>%1, Schwierigkeitswert %2</translation>
+    </message>
+    <message>
+        <source>The next step, after a check of your digits (%1); %2 only shows where it is</source>
+        <translation>Der nächste Schritt, nach einer Prüfung Ihrer Ziffern (%1); %2 zeigt nur, wo er liegt</translation>
     </message>
 </context>
 <context>

@@ -774,10 +774,6 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
         <translation>Enregistrer le sudoku dans un fichier (%1) ou l’ajouter au recueil</translation>
     </message>
     <message>
-        <source>The next step, after a check of your digits (%1)</source>
-        <translation>L’étape suivante, après une vérification de vos chiffres (%1)</translation>
-    </message>
-    <message>
         <source>Solve the puzzle the way a person does</source>
         <translation>Résoudre le sudoku comme le ferait une personne</translation>
     </message>
@@ -816,6 +812,10 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
     <message>
         <source>%1, score %2</source>
         <translation>%1, score de difficulté %2</translation>
+    </message>
+    <message>
+        <source>The next step, after a check of your digits (%1); %2 only shows where it is</source>
+        <translation>L’étape suivante, après une vérification de vos chiffres (%1)&#xa0;; %2 montre seulement où elle se trouve</translation>
     </message>
 </context>
 <context>

@@ -441,7 +441,8 @@ class WindowPlayTest : public QObject {
     for (QPushButton* button : buttons)
       QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->text()));
     QCOMPARE(w().findChild<QPushButton*>("btnHint")->toolTip(),
-             QString("The next step, after a check of your digits (F2)"));
+             QString("The next step, after a check of your digits (F2); Shift+F2 only shows "
+                     "where it is"));
     QVERIFY(w().findChild<QPushButton*>("btnLoad")->toolTip().contains("Ctrl+O"));
     // The grid's keys on hover, not in what a screen reader says for every cell.
     const QString tip = w().cell(0)->tip();
