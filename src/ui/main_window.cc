@@ -204,7 +204,8 @@ QRect MainWindow::GridRectOnScreen() const {
   for (int n = 0; n < cell_count(); ++n) grid |= cell(n)->geometry();
   // With the row letters and column numbers beside it, and the boxes right of the rows, as far
   // as the window shows them.
-  grid.adjust(-24, 0, 0, 14);
+  const Zoom& zoom = grid_view_->zoom();
+  grid.adjust(-zoom.Px(24), 0, 0, zoom.Px(14));
   for (int i = 0; i < session_.board().grid_side(); ++i) grid |= row_box(i)->geometry();
   grid &= client_->rect();
   return QRect(client_->mapToGlobal(grid.topLeft()), grid.size());

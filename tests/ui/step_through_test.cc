@@ -262,6 +262,29 @@ class StepThroughTest : public QObject {
     QVERIFY(!box.isEmpty());
     QVERIFY(!lit.isEmpty());
     QVERIFY2(!box.intersects(lit), "the question covers cells the hint lights");
+
+    // Zoomed, the question keeps clear of the row letters and column numbers, grown with it.
+    if (!w.SetZoom(200)) return;  // a screen too small for it
+    QRect clear;
+    QRect names;
+    answer.disconnect();
+    connect(&answer, &QTimer::timeout, [&] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (question == nullptr || !question->isVisible()) return;
+      answer.stop();
+      clear = host.keep_clear();
+      const QWidget* first = w.cell(0);
+      const QWidget* last = w.cell(w.cell_count() - 1);
+      // Row A's letter stands up to 20 designed pixels left of the grid, the column numbers
+      // 10 below it.
+      names = QRect(first->mapToGlobal(QPoint(-40, 0)),
+                    last->mapToGlobal(QPoint(0, 0)) + QPoint(last->width(), last->height() + 20));
+      question->done(QMessageBox::No);
+    });
+    answer.start(20);
+    w.ShowHint();
+    QVERIFY(!clear.isEmpty());
+    QVERIFY2(clear.contains(names), "the question may cover the cell names");
   }
 };
 
