@@ -657,6 +657,12 @@ class WindowPlayTest : public QObject {
     QTest::keyClick(w().cell(0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w().cell(0)->notes(), std::uint16_t((1u << 15) | (1u << 11)));
     QCOMPARE(w().GridPuzzleString(), std::string(256, '0'));
+    // In notes mode a letter is a note however it is typed: a capital with Shift, or small.
+    w().session().SetNotesMode(true);
+    QTest::keyClick(w().cell(1), 'A', Qt::ShiftModifier);
+    QTest::keyClick(w().cell(1), 'b');
+    QCOMPARE(w().cell(1)->notes(), std::uint16_t((1u << 9) | (1u << 10)));
+    QCOMPARE(w().GridPuzzleString(), std::string(256, '0'));
   }
 
   void HighlightsFollowThePlayer() {
