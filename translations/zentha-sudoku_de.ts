@@ -380,7 +380,7 @@ Er verwendet die Technik „%1“.</translation>
     </message>
     <message>
         <source>placing givens and single digits</source>
-        <translation>Vorgaben und einzelne Ziffern setzen</translation>
+        <translation>Vorgaben setzen</translation>
     </message>
     <message>
         <source>hidden singles</source>
@@ -400,7 +400,7 @@ Er verwendet die Technik „%1“.</translation>
     </message>
     <message>
         <source>squares</source>
-        <translation>Quadrate</translation>
+        <translation>Rechtecke</translation>
     </message>
     <message>
         <source>naked pairs</source>

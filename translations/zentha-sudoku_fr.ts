@@ -380,35 +380,35 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>placing givens and single digits</source>
-        <translation>Placement des chiffres de départ et des chiffres seuls</translation>
+        <translation>chiffres de départ</translation>
     </message>
     <message>
         <source>hidden singles</source>
-        <translation>Place unique</translation>
+        <translation>place unique</translation>
     </message>
     <message>
         <source>claiming</source>
-        <translation>Ligne ou colonne dans un bloc</translation>
+        <translation>ligne ou colonne dans un bloc</translation>
     </message>
     <message>
         <source>pointing</source>
-        <translation>Bloc dans une ligne ou une colonne</translation>
+        <translation>bloc dans une ligne ou une colonne</translation>
     </message>
     <message>
         <source>hidden subsets</source>
-        <translation>Groupes cachés</translation>
+        <translation>groupes cachés</translation>
     </message>
     <message>
         <source>squares</source>
-        <translation>Carrés</translation>
+        <translation>rectangles</translation>
     </message>
     <message>
         <source>naked pairs</source>
-        <translation>Paires</translation>
+        <translation>paires</translation>
     </message>
     <message>
         <source>placement attempts</source>
-        <translation>Essais</translation>
+        <translation>essais</translation>
     </message>
     <message>
         <source>guessing</source>
