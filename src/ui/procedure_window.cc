@@ -36,6 +36,7 @@ ProcedureWindow::ProcedureWindow(QWidget* parent)
   connect(txt_status_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     if (!setting_) emit LineChosen(txt_status_->textCursor().blockNumber());
   });
+  txt_status_->viewport()->installEventFilter(this);
 
   btn_close_ = new QPushButton(tr("Close"), this);
   btn_close_->setObjectName(QStringLiteral("btnClose"));
@@ -83,6 +84,14 @@ void ProcedureWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool ProcedureWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txt_status_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const int line = txt_status_->textCursor().blockNumber();
+    if (line != marked_line_) emit LineChosen(line);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ProcedureWindow::closeEvent(QCloseEvent* event) {

@@ -172,6 +172,12 @@ class StepThroughTest : public QObject {
     QVERIFY(!w.grid_view()->showing_step());
     QCOMPARE(w.GridPuzzleString(), grid);
     QCOMPARE(w.procedure_window()->marked_line(), -1);
+    // The same line clicked again, where the caret still stands, shows its step again.
+    ClickLine(w.procedure_window()->text_box(), line);
+    QVERIFY(w.grid_view()->showing_step());
+    QCOMPARE(w.procedure_window()->marked_line(), line);
+    QTest::mouseClick(w.cell(0), Qt::LeftButton);
+    QVERIFY(!w.grid_view()->showing_step());
     w.Undo();
     QCOMPARE(w.GridPuzzleString(), std::string(kSubsetPuzzle));
   }
