@@ -65,6 +65,10 @@ QString ProcedureWindow::status_text() const { return step_status_->text(); }
 void ProcedureWindow::MarkStep(int line, const QString& status) {
   marked_line_ = line;
   step_status_->setText(status);
+  // Heard as well as seen: the text box with the caret describes the step shown.
+  if (txt_status_->accessibleDescription() != status) {
+    txt_status_->setAccessibleDescription(status);
+  }
   QList<QTextEdit::ExtraSelection> marks;
   const QTextBlock block = txt_status_->document()->findBlockByNumber(line);
   if (line >= 0 && block.isValid()) {
