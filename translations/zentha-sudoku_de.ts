@@ -426,6 +426,10 @@ Er verwendet die Technik „%1“.</translation>
         <source>%1: %2 is already in this block, at %3</source>
         <translation>%1: Die %2 steht schon in diesem Block, in %3</translation>
     </message>
+    <message>
+        <source>The lit cells: %1</source>
+        <translation>Die markierten Zellen: %1</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>

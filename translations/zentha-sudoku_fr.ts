@@ -426,6 +426,10 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
         <source>%1: %2 is already in this block, at %3</source>
         <translation>%1&#xa0;: le %2 figure déjà dans ce bloc, en %3</translation>
     </message>
+    <message>
+        <source>The lit cells: %1</source>
+        <translation>Les cases en couleur&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>

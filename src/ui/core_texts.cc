@@ -66,6 +66,7 @@ constexpr std::string_view kSessionMessageTexts[] = {
     QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this row, at %3"),
     QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this column, at %3"),
     QT_TRANSLATE_NOOP("Messages", "%1: %2 is already in this block, at %3"),
+    QT_TRANSLATE_NOOP("Messages", "The lit cells: %1"),
 };
 
 // Test level's message on a grid without a puzzle, in a context of its own.
