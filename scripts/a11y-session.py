@@ -336,8 +336,10 @@ def play(session):
     here = session.focused()
     ref = here[3].split(",")[0] if here else ref_of(row, column + 1)
     r, c = "ABCDEFGHI".index(ref[0]), int(ref[1:]) - 1
-    if cells[ref][0] != "0":
-        session.press("Right", what="move on to an empty cell")
+    # Past every given that follows (the puzzle is a new one each run), row A has empty cells.
+    while cells[ref][0] != "0":
+        session.press("Right", what="move on to an empty cell",
+                      expect=focus_on(cell_name(ref_of(r, (c + 1) % 9))), within=1.0)
         c = (c + 1) % 9
         ref = ref_of(r, c)
     taken = sorted(unit_digits(cells, r, c))

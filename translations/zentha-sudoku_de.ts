@@ -380,7 +380,7 @@ Er verwendet die Technik „%1“.</translation>
     </message>
     <message>
         <source>placing givens and single digits</source>
-        <translation>Vorgaben und einzelne Ziffern setzen</translation>
+        <translation>Vorgaben setzen</translation>
     </message>
     <message>
         <source>hidden singles</source>
@@ -400,7 +400,7 @@ Er verwendet die Technik „%1“.</translation>
     </message>
     <message>
         <source>squares</source>
-        <translation>Quadrate</translation>
+        <translation>Rechtecke</translation>
     </message>
     <message>
         <source>naked pairs</source>
@@ -451,6 +451,10 @@ Es wurde nicht gespeichert.</translation>
     <message>
         <source>Helpfile is too big to be shown</source>
         <translation>Die Hilfedatei ist zu groß, um angezeigt zu werden.</translation>
+    </message>
+    <message>
+        <source>The lit cells: %1</source>
+        <translation>Die markierten Zellen: %1</translation>
     </message>
 </context>
 <context>
@@ -804,10 +808,6 @@ Es wurde nicht gespeichert.</translation>
         <translation>Das Rätsel als Datei speichern (%1) oder ins Rätselbuch aufnehmen</translation>
     </message>
     <message>
-        <source>The next step, after a check of your digits (%1)</source>
-        <translation>Der nächste Schritt, nach einer Prüfung Ihrer Ziffern (%1)</translation>
-    </message>
-    <message>
         <source>Solve the puzzle the way a person does</source>
         <translation>Das Rätsel lösen, wie ein Mensch es löst</translation>
     </message>
@@ -846,6 +846,10 @@ Es wurde nicht gespeichert.</translation>
     <message>
         <source>%1, score %2</source>
         <translation>%1, Schwierigkeitswert %2</translation>
+    </message>
+    <message>
+        <source>The next step, after a check of your digits (%1); %2 only shows where it is</source>
+        <translation>Der nächste Schritt, nach einer Prüfung Ihrer Ziffern (%1); %2 zeigt nur, wo er liegt</translation>
     </message>
 </context>
 <context>

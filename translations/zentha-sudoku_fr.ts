@@ -380,35 +380,35 @@ Elle utilise la technique «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>placing givens and single digits</source>
-        <translation>Placement des chiffres de départ et des chiffres seuls</translation>
+        <translation>chiffres de départ</translation>
     </message>
     <message>
         <source>hidden singles</source>
-        <translation>Place unique</translation>
+        <translation>place unique</translation>
     </message>
     <message>
         <source>claiming</source>
-        <translation>Ligne ou colonne dans un bloc</translation>
+        <translation>ligne ou colonne dans un bloc</translation>
     </message>
     <message>
         <source>pointing</source>
-        <translation>Bloc dans une ligne ou une colonne</translation>
+        <translation>bloc dans une ligne ou une colonne</translation>
     </message>
     <message>
         <source>hidden subsets</source>
-        <translation>Groupes cachés</translation>
+        <translation>groupes cachés</translation>
     </message>
     <message>
         <source>squares</source>
-        <translation>Carrés</translation>
+        <translation>rectangles</translation>
     </message>
     <message>
         <source>naked pairs</source>
-        <translation>Paires</translation>
+        <translation>paires</translation>
     </message>
     <message>
         <source>placement attempts</source>
-        <translation>Essais</translation>
+        <translation>essais</translation>
     </message>
     <message>
         <source>guessing</source>
@@ -451,6 +451,10 @@ Il n’a pas été enregistré.</translation>
     <message>
         <source>Helpfile is too big to be shown</source>
         <translation>Le fichier d’aide est trop volumineux pour être affiché.</translation>
+    </message>
+    <message>
+        <source>The lit cells: %1</source>
+        <translation>Les cases en couleur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -804,10 +808,6 @@ Il n’a pas été enregistré.</translation>
         <translation>Enregistrer le sudoku dans un fichier (%1) ou l’ajouter au recueil</translation>
     </message>
     <message>
-        <source>The next step, after a check of your digits (%1)</source>
-        <translation>L’étape suivante, après une vérification de vos chiffres (%1)</translation>
-    </message>
-    <message>
         <source>Solve the puzzle the way a person does</source>
         <translation>Résoudre le sudoku comme le ferait une personne</translation>
     </message>
@@ -846,6 +846,10 @@ Il n’a pas été enregistré.</translation>
     <message>
         <source>%1, score %2</source>
         <translation>%1, score de difficulté %2</translation>
+    </message>
+    <message>
+        <source>The next step, after a check of your digits (%1); %2 only shows where it is</source>
+        <translation>L’étape suivante, après une vérification de vos chiffres (%1)&#xa0;; %2 montre seulement où elle se trouve</translation>
     </message>
 </context>
 <context>

@@ -388,10 +388,18 @@ void GameSession::GiveHint(bool nudge) {
   ++hints_used_;
   if (nudge) {
     // Where to look and which method, no more: the cell and its digit stay the player's to find.
-    const ShownPlaces shown(grid_.observer(), -1, NudgeCells(g, hint));
+    const ShownCells cells = NudgeCells(g, hint);
+    const ShownPlaces shown(grid_.observer(), -1, cells);
     const std::string_view method = StepMethodName(hint.step.method);
-    host_.ShowMessage(MessageText{kNudgeMessage, {MessageText{method, {}}}}, kDefaultTitle,
-                      MessageIcon::kInformation);
+    // A screen reader cannot see the light: it is told the lit cells by name.
+    std::string names;
+    for (int n : cells.places) {
+      if (!names.empty()) names += ' ';
+      names += g.CellRef(n);
+    }
+    host_.ShowMessageWithDetail(MessageText{kNudgeMessage, {MessageText{method, {}}}},
+                                MessageText{kNudgeCellsSpoken, {names}}, kDefaultTitle,
+                                MessageIcon::kInformation);
     return;
   }
   const ShownPlaces shown(grid_.observer(), hint.cell,

@@ -79,6 +79,8 @@ inline constexpr std::string_view kPutNumberQuestion = "%1\r\nPut number in plac
 // A nudge: where the next step is and its method, without the cell's digit.
 inline constexpr std::string_view kNudgeMessage =
     "The next step is in the lit cells.\r\nIt uses %1.";
+// What a screen reader hears besides the nudge: the lit cells by name ("A1 A2 A3").
+inline constexpr std::string_view kNudgeCellsSpoken = "The lit cells: %1";
 
 // Every one of them, for the window's list of texts to translate.
 inline constexpr std::array kSessionMessages = {
@@ -88,7 +90,7 @@ inline constexpr std::array kSessionMessages = {
     kNoHintEmptyOrFull, kNoSolutionMessage,     kSeveralSolutionsMessage,  kWrongDigitPattern,
     kPutNumberQuestion, kFinishedPattern,       kFinishedOfferPattern,     kNudgeMessage,
     kRefusedInRow,      kRefusedInColumn,       kRefusedInBlock,           kNotCheckedNotSaved,
-    kNotCheckedMessage,
+    kNotCheckedMessage, kNudgeCellsSpoken,
 };
 
 // Test level on a grid that holds no puzzle: the same English text as Hint's "Nothing to show",

@@ -236,7 +236,9 @@ void CellBox::keyPressEvent(QKeyEvent* event) {
   // wherever the cursor stands.
   const QString typed = event->text();
   const bool printable = typed.size() == 1 && typed.at(0).isPrint();
-  if (notes_mode_ && printable && text().isEmpty() && mods == Qt::NoModifier) {
+  // Shift is how a capital letter (a digit A to G on 16 x 16) is typed.
+  if (notes_mode_ && printable && text().isEmpty() &&
+      (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
     emit NoteTyped(number_, letters_upper_case_ ? typed.at(0).toUpper() : typed.at(0));
     return;
   }

@@ -72,6 +72,7 @@ constexpr std::string_view kSessionMessageTexts[] = {
     QT_TRANSLATE_NOOP("Messages",
                       "Sorry.Unable to provide any hints.The puzzle could not be checked for one "
                       "solution in time"),
+    QT_TRANSLATE_NOOP("Messages", "The lit cells: %1"),
 };
 
 // Test level's message on a grid without a puzzle, in a context of its own.

@@ -51,10 +51,11 @@ class CellNames : public QWidget {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
   }
-  // The cells' places, row by row, and the side of the grid.
-  void Place(std::vector<QRect> cells, int side) {
+  // The cells' places, row by row, the side of the grid and the window's zoom.
+  void Place(std::vector<QRect> cells, int side, const Zoom& zoom) {
     cells_ = std::move(cells);
     side_ = side;
+    zoom_ = zoom;
     update();
   }
 
@@ -64,18 +65,19 @@ class CellNames : public QWidget {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     QFont font = ArialFont(7);
-    font.setPixelSize(9);
+    font.setPixelSize(zoom_.Px(9));
     painter.setFont(font);
     const int grid_left = cells_.front().left();
     for (int r = 0; r < side_; ++r) {
       const QRect& first = cells_[static_cast<size_t>(r * side_)];
-      painter.drawText(QRect(grid_left - 20, first.top(), 17, first.height()),
+      painter.drawText(QRect(grid_left - zoom_.Px(20), first.top(), zoom_.Px(17), first.height()),
                        Qt::AlignRight | Qt::AlignVCenter, QString(QChar(u'A' + r)));
     }
     const QRect& last_row = cells_[static_cast<size_t>((side_ - 1) * side_)];
     for (int c = 0; c < side_; ++c) {
       const QRect& cell = cells_[static_cast<size_t>((side_ - 1) * side_ + c)];
-      painter.drawText(QRect(cell.left() - 4, last_row.bottom() + 1, cell.width() + 8, 10),
+      painter.drawText(QRect(cell.left() - zoom_.Px(4), last_row.bottom() + 1,
+                             cell.width() + zoom_.Px(8), zoom_.Px(10)),
                        Qt::AlignHCenter | Qt::AlignTop, QString::number(c + 1));
     }
   }
@@ -83,6 +85,7 @@ class CellNames : public QWidget {
  private:
   std::vector<QRect> cells_;
   int side_ = 9;
+  Zoom zoom_;
 };
 
 }  // namespace
@@ -154,7 +157,8 @@ void GridView::PlaceCellNames() {
   std::vector<QRect> places;
   for (const CellBox* cell : cells_) places.push_back(cell->geometry());
   cell_names_->setGeometry(client_->rect());
-  static_cast<CellNames*>(cell_names_)->Place(std::move(places), grid_.geometry().grid_side());
+  static_cast<CellNames*>(cell_names_)
+      ->Place(std::move(places), grid_.geometry().grid_side(), zoom_);
 }
 
 bool GridView::cell_names_shown() const {

@@ -204,7 +204,8 @@ QRect MainWindow::GridRectOnScreen() const {
   for (int n = 0; n < cell_count(); ++n) grid |= cell(n)->geometry();
   // With the row letters and column numbers beside it, and the boxes right of the rows, as far
   // as the window shows them.
-  grid.adjust(-24, 0, 0, 14);
+  const Zoom& zoom = grid_view_->zoom();
+  grid.adjust(-zoom.Px(24), 0, 0, zoom.Px(14));
   for (int i = 0; i < session_.board().grid_side(); ++i) grid |= row_box(i)->geometry();
   grid &= client_->rect();
   return QRect(client_->mapToGlobal(grid.topLeft()), grid.size());
@@ -345,7 +346,8 @@ void MainWindow::BuildButtons() {
       {"BtnSave", QT_TR_NOOP("Save"), nullptr,
        QT_TR_NOOP("Save the puzzle as a file (%1) or to the book"), Qt::CTRL | Qt::Key_S},
       {"btnHint", QT_TR_NOOP("Hint"), &MainWindow::ShowHint,
-       QT_TR_NOOP("The next step, after a check of your digits (%1)"), QKeyCombination(Qt::Key_F2)},
+       QT_TR_NOOP("The next step, after a check of your digits (%1); %2 only shows where it is"),
+       QKeyCombination(Qt::Key_F2)},
       {"cmdSOLVE",
        QT_TR_NOOP("Solve"),
        &MainWindow::Solve,
@@ -383,7 +385,13 @@ void MainWindow::BuildButtons() {
     auto* button = new QPushButton(tr(design.caption), client_);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(Twips(120), top, Twips(1095), Twips(375));
-    button->setToolTip(tip(design.tip, design.key));
+    QString button_tip = tip(design.tip, design.key);
+    // Hint's tip names the nudge's key too.
+    if (button_tip.contains(QLatin1String("%2"))) {
+      button_tip =
+          button_tip.arg(QKeySequence(Qt::SHIFT | Qt::Key_F2).toString(QKeySequence::NativeText));
+    }
+    button->setToolTip(button_tip);
     designed_buttons_.push_back({button, button->geometry()});
     button->setAutoDefault(false);
     top += 32;

@@ -36,6 +36,7 @@ ProcedureWindow::ProcedureWindow(QWidget* parent)
   connect(txt_status_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     if (!setting_) emit LineChosen(txt_status_->textCursor().blockNumber());
   });
+  txt_status_->viewport()->installEventFilter(this);
 
   btn_close_ = new QPushButton(tr("Close"), this);
   btn_close_->setObjectName(QStringLiteral("btnClose"));
@@ -64,6 +65,10 @@ QString ProcedureWindow::status_text() const { return step_status_->text(); }
 void ProcedureWindow::MarkStep(int line, const QString& status) {
   marked_line_ = line;
   step_status_->setText(status);
+  // Heard as well as seen: the text box with the caret describes the step shown.
+  if (txt_status_->accessibleDescription() != status) {
+    txt_status_->setAccessibleDescription(status);
+  }
   QList<QTextEdit::ExtraSelection> marks;
   const QTextBlock block = txt_status_->document()->findBlockByNumber(line);
   if (line >= 0 && block.isValid()) {
@@ -83,6 +88,14 @@ void ProcedureWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool ProcedureWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txt_status_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const int line = txt_status_->textCursor().blockNumber();
+    if (line != marked_line_) emit LineChosen(line);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ProcedureWindow::closeEvent(QCloseEvent* event) {

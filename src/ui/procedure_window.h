@@ -38,6 +38,9 @@ class ProcedureWindow : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A click on the line the caret already stands on shows its step again, once the grid has
+  // gone back to the player's.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPlainTextEdit* txt_status_;

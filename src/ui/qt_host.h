@@ -30,6 +30,7 @@ class QtHost : public Host {
   // While set (screen coordinates), message boxes stand beside this place instead, so that they
   // cover none of it: the cells a hint lights. An empty place ends it.
   void set_keep_clear(const QRect& place) { keep_clear_ = place; }
+  const QRect& keep_clear() const { return keep_clear_; }
 
   // An empty title stands for the application's default title, "Zentha Sudoku".
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "test_support.h"
 #include "ui/cell_box.h"
 #include "ui/look.h"
+#include "ui/procedure_window.h"
 #include "ui/qt_host.h"
 
 using namespace zentha;
@@ -148,6 +151,27 @@ class A11yEventsTest : public QObject {
     QVERIFY(focused.size() >= 2);
     QCOMPARE(focused[focused.size() - 2], a1);
     QCOMPARE(focused.back(), window.cell(1));
+  }
+
+  // The step a procedure line shows: its technique and score, told by the text box the caret
+  // is in, as the status line beside Close shows them.
+  void ShownStepIsDescribed() {
+    WriteGrid(w(), kEasyPuzzle);
+    w().Solve();
+    w().ShowProcedure();
+    QPlainTextEdit* text = w().procedure_window()->text_box();
+    QVERIFY(text->accessibleDescription().isEmpty());
+    Events().clear();
+    text->setFocus();
+    QTextCursor cursor(text->document()->findBlockByNumber(2));
+    text->setTextCursor(cursor);
+    const QString status = w().procedure_window()->status_text();
+    QVERIFY(status.startsWith("Method 1: "));
+    QCOMPARE(text->accessibleDescription(), status);
+    QCOMPARE(Count(QAccessible::DescriptionChanged, text), 1);
+    // Back to the player's grid: nothing described.
+    QTest::mouseClick(w().cell(0), Qt::LeftButton);
+    QVERIFY(text->accessibleDescription().isEmpty());
   }
 
   void LevelLabelSaysItsChange() {

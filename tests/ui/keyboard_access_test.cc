@@ -225,6 +225,27 @@ class KeyboardAccessTest : public QObject {
     QCOMPARE(window.cell(cell)->text(), QString());
   }
 
+  // The nudge lights cells a screen reader cannot see: its box names them besides.
+  void NudgeSaysWhichCellsAreLit() {
+    DescribingHost describing;
+    MainWindow window(describing, f_->dialogs, f_->random, f_->folder.path());
+    WriteGrid(window, kEasyPuzzle);
+    describing.Clear();
+    QStringList lit;
+    describing.on_message = [&](const HostCall&) {
+      for (int n = 0; n < window.cell_count(); ++n) {
+        if (window.cell(n)->highlight() == CellBox::Highlight::kHintPlace) {
+          lit << QString::fromStdString(window.board().geometry().CellRef(n));
+        }
+      }
+    };
+    window.ShowNudge();
+    QVERIFY(!lit.isEmpty());
+    QCOMPARE(describing.details.size(), size_t{1});
+    QCOMPARE(QString::fromStdString(describing.details.back()),
+             "The lit cells: " + lit.join(QLatin1Char(' ')));
+  }
+
   void ProcedureAndHelpHaveAKeyboardCaret() {
     Load(kEasyPuzzle);
     w().Solve();

@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <cstdlib>
 
 #include "play/hint.h"
 #include "test_support.h"
@@ -58,6 +60,25 @@ void ClickLine(QPlainTextEdit* box, int line) {
   const QTextCursor cursor(box->document()->findBlockByNumber(line));
   const QRect place = box->cursorRect(cursor);
   QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, place.center() + QPoint(2, 0));
+}
+
+// The height in pixels of the ink of row A's letter, left of the grid's first cell.
+int RowLetterHeight(MainWindow& window) {
+  const QImage client = window.client()->grab().toImage();
+  const QRect first = window.cell(0)->geometry();
+  const int ink = window.client()->palette().color(QPalette::WindowText).lightness();
+  const int paper = window.client()->palette().color(QPalette::Window).lightness();
+  int top = first.bottom();
+  int bottom = first.top();
+  for (int y = first.top(); y <= first.bottom(); ++y) {
+    for (int x = first.left() - first.width() / 2; x < first.left() - 1; ++x) {
+      const int pixel = client.pixelColor(x, y).lightness();
+      if (std::abs(pixel - ink) >= std::abs(pixel - paper)) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return bottom - top + 1;
 }
 
 int LineStarting(const QString& text, const QString& start) {
@@ -151,8 +172,38 @@ class StepThroughTest : public QObject {
     QVERIFY(!w.grid_view()->showing_step());
     QCOMPARE(w.GridPuzzleString(), grid);
     QCOMPARE(w.procedure_window()->marked_line(), -1);
+    // The same line clicked again, where the caret still stands, shows its step again.
+    ClickLine(w.procedure_window()->text_box(), line);
+    QVERIFY(w.grid_view()->showing_step());
+    QCOMPARE(w.procedure_window()->marked_line(), line);
+    QTest::mouseClick(w.cell(0), Qt::LeftButton);
+    QVERIFY(!w.grid_view()->showing_step());
     w.Undo();
     QCOMPARE(w.GridPuzzleString(), std::string(kSubsetPuzzle));
+  }
+
+  // The row letters and column numbers grow with the window's zoom, as every font does.
+  void CellNamesGrowWithTheZoom() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    WriteGrid(w, kSubsetPuzzle);
+    w.Solve();
+    w.ShowProcedure();
+    QVERIFY(QTest::qWaitForWindowExposed(w.procedure_window()));
+    ClickLine(w.procedure_window()->text_box(),
+              LineStarting(w.procedure_window()->procedure_text(), QStringLiteral("The values ")));
+    QVERIFY(w.grid_view()->cell_names_shown());
+    const int designed = RowLetterHeight(w);
+    QVERIFY(designed >= 5);
+    QVERIFY(w.SetZoom(200));
+    QVERIFY(w.grid_view()->cell_names_shown());
+    const int zoomed = RowLetterHeight(w);
+    QVERIFY2(
+        zoomed >= designed * 17 / 10,
+        qPrintable(
+            QStringLiteral("row letter %1 px at 100 %, %2 px at 200 %").arg(designed).arg(zoomed)));
   }
 
   void NudgeLightsWhereTheStepIsWithoutItsCell() {
@@ -217,6 +268,29 @@ class StepThroughTest : public QObject {
     QVERIFY(!box.isEmpty());
     QVERIFY(!lit.isEmpty());
     QVERIFY2(!box.intersects(lit), "the question covers cells the hint lights");
+
+    // Zoomed, the question keeps clear of the row letters and column numbers, grown with it.
+    if (!w.SetZoom(200)) return;  // a screen too small for it
+    QRect clear;
+    QRect names;
+    answer.disconnect();
+    connect(&answer, &QTimer::timeout, [&] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (question == nullptr || !question->isVisible()) return;
+      answer.stop();
+      clear = host.keep_clear();
+      const QWidget* first = w.cell(0);
+      const QWidget* last = w.cell(w.cell_count() - 1);
+      // Row A's letter stands up to 20 designed pixels left of the grid, the column numbers
+      // 10 below it.
+      names = QRect(first->mapToGlobal(QPoint(-40, 0)),
+                    last->mapToGlobal(QPoint(0, 0)) + QPoint(last->width(), last->height() + 20));
+      question->done(QMessageBox::No);
+    });
+    answer.start(20);
+    w.ShowHint();
+    QVERIFY(!clear.isEmpty());
+    QVERIFY2(clear.contains(names), "the question may cover the cell names");
   }
 };
 

@@ -9,7 +9,10 @@
 #include <QtTest>
 
 #include "book/random_source.h"
+#include "engine/method_table.h"
+#include "engine/wording.h"
 #include "play/grid.h"
+#include "play/step_view.h"
 #include "test_support.h"
 #include "ui/qt_host.h"
 #include "ui/translations.h"
@@ -195,9 +198,26 @@ class TranslationTest : public QObject {
     WriteGrid(*f.window, kEasyPuzzle);
     f.window->Solve();
     const std::string procedure = f.window->ProcedureText();
-    QVERIFY2(procedure.starts_with(
-                 "\r\nTechnik 1: Vorgaben setzen\r\nZelle [A2] = 7: 7 aus Zeile"),
+    QVERIFY2(procedure.starts_with("\r\nTechnik 1: Vorgaben setzen\r\nZelle [A2] = 7: 7 aus Zeile"),
              procedure.substr(0, 80).c_str());
+  }
+
+  // The step's status line and the nudge name a technique as the procedure's headers and the
+  // help do, in each language.
+  void MethodNamesAsTheProcedureNamesThem() {
+    for (const auto& [language, locale] :
+         {std::pair{"de", QLocale(QLocale::German, QLocale::Germany)},
+          std::pair{"fr", QLocale(QLocale::French, QLocale::France)}}) {
+      const Translations translations(*QCoreApplication::instance(), locale);
+      QVERIFY(translations.translated());
+      const Wording& wording = WordingFor(language);
+      for (int method = 1; method <= kMethodCount; ++method) {
+        const std::string_view english = play::StepMethodName(method);
+        const QString shown = QCoreApplication::translate("Messages", std::string(english).c_str());
+        const std::string_view header = wording.method_names[static_cast<size_t>(method)];
+        QCOMPARE(shown, QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size())));
+      }
+    }
   }
 };
 

@@ -441,7 +441,8 @@ class WindowPlayTest : public QObject {
     for (QPushButton* button : buttons)
       QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->text()));
     QCOMPARE(w().findChild<QPushButton*>("btnHint")->toolTip(),
-             QString("The next step, after a check of your digits (F2)"));
+             QString("The next step, after a check of your digits (F2); Shift+F2 only shows "
+                     "where it is"));
     QVERIFY(w().findChild<QPushButton*>("btnLoad")->toolTip().contains("Ctrl+O"));
     // The grid's keys on hover, not in what a screen reader says for every cell.
     const QString tip = w().cell(0)->tip();
@@ -655,6 +656,12 @@ class WindowPlayTest : public QObject {
     QTest::keyClick(w().cell(0), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(w().cell(0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w().cell(0)->notes(), std::uint16_t((1u << 15) | (1u << 11)));
+    QCOMPARE(w().GridPuzzleString(), std::string(256, '0'));
+    // In notes mode a letter is a note however it is typed: a capital with Shift, or small.
+    w().session().SetNotesMode(true);
+    QTest::keyClick(w().cell(1), 'A', Qt::ShiftModifier);
+    QTest::keyClick(w().cell(1), 'b');
+    QCOMPARE(w().cell(1)->notes(), std::uint16_t((1u << 9) | (1u << 10)));
     QCOMPARE(w().GridPuzzleString(), std::string(256, '0'));
   }
 
