@@ -31,8 +31,17 @@ constexpr int kChangeAttempts = 5;
 // How long a last line without its line end is given to get one, when it may be being written.
 constexpr std::chrono::milliseconds kCutLinePause{100};
 
-MessageText RestoredNotice(const std::string& file) {
-  return MessageText{file_messages::kRestored, {file, InPlaceCopyPath(file)}};
+// Puts back the copy an interrupted write left beside the (resolved) file, its lock held:
+// `restored` then tells so. The reason it could not be put back, else none.
+MessageText PutBackCopy(const std::string& file, MessageText& restored) {
+  MessageText reason;
+  if (RestoreInPlaceCopy(file, reason)) {
+    restored = MessageText{file_messages::kRestored, {file, InPlaceCopyPath(file)}};
+  } else if (!reason.empty()) {
+    return MessageText{file_messages::kNotRestored,
+                       {file, InPlaceCopyPath(file), std::move(reason)}};
+  }
+  return {};
 }
 
 // Why the file may not be changed at all, before its lock is taken; no reason when it may.
@@ -86,14 +95,8 @@ ProfileChange OpenForChange(const std::string& path, std::chrono::milliseconds l
   }
   if (change.lock.held()) {
     // Before anything else: a book a crash left half written is put back as it was.
-    MessageText reason;
-    if (RestoreInPlaceCopy(file, reason)) {
-      change.restored = RestoredNotice(file);
-    } else if (!reason.empty()) {
-      change.refusal = MessageText{file_messages::kNotRestored,
-                                   {file, InPlaceCopyPath(file), std::move(reason)}};
-      change.lock.Release();
-    }
+    change.refusal = PutBackCopy(file, change.restored);
+    if (!change.refusal.empty()) change.lock.Release();
   }
   change.view = ProfileView::Read(path, change.lock.held());
   return change;
@@ -152,17 +155,13 @@ bool RestoreInterruptedWrite(const std::string& path, Host& host,
   FileLock lock = FileLock::Acquire(file, lock_wait, reason);
   // Without the lock the copy may be a write's that is still going on: left to its writer.
   if (!lock.held()) return true;
-  const bool restored = RestoreInPlaceCopy(file, reason);
+  MessageText restored;
+  const MessageText failure = PutBackCopy(file, restored);
   lock.Release();
-  if (restored) {
-    host.ShowMessage(RestoredNotice(file), kDefaultTitle, MessageIcon::kInformation);
-  } else if (!reason.empty()) {
-    host.ShowMessage(
-        MessageText{file_messages::kNotRestored, {file, InPlaceCopyPath(file), std::move(reason)}},
-        kDefaultTitle, MessageIcon::kCritical);
-    return false;
-  }
-  return true;
+  if (!restored.empty()) host.ShowMessage(restored, kDefaultTitle, MessageIcon::kInformation);
+  if (failure.empty()) return true;
+  host.ShowMessage(failure, kDefaultTitle, MessageIcon::kCritical);
+  return false;
 }
 
 void ShowWriteFailure(const std::string& path, const MessageText& reason, Host& host) {
