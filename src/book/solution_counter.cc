@@ -27,7 +27,7 @@ class SolutionCounter {
       : geometry_(geometry),
         limit_(limit),
         first_solution_(first_solution),
-        nodes_left_(node_budget > 0 ? node_budget : -1) {}
+        budget_(node_budget) {}
 
   int Count(std::string_view puzzle) {
     State state;
@@ -40,7 +40,7 @@ class SolutionCounter {
       if ((state.candidates[c] & bit) == 0 || !Place(state, c, bit)) return 0;
     }
     Search(state);
-    return out_of_work_ ? kUndecided : found_;
+    return budget_.spent() ? kUndecided : found_;
   }
 
  private:
@@ -139,12 +139,9 @@ class SolutionCounter {
       }
       return;
     }
-    for (Mask rest = state.candidates[best]; rest != 0 && found_ < limit_ && !out_of_work_;
+    for (Mask rest = state.candidates[best]; rest != 0 && found_ < limit_ && !budget_.spent();
          rest = static_cast<Mask>(rest & (rest - 1))) {
-      if (nodes_left_ >= 0 && nodes_left_-- == 0) {
-        out_of_work_ = true;
-        return;
-      }
+      if (!budget_.Take()) return;
       State next = state;
       if (Place(next, best, static_cast<Mask>(1u << LowestDigit(rest)))) Search(next);
     }
@@ -153,8 +150,7 @@ class SolutionCounter {
   const Geometry& geometry_;
   int limit_;
   std::string* first_solution_;
-  std::int64_t nodes_left_;  // -1: no bound
-  bool out_of_work_ = false;
+  NodeBudget budget_;
   int found_ = 0;
 };
 

@@ -16,6 +16,27 @@ inline constexpr std::int64_t kCheckNodeBudget = 200'000;
 // No bound: the generator's puzzles come from solved grids and are decided quickly.
 inline constexpr std::int64_t kNoNodeBudget = 0;
 
+// The search nodes a count may still spend, as both counters keep them.
+class NodeBudget {
+ public:
+  explicit NodeBudget(std::int64_t nodes) : left_(nodes > 0 ? nodes : -1) {}
+  // Spends one node; false, and spent() from then on, when none was left.
+  bool Take() {
+    if (left_ < 0) return true;
+    if (left_ == 0) {
+      spent_ = true;
+      return false;
+    }
+    --left_;
+    return true;
+  }
+  bool spent() const { return spent_; }
+
+ private:
+  std::int64_t left_;  // -1: no bound
+  bool spent_ = false;
+};
+
 // Counts the solutions of a puzzle string (81 or 256 characters, "0" or any character outside
 // the grid's digits for an empty cell) by exact search, stopping once `limit` are found.
 // Returns 0 for a contradictory puzzle or a string of another length; kUndecided when more

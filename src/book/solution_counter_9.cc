@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "book/solution_counter.h"
 #include "engine/geometry.h"
 
 namespace zentha {
@@ -65,7 +66,7 @@ struct Grid {
 class Counter {
  public:
   Counter(int limit, std::int64_t node_budget)
-      : shape_(TheShape()), limit_(limit), nodes_left_(node_budget > 0 ? node_budget : -1) {}
+      : shape_(TheShape()), limit_(limit), budget_(node_budget) {}
 
   int Count(std::string_view puzzle) {
     Grid grid;
@@ -76,7 +77,7 @@ class Counter {
       if (d >= 0 && !Place(grid, d, c)) return 0;
     }
     Search(grid);
-    return out_of_work_ ? -1 : found_;
+    return budget_.spent() ? kUndecided : found_;
   }
 
  private:
@@ -151,12 +152,9 @@ class Counter {
       return;
     }
     const int cell = FirstCell(FewestDigits(grid));
-    for (int d = 0; d < kSide && found_ < limit_ && !out_of_work_; ++d) {
+    for (int d = 0; d < kSide && found_ < limit_ && !budget_.spent(); ++d) {
       if ((grid.allows[d] & Bit(cell)) == 0) continue;
-      if (nodes_left_ >= 0 && nodes_left_-- == 0) {
-        out_of_work_ = true;
-        return;
-      }
+      if (!budget_.Take()) return;
       Grid next = grid;
       Place(next, d, cell);
       Search(next);
@@ -165,8 +163,7 @@ class Counter {
 
   const Shape& shape_;
   int limit_;
-  std::int64_t nodes_left_;  // -1: no bound
-  bool out_of_work_ = false;
+  NodeBudget budget_;
   int found_ = 0;
 };
 
