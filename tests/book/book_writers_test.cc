@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -208,6 +209,23 @@ class BookWritersTest : public ::testing::Test {
     for (const std::string& puzzle : puzzles) out << puzzle << "\n";
     return path;
   }
+  // One program per share of `each` puzzles, adding them through the book name book_for(i)
+  // with seed i.
+  std::vector<std::unique_ptr<Tool>> StartAdders(
+      const std::vector<std::string>& puzzles, size_t count, size_t each,
+      const std::function<std::string(size_t)>& book_for) {
+    std::vector<std::unique_ptr<Tool>> adders;
+    for (size_t i = 0; i < count; ++i) {
+      const std::vector<std::string> mine(puzzles.begin() + i * each,
+                                          puzzles.begin() + (i + 1) * each);
+      const std::string file = WritePuzzles("add" + std::to_string(i) + ".txt", mine);
+      adders.push_back(std::make_unique<Tool>(
+          dir_, "add" + std::to_string(i),
+          std::vector<std::string>{"book", "add", "--book", book_for(i), "--seed",
+                                   std::to_string(i), file}));
+    }
+    return adders;
+  }
   std::vector<std::string> Leftovers() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_)) {
@@ -232,16 +250,8 @@ TEST_F(BookWritersTest, ManyProgramsAtOnceLoseNothing) {
   constexpr size_t kAdders = 4, kEach = 25;
   const std::vector<std::string> puzzles = TestPuzzles(kAdders * kEach);
   ASSERT_EQ(puzzles.size(), kAdders * kEach);
-  std::vector<std::unique_ptr<Tool>> adders;
-  for (size_t i = 0; i < kAdders; ++i) {
-    const std::vector<std::string> mine(puzzles.begin() + i * kEach,
-                                        puzzles.begin() + (i + 1) * kEach);
-    const std::string file = WritePuzzles("add" + std::to_string(i) + ".txt", mine);
-    adders.push_back(std::make_unique<Tool>(
-        dir_, "add" + std::to_string(i),
-        std::vector<std::string>{"book", "add", "--book", book_, "--seed", std::to_string(i),
-                                 file}));
-  }
+  const std::vector<std::unique_ptr<Tool>> adders =
+      StartAdders(puzzles, kAdders, kEach, [&](size_t) { return book_; });
   Tool fill(dir_, "fill", {"book", "fill", "--book", book_, "--seed", "9"});
   // Two programs fetching 16x16 puzzles of every level, which the book has none of yet.
   std::vector<std::unique_ptr<Tool>> fetches;
@@ -380,16 +390,8 @@ TEST_F(BookWritersTest, ABookWithTwoNamesIsWrittenInPlaceSafely) {
   Contents before = Parse(ReadFile(book_));
   constexpr size_t kAdders = 4, kEach = 10;
   const std::vector<std::string> puzzles = TestPuzzles(kAdders * kEach);
-  std::vector<std::unique_ptr<Tool>> adders;
-  for (size_t i = 0; i < kAdders; ++i) {
-    const std::vector<std::string> mine(puzzles.begin() + i * kEach,
-                                        puzzles.begin() + (i + 1) * kEach);
-    const std::string file = WritePuzzles("add" + std::to_string(i) + ".txt", mine);
-    adders.push_back(std::make_unique<Tool>(
-        dir_, "add" + std::to_string(i),
-        std::vector<std::string>{"book", "add", "--book", i % 2 == 0 ? book_ : other, "--seed",
-                                 std::to_string(i), file}));
-  }
+  const std::vector<std::unique_ptr<Tool>> adders = StartAdders(
+      puzzles, kAdders, kEach, [&](size_t i) { return i % 2 == 0 ? book_ : other; });
   for (auto& adder : adders) EXPECT_EQ(adder->Wait(), 0) << adder->Err();
   Contents after = Parse(ReadFile(book_));
   ExpectKeptAndKeysUnique(before, after);
