@@ -67,6 +67,10 @@ size_t ForEachCharacter(std::string_view text, Each each) {
   return count;
 }
 
+size_t CharacterCount(std::string_view text) {
+  return ForEachCharacter(text, [](std::string_view) {});
+}
+
 // std::cin reads C's stdin, which ends its input at a read error as at the end of the input:
 // only stdin's error flag tells the two apart.
 bool ReadFailed(std::istream& in) {
@@ -103,7 +107,7 @@ bool ReadStream(std::istream& in, bool regular, const std::string& source, std::
     if (!ParsePuzzleLine(text, puzzle)) {
       errors << source << ":" << line_number
              << ": a puzzle line needs 81 or 256 characters, this one has "
-             << ForEachCharacter(text, [](std::string_view) {}) << "\n";
+             << CharacterCount(text) << "\n";
       ok = false;
       continue;
     }
@@ -125,7 +129,7 @@ bool ReadStream(std::istream& in, bool regular, const std::string& source, std::
 
 bool ParsePuzzleLine(const std::string& text, PuzzleLine& out) {
   // Counted in characters: an "é" is one cell, not two.
-  const int grid_size = GridSizeOfLength(ForEachCharacter(text, [](std::string_view) {}));
+  const int grid_size = GridSizeOfLength(CharacterCount(text));
   if (grid_size == 0) return false;
   const std::string_view digits = kAllDigits.substr(0, static_cast<size_t>(grid_size * grid_size));
   out.text = text;
