@@ -46,14 +46,20 @@ void DrawSwaps(RandomSource& random, LineOrders& orders) {
   }
 }
 
+// DrawSwaps for a grid of block side grid_size (3 or 4).
+template <bool kMakeOrders>
+void DrawSwapsFor(int grid_size, RandomSource& random, LineOrders& orders) {
+  if (grid_size == 3) {
+    DrawSwaps<3, kMakeOrders>(random, orders);
+  } else {
+    DrawSwaps<4, kMakeOrders>(random, orders);
+  }
+}
+
 LineOrders DrawLineOrders(int grid_size, RandomSource& random) {
   LineOrders orders;
   for (int i = 0; i < 16; ++i) orders.rows[i] = orders.columns[i] = i;
-  if (grid_size == 3) {
-    DrawSwaps<3, true>(random, orders);
-  } else {
-    DrawSwaps<4, true>(random, orders);
-  }
+  DrawSwapsFor<true>(grid_size, random, orders);
   return orders;
 }
 
@@ -75,11 +81,7 @@ std::string ShufflePuzzle(std::string_view puzzle, int grid_size, RandomSource& 
 void DrawShuffle(std::string_view puzzle, int grid_size, RandomSource& random) {
   if (!Shufflable(puzzle, grid_size)) return;
   LineOrders unused;
-  if (grid_size == 3) {
-    DrawSwaps<3, false>(random, unused);
-  } else {
-    DrawSwaps<4, false>(random, unused);
-  }
+  DrawSwapsFor<false>(grid_size, random, unused);
 }
 
 }  // namespace zentha
