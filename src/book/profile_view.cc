@@ -84,8 +84,7 @@ ReadOutcome ReadSettled(const std::string& path, std::string& bytes, FileStamp& 
       outcome = ReadBytes(InPlaceCopyPath(file), bytes, stamp);
       if (outcome == ReadOutcome::kRead) {
         // Stamped as the file, so that no write takes the copy's stamp for the file's.
-        FileStamp none;
-        stamp = none;
+        stamp = FileStamp{};
         return outcome;
       }
       continue;  // the write was over and its copy gone: the file is whole again
