@@ -195,19 +195,9 @@ bool StillAsRead(const std::string& file, const ReadState& read) {
 
 // Writes the pieces into an open file from its start and cuts it to their length.
 bool WriteFromStart(int fd, const std::vector<std::string_view>& pieces) {
-  off_t at = 0;
-  for (std::string_view piece : pieces) {
-    while (!piece.empty()) {
-      const ssize_t written = ::pwrite(fd, piece.data(), piece.size(), at);
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      piece.remove_prefix(static_cast<size_t>(written));
-      at += written;
-    }
-  }
-  return ::ftruncate(fd, at) == 0;
+  if (::lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, pieces)) return false;
+  const off_t end = ::lseek(fd, 0, SEEK_CUR);
+  return end >= 0 && ::ftruncate(fd, end) == 0;
 }
 
 // Makes the temporary file carry the old file's access control list; false when it has one
