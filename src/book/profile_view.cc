@@ -57,16 +57,9 @@ ReadOutcome ReadBytes(const std::string& path, std::string& bytes, FileStamp& st
     return ReadOutcome::kFailed;
   }
   if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return ReadOutcome::kFailed;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+  if (!ReadAllFrom(fd, bytes)) {
+    ::close(fd);
+    return ReadOutcome::kFailed;
   }
   FileStamp after;
   const bool same = StampOf(fd, after) && after == stamp;

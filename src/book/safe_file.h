@@ -75,6 +75,8 @@ struct FileStamp {
 };
 // The stamp of an open file; false when it cannot be had.
 bool StampOf(int fd, FileStamp& stamp);
+// The whole of an open file from its start (its offset does not move); false on a read error.
+bool ReadAllFrom(int fd, std::string& bytes);
 
 // A file's contents as they were read, to make sure before a write that nobody changed the
 // file meanwhile (an editor saving it in place, a program that does not take the lock).

@@ -148,20 +148,6 @@ FileStamp StampOfInfo(const struct stat& info) {
   return stamp;
 }
 
-// The whole of an open file from its start; false on a read error.
-bool ReadAllFrom(int fd, std::string& bytes) {
-  bytes.clear();
-  char buffer[1 << 16];
-  for (off_t at = 0;;) {
-    const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    bytes.append(buffer, static_cast<size_t>(got));
-    at += got;
-  }
-}
-
 // True when an open file holds exactly these bytes; read piece by piece, so that a big book
 // is not held twice.
 bool HoldsBytes(int fd, std::string_view bytes) {
@@ -368,6 +354,19 @@ bool LeftByTheDead(int fd, const struct stat& info) {
 }
 
 }  // namespace
+
+bool ReadAllFrom(int fd, std::string& bytes) {
+  bytes.clear();
+  char buffer[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    bytes.append(buffer, static_cast<size_t>(got));
+    at += got;
+  }
+}
 
 bool StampOf(int fd, FileStamp& stamp) {
   struct stat info {};
