@@ -54,6 +54,9 @@ void DrawGridLines(PrintSurface& surface, double top, double left, double cell, 
   }
 }
 
+// Solution grids across a page: three 9 x 9, two 16 x 16.
+int SolutionColumns(int grid_size) { return grid_size == 3 ? 3 : 2; }
+
 // "Puzzle 7" at the left end of the caption's line under a grid, in the caption's font.
 void DrawPuzzleNumber(PrintSurface& surface, double top, double left, double cell, int number,
                       int grid_size, const PageWords& words) {
@@ -140,7 +143,7 @@ void PrintPuzzlePages(const PrintSettings& settings, int grid_size, PrintSurface
 }
 
 int SolutionsPerPage(int grid_size, bool portrait) {
-  const int columns = grid_size == 3 ? 3 : 2;
+  const int columns = SolutionColumns(grid_size);
   return columns * (portrait ? columns : 2);
 }
 
@@ -163,7 +166,7 @@ void PrintSolutionPages(const PrintSettings& settings, int grid_size, int first_
   // Three (9 x 9) or two (16 x 16) across, as many down on an upright page, two down on a
   // page lying on its side; each grid centred in its share, 2 cm in from the left and 1 cm
   // from the top, as on the puzzle pages.
-  const int columns = grid_size == 3 ? 3 : 2;
+  const int columns = SolutionColumns(grid_size);
   const int per_page = SolutionsPerPage(grid_size, h >= w);
   const double column_width = w / columns;
   const double row_height = h / (per_page / columns);

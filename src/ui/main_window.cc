@@ -132,7 +132,7 @@ MainWindow::MainWindow(Host& host, FileDialogs& dialogs, RandomSource& random,
 
   lev_label_ = new QLabel(LevelLabelText(play::kLevelCaption), client_);
   lev_label_->setObjectName(QStringLiteral("LevLabel"));
-  SizeLevelLabel();
+  SizeLevelLabel(Zoom());
 
   grid_view_ = new GridView(session_.grid(), client_, lev_label_, this);
   connect(grid_view_, &GridView::StepInputSeen, this, &MainWindow::EndStepShown);
@@ -416,9 +416,8 @@ void MainWindow::BuildButtons() {
           [this] { PopUp(print_commands_->menu(), btn_print_); });
 }
 
-void MainWindow::SizeLevelLabel() {
+void MainWindow::SizeLevelLabel(const Zoom& zoom) {
   // Wide enough for the longest level name, so that no name is cut off.
-  const Zoom& zoom = grid_view_ ? grid_view_->zoom() : Zoom();
   int label_width = zoom.Px(kLabelWidth);
   for (int level = 0; level < kLevelCount; ++level) {
     const QString text =
@@ -492,9 +491,8 @@ void MainWindow::ApplyZoom(int percent) {
   for (const auto& [button, designed] : designed_buttons_) {
     button->setGeometry(zoom.Rect(designed.x(), designed.y(), designed.width(), designed.height()));
   }
-  grid_view_->SetZoom(zoom);
-  SizeLevelLabel();
-  grid_view_->SetZoom(zoom);  // centres the label at its new width
+  SizeLevelLabel(zoom);
+  grid_view_->SetZoom(zoom);  // also centres the label at its new width
   FitToScreen(*this, *scroll_, *client_);
 }
 

@@ -31,6 +31,7 @@ class CandidateMenu;
 class CellBox;
 class FileDialogs;
 class GridView;
+class Zoom;
 class NotesMenu;
 class SideBox;
 using Options = play::Options;
@@ -161,7 +162,7 @@ class MainWindow : public QMainWindow, private play::GameObserver {
   void BuildKeys();
   void BuildButtons();
   void BuildZoomKeys();
-  void SizeLevelLabel();
+  void SizeLevelLabel(const Zoom& zoom);
   void ApplyZoom(int percent);
   void OnCellEdited(int n, const QString& text);
   void OnCellRightClicked(int n, const QPoint& global_pos);

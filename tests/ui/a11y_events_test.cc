@@ -54,13 +54,6 @@ class A11yEventsTest : public QObject {
  private:
   std::unique_ptr<Fixture> f_;
   MainWindow& w() { return *f_->window; }
-  void Load(std::string_view puzzle) {
-    QFile file(f_->Path("p.sud"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(puzzle.data(), static_cast<qint64>(puzzle.size()));
-    file.close();
-    w().LoadPuzzleFile(f_->Path("p.sud"));
-  }
 
  private slots:
   void initTestCase() {
@@ -76,10 +69,7 @@ class A11yEventsTest : public QObject {
   }
   void init() {
     f_ = std::make_unique<Fixture>();
-    w().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w()));
-    w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    ShowActive(w());
     QTRY_COMPARE(QApplication::activeWindow(), &w());
     Events().clear();
   }
@@ -88,7 +78,7 @@ class A11yEventsTest : public QObject {
   // A bulk command sends one focus event, not one for every cell it writes.
   void BulkCommandsSendOneFocusEvent() {
     const std::vector<std::pair<const char*, std::function<void()>>> commands = {
-        {"Load", [this] { Load(kEasyPuzzle); }},
+        {"Load", [this] { f_->Load(kEasyPuzzle); }},
         {"Reset grid", [this] { w().ResetGrid(); }},  // as Create: the puzzle, then cell 1
         {"Solve", [this] { w().Solve(); }},
     };
@@ -103,7 +93,7 @@ class A11yEventsTest : public QObject {
 
   // A note, Ctrl+M and F3 change what the cell with the cursor says, and say so.
   void CursorCellSaysItsChanges() {
-    Load(kEasyPuzzle);
+    f_->Load(kEasyPuzzle);
     CellBox* cell = w().cell(2);
     cell->setFocus();
     QTRY_VERIFY(cell->hasFocus());

@@ -27,26 +27,6 @@ using namespace zentha::ui::testing;
 
 namespace {
 
-// A book whose sections each hold the given puzzles.
-void WriteBook(const QString& path, const std::vector<std::pair<std::string, std::string>>& keys) {
-  QByteArray text;
-  std::string section;
-  int key = 0;
-  for (const auto& [name, puzzle] : keys) {
-    if (name != section) {
-      section = name;
-      key = 0;
-      text += "[" + QByteArray::fromStdString(section) + "]\r\n";
-    }
-    std::string stored = puzzle;
-    EncodeBookPuzzle(stored);
-    text += QByteArray::number(++key) + "=" + QByteArray::fromStdString(stored) + "\r\n";
-  }
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
-
 int Clues(std::string_view puzzle) {
   return static_cast<int>(
       std::count_if(puzzle.begin(), puzzle.end(), [](char ch) { return ch != '0'; }));

@@ -67,13 +67,6 @@ class KeyboardAccessTest : public QObject {
   std::unique_ptr<Fixture> f_;
   MainWindow& w() { return *f_->window; }
   RecordingHost& host() { return f_->host; }
-  void Load(std::string_view puzzle) {
-    QFile file(f_->Path("p.sud"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(puzzle.data(), static_cast<qint64>(puzzle.size()));
-    file.close();
-    w().LoadPuzzleFile(f_->Path("p.sud"));
-  }
   QWidget* Focused() const { return QApplication::focusWidget(); }
 
  private slots:
@@ -83,10 +76,7 @@ class KeyboardAccessTest : public QObject {
   }
   void init() {
     f_ = std::make_unique<Fixture>();
-    w().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w()));
-    w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    ShowActive(w());
   }
   void cleanup() { f_.reset(); }
 
@@ -95,7 +85,7 @@ class KeyboardAccessTest : public QObject {
     w().cell(40)->setFocus();
     {
       FocusCounter focus;
-      Load(kEasyPuzzle);
+      f_->Load(kEasyPuzzle);
       QCOMPARE(focus.count, 1);
       QCOMPARE(Focused(), w().cell(0));  // the last write, cell 81, sends it to cell 1
     }
@@ -132,7 +122,7 @@ class KeyboardAccessTest : public QObject {
   void KeysWithCtrlOrAltNeverTypeIntoACell() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    Load(kEasyPuzzle);
+    f_->Load(kEasyPuzzle);
     CellBox* given = w().cell(1);  // holds 7
     given->setFocus();
     QTest::keyClick(given, static_cast<Qt::Key>(key), modifiers);
@@ -159,7 +149,7 @@ class KeyboardAccessTest : public QObject {
 
   void MenuKeyOpensThePossibleDigits() {
     w().options().right_click_help = true;
-    Load(kEasyPuzzle);
+    f_->Load(kEasyPuzzle);
     for (auto [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
                                   std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
       w().cell(0)->setFocus();
@@ -174,7 +164,7 @@ class KeyboardAccessTest : public QObject {
 
   // The cell's name: as the procedure names it, then row and column, digits and notes as words.
   void CellNamesHoldTheProcedureName() {
-    Load(kEasyPuzzle);
+    f_->Load(kEasyPuzzle);
     QTest::keyClick(w().cell(7), Qt::Key_8, Qt::ControlModifier);
     QTest::keyClick(w().cell(7), Qt::Key_5, Qt::ControlModifier);
     QTest::keyClick(w().cell(7), Qt::Key_6, Qt::ControlModifier);
@@ -189,7 +179,7 @@ class KeyboardAccessTest : public QObject {
   // F3 tells the row's and the column's missing digits in the cell's description, again on
   // every press; leaving the cell takes them away.
   void F3TellsTheMissingDigits() {
-    Load(kEasyPuzzle);
+    f_->Load(kEasyPuzzle);
     CellBox* a1 = w().cell(0);
     a1->setFocus();
     QTest::keyClick(a1, Qt::Key_F3);
@@ -247,7 +237,7 @@ class KeyboardAccessTest : public QObject {
   }
 
   void ProcedureAndHelpHaveAKeyboardCaret() {
-    Load(kEasyPuzzle);
+    f_->Load(kEasyPuzzle);
     w().Solve();
     w().ShowProcedure();
     auto* text = w().procedure_window()->findChild<QPlainTextEdit*>("txtStatus");

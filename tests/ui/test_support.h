@@ -2,15 +2,20 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArrayView>
+#include <QFile>
 #include <QPalette>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "book/puzzle_book.h"
 #include "book/random_source.h"
 #include "engine/host.h"
 #include "ui/file_dialogs.h"
@@ -106,6 +111,40 @@ class ScriptedDialogs : public FileDialogs {
   }
 };
 
+// Writes the bytes to the file, replacing what it held.
+inline void WriteFile(const QString& path, QByteArrayView data) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(data.data(), data.size());
+}
+
+// A book whose sections each hold the given puzzles.
+inline void WriteBook(const QString& path,
+                      const std::vector<std::pair<std::string, std::string>>& keys) {
+  QByteArray text;
+  std::string section;
+  int key = 0;
+  for (const auto& [name, puzzle] : keys) {
+    if (name != section) {
+      section = name;
+      key = 0;
+      text += "[" + QByteArray::fromStdString(section) + "]\r\n";
+    }
+    std::string stored = puzzle;
+    EncodeBookPuzzle(stored);
+    text += QByteArray::number(++key) + "=" + QByteArray::fromStdString(stored) + "\r\n";
+  }
+  WriteFile(path, text);
+}
+
+// Shows the window and waits until it is on screen and active.
+inline void ShowActive(QWidget& window) {
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
 // A main window with a recording host, scripted dialogs, a seeded random source and a
 // program folder of its own.
 struct Fixture {
@@ -113,6 +152,11 @@ struct Fixture {
     window = std::make_unique<MainWindow>(host, dialogs, random, folder.path());
   }
   QString Path(const QString& name) const { return folder.filePath(name); }
+  // Writes the text to a file of the folder and loads it as File > Load does.
+  void Load(QByteArrayView text, const QString& name = QStringLiteral("puzzle.sud")) {
+    WriteFile(Path(name), text);
+    window->LoadPuzzleFile(Path(name));
+  }
 
   QTemporaryDir folder;
   RecordingHost host;

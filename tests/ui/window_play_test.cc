@@ -90,12 +90,6 @@ GridState StateOf(MainWindow& window) {
   return state;
 }
 
-void WriteFile(const QString& path, const QByteArray& text) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
-
 }  // namespace
 
 class WindowPlayTest : public QObject {
@@ -106,10 +100,6 @@ class WindowPlayTest : public QObject {
   MainWindow& w() { return *f_->window; }
   RecordingHost& host() { return f_->host; }
 
-  void LoadText(const QByteArray& text, const QString& name = "puzzle.sud") {
-    WriteFile(f_->Path(name), text);
-    w().LoadPuzzleFile(f_->Path(name));
-  }
   void SwitchToSixteen() {
     w().options().grid_size = 4;
     w().RepaintGrid();
@@ -122,17 +112,14 @@ class WindowPlayTest : public QObject {
   }
   void init() {
     f_ = std::make_unique<Fixture>();
-    w().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w()));
-    w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    ShowActive(w());
   }
   void cleanup() { f_.reset(); }
 
   // ---- Hint never builds on a mistake ----
 
   void HintSaysWhenThePuzzleHasNoSolution() {
-    LoadText(QByteArray::fromStdString(kNoSolutionGrid));
+    f_->Load(QByteArray::fromStdString(kNoSolutionGrid));
     host().Clear();
     host().answers = {true};
     w().ShowHint();
@@ -144,7 +131,7 @@ class WindowPlayTest : public QObject {
   void HintNamesTheWrongDigitAndOffersToRemoveIt() {
     const std::string puzzle = SwapEightAndNine(kEasyPuzzle);
     const std::string solution = SwapEightAndNine(kEasySolution);
-    LoadText(QByteArray::fromStdString(puzzle));
+    f_->Load(QByteArray::fromStdString(puzzle));
     w().cell(0)->setFocus();
     QTest::keyClick(w().cell(0), '9');  // accepted by its row, column and block, but wrong
     QCOMPARE(w().GridPuzzleString()[0], '9');
@@ -237,7 +224,7 @@ class WindowPlayTest : public QObject {
   void UndoAndRedoTakeBackOneWholeCommand() {
     QFETCH(QString, command);
     // A puzzle from a file, solved once so that Reset grid has givens, then partly played.
-    LoadText(QByteArray(kEasyPuzzle.data(), 81));
+    f_->Load(QByteArray(kEasyPuzzle.data(), 81));
     w().Solve();
     w().ResetGrid();
     w().level_label()->setText("Level : ");
@@ -264,17 +251,12 @@ class WindowPlayTest : public QObject {
     } else if (command == "reset") {
       w().ResetGrid();
     } else if (command == "load") {
-      LoadText("123456789\r\n", "other.sud");  // refused: the grid is left empty
+      f_->Load("123456789\r\n", "other.sud");  // refused: the grid is left empty
     } else if (command == "paste") {
       QGuiApplication::clipboard()->setText(QString::fromLatin1(kEasySolution.data(), 81));
       w().Paste();
     } else if (command == "create") {
-      QFile book(f_->Path("Sudokubook.sbk"));
-      QVERIFY(book.open(QIODevice::WriteOnly));
-      std::string stored(kNeedsGuessing);
-      EncodeBookPuzzle(stored);
-      book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(stored) + "\r\n");
-      book.close();
+      WriteBook(f_->Path("Sudokubook.sbk"), {{"3Easy", std::string(kNeedsGuessing)}});
       w().FillLevel(0);
     }
     const GridState after = StateOf(w());
@@ -366,7 +348,7 @@ class WindowPlayTest : public QObject {
   }
 
   void CopyPutsTheGridOnTheClipboard() {
-    LoadText(QByteArray(kEasyPuzzle.data(), 81));
+    f_->Load(QByteArray(kEasyPuzzle.data(), 81));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(w().cell(0), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(kEasyPuzzle.data(), 81));
@@ -474,12 +456,7 @@ class WindowPlayTest : public QObject {
 
   void KeysLeaveThePuzzlesOwnDigits() {
     // Create > Easy, a click on a given, another digit, Delete and Backspace: the given stays.
-    QFile book(f_->Path("Sudokubook.sbk"));
-    QVERIFY(book.open(QIODevice::WriteOnly));
-    std::string stored(kEasyPuzzle);
-    EncodeBookPuzzle(stored);
-    book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(stored) + "\r\n");
-    book.close();
+    WriteBook(f_->Path("Sudokubook.sbk"), {{"3Easy", std::string(kEasyPuzzle)}});
     w().FillLevel(0);
     const std::string puzzle = w().GridPuzzleString();
     const int given = static_cast<int>(puzzle.find_first_not_of('0'));
@@ -517,7 +494,7 @@ class WindowPlayTest : public QObject {
     std::string almost(kEasySolution);
     almost[79] = '0';
     almost[80] = '0';
-    LoadText(QByteArray::fromStdString(almost));
+    f_->Load(QByteArray::fromStdString(almost));
     now += std::chrono::seconds(83);
     host().Clear();
     QTest::keyClick(w().cell(79), kEasySolution[79]);
@@ -537,19 +514,14 @@ class WindowPlayTest : public QObject {
              QStringList{"Puzzle solved succesfully.\r\nTime: 1:01:23\r\nHints used: 1"});
     // Loading a full grid is no finishing move, and Solve says what it always says.
     host().Clear();
-    LoadText(QByteArray(kEasySolution.data(), 81));
+    f_->Load(QByteArray(kEasySolution.data(), 81));
     QVERIFY(host().calls.empty());
-    LoadText(QByteArray::fromStdString(almost));
+    f_->Load(QByteArray::fromStdString(almost));
     w().Solve();
     QCOMPARE(host().MessageList(), QStringList{"Puzzle solved succesfully."});
 
     // A puzzle of a level offers the next one of that level; the clock starts with it.
-    QFile book(f_->Path("Sudokubook.sbk"));
-    QVERIFY(book.open(QIODevice::WriteOnly));
-    std::string stored(kEasyPuzzle);
-    EncodeBookPuzzle(stored);
-    book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(stored) + "\r\n");
-    book.close();
+    WriteBook(f_->Path("Sudokubook.sbk"), {{"3Easy", std::string(kEasyPuzzle)}});
     w().FillLevel(0);
     const std::string puzzle = w().GridPuzzleString();
     std::string solution;
@@ -578,7 +550,7 @@ class WindowPlayTest : public QObject {
   // ---- Notes, highlights and a hint that shows where ----
 
   void NotesAreDrawnNotTyped() {
-    LoadText(QByteArray(kEasyPuzzle.data()));
+    f_->Load(QByteArray(kEasyPuzzle.data()));
     CellBox* a1 = w().cell(0);  // empty in the puzzle
     a1->setFocus();
     QTest::keyClick(a1, Qt::Key_Insert);
@@ -625,7 +597,7 @@ class WindowPlayTest : public QObject {
   }
 
   void NotesByMouseAndByLetterKeys() {
-    LoadText(QByteArray(kEasyPuzzle.data()));
+    f_->Load(QByteArray(kEasyPuzzle.data()));
     CellBox* a1 = w().cell(0);  // empty in the puzzle
     // In notes mode a right click lists every digit of the grid, with the right-click option
     // off too, and the chosen digit's note goes on; once more, and it goes off.
@@ -666,7 +638,7 @@ class WindowPlayTest : public QObject {
   }
 
   void HighlightsFollowThePlayer() {
-    LoadText(QByteArray(kEasyPuzzle.data()));
+    f_->Load(QByteArray(kEasyPuzzle.data()));
     // Until the player moves in the grid, it looks as designed.
     for (int n = 0; n < w().cell_count(); ++n) {
       QCOMPARE(w().cell(n)->highlight(), CellBox::Highlight::kNone);
@@ -695,7 +667,7 @@ class WindowPlayTest : public QObject {
 
   void HintShowsWhereItsStepIs() {
     // The hint: "Number 2 appearce only once at [E8] in row E", which lights row E.
-    LoadText("003020050510300290020001008002030060300706009050040800100600040037004086060090700");
+    f_->Load("003020050510300290020001008002030060300706009050040800100600040037004086060090700");
     // The cursor on a 3: while the hint shows its places, no note is marked.
     QTest::mouseClick(w().cell(2), Qt::LeftButton);
     ShownCells lit;
@@ -822,7 +794,7 @@ class WindowPlayTest : public QObject {
   }
 
   void ScreenReaderHearsEveryCell() {
-    LoadText(QByteArray(kEasyPuzzle.data(), 81));
+    f_->Load(QByteArray(kEasyPuzzle.data(), 81));
     QTest::keyClick(w().cell(0), '4');
     QCOMPARE(w().cell(0)->accessibleName(), QString("A1, row 1, column 1, 4, entered"));
     QCOMPARE(w().cell(1)->accessibleName(), QString("A2, row 1, column 2, 7, given"));
