@@ -384,18 +384,6 @@ StepLines LinesOf(const SolveStep& step, int side, int first) {
 
 }  // namespace
 
-int StepReplay::FirstLine(size_t step) const {
-  const int side = record_.geometry().grid_side();
-  int line = 0;
-  const std::span<const SolveStep> steps = record_.steps();
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const StepLines lines = LinesOf(steps[i], side, line);
-    if (i == step) return lines.first;
-    line = lines.end;
-  }
-  return line;
-}
-
 int StepReplay::SentenceLine(size_t step) const {
   const int side = record_.geometry().grid_side();
   int line = 0;
