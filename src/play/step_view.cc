@@ -145,7 +145,6 @@ void Describe(const Geometry& g, const SolveStep& step, ReplayState& state, View
       view.Unit({UnitKind::kBlock, g.Block(cell)});
       view.Unit({UnitKind::kRow, g.Row(cell)});
       view.Unit({UnitKind::kColumn, g.Column(cell)});
-      view.Named(cell);
       for (int i = 0; i < g.peer_count(); ++i) {
         const int peer = g.Peers(cell)[i];
         if (HasSeveral(at(peer))) view.Strike(peer, step.left);
