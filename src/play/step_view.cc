@@ -465,7 +465,7 @@ std::string_view StepKindName(StepKind kind) {
 }
 
 std::string_view StepMethodName(int method) {
-  if (method >= 1 && method <= kMethodCount) return MethodNumbered(method).name;
+  if (IsMethodNumber(method)) return MethodNumbered(method).name;
   if (method == kMethodGuessing) return "guessing";
   return "";
 }
