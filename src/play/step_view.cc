@@ -89,20 +89,10 @@ class ViewBuilder {
     for (int cell : UnitCellList(g_, unit)) Mark(cell, StepPlace::kUnit);
   }
   void Named(int cell, DigitMask proving = 0) {
-    if (cell < 0) return;
-    if (std::find(view_.named.begin(), view_.named.end(), cell) == view_.named.end()) {
-      view_.named.push_back(cell);
-    }
-    Mark(cell, StepPlace::kNamed);
-    view_.proving[static_cast<size_t>(cell)] |= proving;
+    Note(view_.named, cell, StepPlace::kNamed, proving);
   }
   void Reason(int cell, DigitMask proving) {
-    if (cell < 0) return;
-    if (std::find(view_.reasons.begin(), view_.reasons.end(), cell) == view_.reasons.end()) {
-      view_.reasons.push_back(cell);
-    }
-    Mark(cell, StepPlace::kReason);
-    view_.proving[static_cast<size_t>(cell)] |= proving;
+    Note(view_.reasons, cell, StepPlace::kReason, proving);
   }
   void Strike(int cell, DigitMask digits) {
     view_.struck[static_cast<size_t>(cell)] |= static_cast<DigitMask>(digits & at(cell));
@@ -121,6 +111,13 @@ class ViewBuilder {
   void Finish() { std::sort(view_.reasons.begin(), view_.reasons.end()); }
 
  private:
+  // A cell the step names or rests on: in its list once, its place and its proving digits.
+  void Note(std::vector<int>& cells, int cell, StepPlace place, DigitMask proving) {
+    if (cell < 0) return;
+    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+    Mark(cell, place);
+    view_.proving[static_cast<size_t>(cell)] |= proving;
+  }
   void Mark(int cell, StepPlace place) {
     StepPlace& now = view_.places[static_cast<size_t>(cell)];
     if (place > now) now = place;
