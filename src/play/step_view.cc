@@ -400,9 +400,9 @@ std::optional<StepView> StepReplay::ShowLine(int wanted) const {
     const StepLines lines = LinesOf(steps[i], side, line);
     if (wanted >= lines.first && wanted < lines.end) {
       std::optional<StepView> view = Show(i);
-      if (view && wanted != lines.sentence) view->marked = false;
-      if (view && !view->marked) {
+      if (view && wanted != lines.sentence) {
         // The board before the step: its points not yet counted.
+        view->marked = false;
         view->score -= kStepPointTable[static_cast<size_t>(steps[i].kind)];
         std::fill(view->places.begin(), view->places.end(), StepPlace::kNone);
         std::fill(view->struck.begin(), view->struck.end(), 0);
