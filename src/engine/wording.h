@@ -22,7 +22,7 @@ struct Wording {
   std::string_view method_header;       // followed by the method's number
   // The methods' names by number, after the number and the separator in their headers
   // ("Technik 2: Einziger Platz"); none in English, whose headers give the number alone.
-  std::array<std::string_view, kMethodAttempts + 1> method_names;
+  std::array<std::string_view, kMethodNumberLimit> method_names;
   std::string_view method_name_separator;
   std::string_view guessing_header;
   std::string_view solutions_if_solved;   // followed by the number of solutions

@@ -126,15 +126,21 @@ void Grid::Write(int n, std::string_view text) {
 
 MessageText Grid::RefusalDetail(int n, char ch) const {
   const Geometry& g = geometry();
-  const std::string_view patterns[] = {kRefusedInRow, kRefusedInColumn, kRefusedInBlock};
+  struct Unit {
+    UnitKind kind;
+    int index;
+    std::string_view pattern;
+  };
   // The units in the order the check reads them: row, column, block.
-  for (int kind = 0; kind < 3; ++kind) {
+  const Unit units[] = {{UnitKind::kRow, g.Row(n), kRefusedInRow},
+                        {UnitKind::kColumn, g.Column(n), kRefusedInColumn},
+                        {UnitKind::kBlock, g.Block(n), kRefusedInBlock}};
+  for (const Unit& unit : units) {
+    const int* cells = g.UnitCells(unit.kind, unit.index);
     for (int i = 0; i < g.grid_side(); ++i) {
-      const int other = kind == 0   ? g.RowCol(g.Row(n), i)
-                        : kind == 1 ? g.RowCol(i, g.Column(n))
-                                    : g.BlockCell(g.Block(n), i);
+      const int other = cells[i];
       if (other != n && entry(other) == ch) {
-        return MessageText{patterns[kind], {g.CellRef(n), std::string(1, ch), g.CellRef(other)}};
+        return MessageText{unit.pattern, {g.CellRef(n), std::string(1, ch), g.CellRef(other)}};
       }
     }
   }

@@ -102,6 +102,14 @@ void AddOnce(std::vector<int>& cells, int cell) {
     cells.push_back(cell);
 }
 
+// Every cell of the step's units, each once.
+void AddUnitCells(const Geometry& geometry, const StepView& view, std::vector<int>& cells) {
+  for (const StepUnit& unit : view.units) {
+    const int* unit_cells = geometry.UnitCells(unit.kind, unit.index);
+    for (int i = 0; i < geometry.grid_side(); ++i) AddOnce(cells, unit_cells[i]);
+  }
+}
+
 }  // namespace
 
 ShownCells HintCells(const Geometry& geometry, const Hint& hint) {
@@ -109,10 +117,7 @@ ShownCells HintCells(const Geometry& geometry, const Hint& hint) {
   shown.target = hint.cell;
   std::vector<int> places = HintPlaces(geometry, hint);
   if (hint.view) {
-    for (const StepUnit& unit : hint.view->units) {
-      const int* cells = geometry.UnitCells(unit.kind, unit.index);
-      for (int i = 0; i < geometry.grid_side(); ++i) AddOnce(places, cells[i]);
-    }
+    AddUnitCells(geometry, *hint.view, places);
     for (int cell : hint.view->named) AddOnce(places, cell);
     for (int cell : hint.view->reasons) {
       if (cell != hint.cell) AddOnce(shown.reasons, cell);
@@ -132,10 +137,7 @@ ShownCells HintCells(const Geometry& geometry, const Hint& hint) {
 ShownCells NudgeCells(const Geometry& geometry, const Hint& hint) {
   ShownCells shown;
   if (hint.view && !hint.view->units.empty()) {
-    for (const StepUnit& unit : hint.view->units) {
-      const int* cells = geometry.UnitCells(unit.kind, unit.index);
-      for (int i = 0; i < geometry.grid_side(); ++i) AddOnce(shown.places, cells[i]);
-    }
+    AddUnitCells(geometry, *hint.view, shown.places);
   } else {
     AddOnce(shown.places, hint.cell);
     if (hint.view) {

@@ -89,20 +89,10 @@ class ViewBuilder {
     for (int cell : UnitCellList(g_, unit)) Mark(cell, StepPlace::kUnit);
   }
   void Named(int cell, DigitMask proving = 0) {
-    if (cell < 0) return;
-    if (std::find(view_.named.begin(), view_.named.end(), cell) == view_.named.end()) {
-      view_.named.push_back(cell);
-    }
-    Mark(cell, StepPlace::kNamed);
-    view_.proving[static_cast<size_t>(cell)] |= proving;
+    Note(view_.named, cell, StepPlace::kNamed, proving);
   }
   void Reason(int cell, DigitMask proving) {
-    if (cell < 0) return;
-    if (std::find(view_.reasons.begin(), view_.reasons.end(), cell) == view_.reasons.end()) {
-      view_.reasons.push_back(cell);
-    }
-    Mark(cell, StepPlace::kReason);
-    view_.proving[static_cast<size_t>(cell)] |= proving;
+    Note(view_.reasons, cell, StepPlace::kReason, proving);
   }
   void Strike(int cell, DigitMask digits) {
     view_.struck[static_cast<size_t>(cell)] |= static_cast<DigitMask>(digits & at(cell));
@@ -121,6 +111,13 @@ class ViewBuilder {
   void Finish() { std::sort(view_.reasons.begin(), view_.reasons.end()); }
 
  private:
+  // A cell the step names or rests on: in its list once, its place and its proving digits.
+  void Note(std::vector<int>& cells, int cell, StepPlace place, DigitMask proving) {
+    if (cell < 0) return;
+    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+    Mark(cell, place);
+    view_.proving[static_cast<size_t>(cell)] |= proving;
+  }
   void Mark(int cell, StepPlace place) {
     StepPlace& now = view_.places[static_cast<size_t>(cell)];
     if (place > now) now = place;
@@ -145,7 +142,6 @@ void Describe(const Geometry& g, const SolveStep& step, ReplayState& state, View
       view.Unit({UnitKind::kBlock, g.Block(cell)});
       view.Unit({UnitKind::kRow, g.Row(cell)});
       view.Unit({UnitKind::kColumn, g.Column(cell)});
-      view.Named(cell);
       for (int i = 0; i < g.peer_count(); ++i) {
         const int peer = g.Peers(cell)[i];
         if (HasSeveral(at(peer))) view.Strike(peer, step.left);
@@ -384,18 +380,6 @@ StepLines LinesOf(const SolveStep& step, int side, int first) {
 
 }  // namespace
 
-int StepReplay::FirstLine(size_t step) const {
-  const int side = record_.geometry().grid_side();
-  int line = 0;
-  const std::span<const SolveStep> steps = record_.steps();
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const StepLines lines = LinesOf(steps[i], side, line);
-    if (i == step) return lines.first;
-    line = lines.end;
-  }
-  return line;
-}
-
 int StepReplay::SentenceLine(size_t step) const {
   const int side = record_.geometry().grid_side();
   int line = 0;
@@ -416,9 +400,9 @@ std::optional<StepView> StepReplay::ShowLine(int wanted) const {
     const StepLines lines = LinesOf(steps[i], side, line);
     if (wanted >= lines.first && wanted < lines.end) {
       std::optional<StepView> view = Show(i);
-      if (view && wanted != lines.sentence) view->marked = false;
-      if (view && !view->marked) {
+      if (view && wanted != lines.sentence) {
         // The board before the step: its points not yet counted.
+        view->marked = false;
         view->score -= kStepPointTable[static_cast<size_t>(steps[i].kind)];
         std::fill(view->places.begin(), view->places.end(), StepPlace::kNone);
         std::fill(view->struck.begin(), view->struck.end(), 0);
@@ -478,7 +462,7 @@ std::string_view StepKindName(StepKind kind) {
 }
 
 std::string_view StepMethodName(int method) {
-  if (method >= 1 && method <= kMethodCount) return MethodNumbered(method).name;
+  if (IsMethodNumber(method)) return MethodNumbered(method).name;
   if (method == kMethodGuessing) return "guessing";
   return "";
 }

@@ -63,9 +63,8 @@ class StepReplay {
   // step whose sentence or close the line is, marked; a header or status grid that comes before
   // a step belongs to it, unmarked. std::nullopt for a line past the procedure's end.
   std::optional<StepView> ShowLine(int line) const;
-  // The first line of the procedure that a step writes (its status grid or header when it opens
-  // a method), and the line of its own sentence (for the close: its count of solutions).
-  int FirstLine(size_t step) const;
+  // The line of the procedure that a step's own sentence is on (for the close: its count of
+  // solutions).
   int SentenceLine(size_t step) const;
 
  private:
