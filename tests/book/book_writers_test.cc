@@ -3,12 +3,11 @@
 // with real zsudoku processes (and threads of one program). Nothing reported saved may be
 // missing, nothing that was there may be lost, and no key may be handed out twice.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -125,10 +124,8 @@ class Tool {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (posix_spawn(&pid_, ZSUDOKU, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -182,7 +179,8 @@ std::string StarterBook9(int keep) {
 // Distinct 9x9 puzzles with one solution each, from the test data.
 std::vector<std::string> TestPuzzles(size_t count) {
   std::vector<std::string> puzzles;
-  for (const char* file : {"sudoku9-simple.txt", "sudoku9-intermediate.txt", "sudoku9-expert.txt"}) {
+  for (const char* file :
+       {"sudoku9-simple.txt", "sudoku9-intermediate.txt", "sudoku9-expert.txt"}) {
     for (const std::string& line : Lines(ReadFile(fs::path(ZENTHA_TEST_DATA) / file))) {
       if (line.size() == 81 && puzzles.size() < count) puzzles.push_back(line);
     }
@@ -219,10 +217,10 @@ class BookWritersTest : public ::testing::Test {
       const std::vector<std::string> mine(puzzles.begin() + i * each,
                                           puzzles.begin() + (i + 1) * each);
       const std::string file = WritePuzzles("add" + std::to_string(i) + ".txt", mine);
-      adders.push_back(std::make_unique<Tool>(
-          dir_, "add" + std::to_string(i),
-          std::vector<std::string>{"book", "add", "--book", book_for(i), "--seed",
-                                   std::to_string(i), file}));
+      adders.push_back(
+          std::make_unique<Tool>(dir_, "add" + std::to_string(i),
+                                 std::vector<std::string>{"book", "add", "--book", book_for(i),
+                                                          "--seed", std::to_string(i), file}));
     }
     return adders;
   }
@@ -338,9 +336,9 @@ TEST_F(BookWritersTest, ThreadsOfOneProgramLoseNothing) {
       const AddResult& added = results[t][i];
       ASSERT_EQ(added.outcome, AddResult::Outcome::kSaved);
       std::string key;
-      EXPECT_EQ(after.Occurrences(BookSection(3, added.level), StoredForm(puzzles[t * kEach + i]),
-                                  &key),
-                1);
+      EXPECT_EQ(
+          after.Occurrences(BookSection(3, added.level), StoredForm(puzzles[t * kEach + i]), &key),
+          1);
       EXPECT_EQ(key, std::to_string(added.key));
     }
   }
@@ -356,10 +354,12 @@ TEST_F(BookWritersTest, KilledWritersNeverDamageTheBook) {
   for (int trial = 0; trial < 12; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     const std::vector<std::string> args =
-        trial % 2 == 0 ? std::vector<std::string>{"book", "add", "--book", book_, "--seed",
-                                                  std::to_string(trial), puzzles}
-                       : std::vector<std::string>{"book", "fill", "--book", book_, "--size", "16",
-                                                  "--seed", std::to_string(trial)};
+        trial % 2 == 0
+            ? std::vector<std::string>{"book", "add",    "--book",
+                                       book_,  "--seed", std::to_string(trial),
+                                       puzzles}
+            : std::vector<std::string>{"book",   "fill", "--book", book_,
+                                       "--size", "16",   "--seed", std::to_string(trial)};
     Tool writer(dir_, "writer", args);
     ASSERT_TRUE(writer.started());
     std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 400));
@@ -371,13 +371,13 @@ TEST_F(BookWritersTest, KilledWritersNeverDamageTheBook) {
   // A temporary file a killed writer left behind stands in no one's way, and goes.
   std::ofstream(dir_ / ".Sudokubook.sbk.zentha-write-0123456789abcdef") << "half a book";
   const std::string one = WritePuzzles(
-      "one.txt", {"..9......1......4..679.15..7....5.6..51.......23...........2.733.2.174.....39...5"});
+      "one.txt",
+      {"..9......1......4..679.15..7....5.6..51.......23...........2.733.2.174.....39...5"});
   Tool adder(dir_, "adder", {"book", "add", "--book", book_, one});
   EXPECT_EQ(adder.Wait(), 0) << adder.Err();
   EXPECT_EQ(Parse(ReadFile(book_)).Count(), before.Count() + 1);
   EXPECT_TRUE(Leftovers().empty());
 }
-
 
 // A book with a second name (a hard link) is written in place, with a copy of its old contents
 // beside it: writers through either name wait for each other and lose nothing, a writer killed
@@ -390,8 +390,8 @@ TEST_F(BookWritersTest, ABookWithTwoNamesIsWrittenInPlaceSafely) {
   Contents before = Parse(ReadFile(book_));
   constexpr size_t kAdders = 4, kEach = 10;
   const std::vector<std::string> puzzles = TestPuzzles(kAdders * kEach);
-  const std::vector<std::unique_ptr<Tool>> adders = StartAdders(
-      puzzles, kAdders, kEach, [&](size_t i) { return i % 2 == 0 ? book_ : other; });
+  const std::vector<std::unique_ptr<Tool>> adders =
+      StartAdders(puzzles, kAdders, kEach, [&](size_t i) { return i % 2 == 0 ? book_ : other; });
   for (auto& adder : adders) EXPECT_EQ(adder->Wait(), 0) << adder->Err();
   Contents after = Parse(ReadFile(book_));
   ExpectKeptAndKeysUnique(before, after);
@@ -408,11 +408,10 @@ TEST_F(BookWritersTest, ABookWithTwoNamesIsWrittenInPlaceSafely) {
     // An add of many puzzles, which spends its time writing, through one name; a filling,
     // which spends it creating, through the other.
     Tool writer(dir_, "writer",
-                trial % 2 == 0
-                    ? std::vector<std::string>{"book", "add", "--book", book_, "--seed",
-                                               std::to_string(trial), many}
-                    : std::vector<std::string>{"book", "fill", "--book", other, "--size", "16",
-                                               "--seed", std::to_string(trial)});
+                trial % 2 == 0 ? std::vector<std::string>{"book", "add", "--book", book_, "--seed",
+                                                          std::to_string(trial), many}
+                               : std::vector<std::string>{"book", "fill", "--book", other, "--size",
+                                                          "16", "--seed", std::to_string(trial)});
     ASSERT_TRUE(writer.started());
     std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 300));
     writer.Kill();
@@ -425,7 +424,11 @@ TEST_F(BookWritersTest, ABookWithTwoNamesIsWrittenInPlaceSafely) {
     before = after;
   }
   EXPECT_TRUE(fs::equivalent(book_, other));
-  EXPECT_TRUE(Leftovers().empty());
+  // The copy of a killed write is gone once it is put back; a writer's temporary file that the
+  // last kill may have left stays until the next write clears it, as it does after any crash.
+  for (const std::string& name : Leftovers()) {
+    EXPECT_TRUE(name.starts_with(".Sudokubook.sbk.zentha-write-")) << name;
+  }
 }
 
 }  // namespace
